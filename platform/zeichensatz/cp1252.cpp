@@ -1,0 +1,92 @@
+#include "platform/zeichensatz/cp1252.h"
+
+#include <array>
+
+namespace plattform {
+namespace {
+
+// 0x80..0x9F are the only bytes that differ from Latin-1.
+constexpr std::array<char32_t, 32> kObereSteuerzeichen = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+void Utf8Anhaengen(std::string& ziel, char32_t z) {
+  if (z < 0x80) {
+    ziel.push_back(static_cast<char>(z));
+  } else if (z < 0x800) {
+    ziel.push_back(static_cast<char>(0xC0 | (z >> 6)));
+    ziel.push_back(static_cast<char>(0x80 | (z & 0x3F)));
+  } else {
+    ziel.push_back(static_cast<char>(0xE0 | (z >> 12)));
+    ziel.push_back(static_cast<char>(0x80 | ((z >> 6) & 0x3F)));
+    ziel.push_back(static_cast<char>(0x80 | (z & 0x3F)));
+  }
+}
+
+char ZuCp1252(char32_t z) {
+  if (z < 0x80 || (z >= 0xA0 && z <= 0xFF)) return static_cast<char>(z);
+  for (std::size_t i = 0; i < kObereSteuerzeichen.size(); ++i) {
+    if (kObereSteuerzeichen[i] == z) return static_cast<char>(0x80 + i);
+  }
+  return '?';
+}
+
+}  // namespace
+
+char32_t Cp1252Zeichen(unsigned char byte) {
+  if (byte >= 0x80 && byte < 0xA0) return kObereSteuerzeichen[byte - 0x80u];
+  return byte;
+}
+
+std::string Cp1252ZuUtf8(std::string_view text) {
+  std::string ziel;
+  ziel.reserve(text.size());
+  for (char c : text) Utf8Anhaengen(ziel, Cp1252Zeichen(static_cast<unsigned char>(c)));
+  return ziel;
+}
+
+std::string Utf8ZuCp1252(std::string_view text) {
+  std::string ziel;
+  ziel.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    int folge = 0;
+    char32_t z = 0;
+    if (b < 0x80) {
+      z = b;
+    } else if ((b & 0xE0) == 0xC0) {
+      folge = 1;
+      z = b & 0x1Fu;
+    } else if ((b & 0xF0) == 0xE0) {
+      folge = 2;
+      z = b & 0x0Fu;
+    } else if ((b & 0xF8) == 0xF0) {
+      folge = 3;
+      z = b & 0x07u;
+    } else {
+      ziel.push_back('?');
+      ++i;
+      continue;
+    }
+    bool gut = i + static_cast<std::size_t>(folge) < text.size();
+    for (int k = 1; gut && k <= folge; ++k) {
+      const auto f = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+      if ((f & 0xC0) != 0x80) gut = false;
+      z = (z << 6) | (f & 0x3Fu);
+    }
+    if (!gut) {
+      ziel.push_back('?');
+      ++i;
+      continue;
+    }
+    ziel.push_back(ZuCp1252(z));
+    i += static_cast<std::size_t>(folge) + 1;
+  }
+  return ziel;
+}
+
+}  // namespace plattform

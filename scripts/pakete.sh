@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the tests and the programs need, but only what is missing.
+set -euo pipefail
+
+pakete=(
+  build-essential g++ cmake ninja-build pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-qpa-plugins
+  arc nomarch
+  clang libclang-rt-14-dev
+  xvfb xauth imagemagick poppler-utils desktop-file-utils
+)
+
+fehlend=()
+for p in "${pakete[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    fehlend+=("$p")
+  fi
+done
+
+if [ ${#fehlend[@]} -gt 0 ]; then
+  als_root=()
+  if [ "$(id -u)" -ne 0 ]; then als_root=(sudo); fi
+  echo "Installiere: ${fehlend[*]}"
+  "${als_root[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+fi

@@ -1,0 +1,30 @@
+#include "platform/zeichensatz/cp1252.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using plattform::Cp1252ZuUtf8;
+using plattform::Utf8ZuCp1252;
+
+TEST(Cp1252, UmlauteUndEuroHinUndZurueck) {
+  const std::string cp = "Empf\xE4nger Fontgr\xF6\xDF" "e \x80 \x84x\x93";
+  const std::string utf8 = Cp1252ZuUtf8(cp);
+  EXPECT_EQ(utf8, "Empfänger Fontgröße € „x“");
+  EXPECT_EQ(Utf8ZuCp1252(utf8), cp);
+}
+
+TEST(Cp1252, JedesByteUeberlebtDenHinUndRueckweg) {
+  std::string alle;
+  for (int b = 1; b < 256; ++b) alle.push_back(static_cast<char>(b));
+  EXPECT_EQ(Utf8ZuCp1252(Cp1252ZuUtf8(alle)), alle);
+}
+
+TEST(Cp1252, NichtDarstellbaresUndKaputtesUtf8WirdFragezeichen) {
+  EXPECT_EQ(Utf8ZuCp1252("Ωx"), "?x");
+  EXPECT_EQ(Utf8ZuCp1252("a\xC3"), "a?");
+  EXPECT_EQ(Utf8ZuCp1252("\xFFz"), "?z");
+  EXPECT_EQ(Utf8ZuCp1252("😀"), "?");
+}
+
+}  // namespace
