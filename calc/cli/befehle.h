@@ -1,0 +1,17 @@
+#pragma once
+// The subcommands of `salrix`. Each returns the exit code.
+#include <string>
+#include <vector>
+
+namespace salrix::cli {
+
+int Abrechnung(const std::vector<std::string>& argumente);
+int Tabelle(const std::vector<std::string>& argumente);
+int Stapel(const std::vector<std::string>& argumente);
+
+// Exit codes of the command line.
+inline constexpr int kErfolg = 0;
+inline constexpr int kTeilweiseFehler = 1;
+inline constexpr int kAufruffehler = 2;
+
+}  // namespace salrix::cli

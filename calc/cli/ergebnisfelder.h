@@ -1,0 +1,35 @@
+#pragma once
+// Every field of TLohnErgebnis under its own name, in the order of the record; the JSON and the
+// CSV output both follow this table.
+#include <array>
+#include <string_view>
+
+#include "calc/engine/lohn_ergebnis.h"
+
+namespace salrix::cli {
+
+struct TErgebnisfeld {
+  std::string_view Name;
+  long double TLohnErgebnis::*Betrag;  // null for the Boolean
+  bool TLohnErgebnis::*Schalter;       // null for the amounts
+};
+
+inline constexpr std::array<TErgebnisfeld, 15> kErgebnisfelder = {{
+    {"SVBrutto", &TLohnErgebnis::SVBrutto, nullptr},
+    {"SteuerBrutto", &TLohnErgebnis::SteuerBrutto, nullptr},
+    {"Lohnsteuer", &TLohnErgebnis::Lohnsteuer, nullptr},
+    {"Solidaritaetszuschlag", &TLohnErgebnis::Solidaritaetszuschlag, nullptr},
+    {"Kirchensteuer", &TLohnErgebnis::Kirchensteuer, nullptr},
+    {"Rentenversicherung", &TLohnErgebnis::Rentenversicherung, nullptr},
+    {"Arbeitslosenversicherung", &TLohnErgebnis::Arbeitslosenversicherung, nullptr},
+    {"Krankenversicherung", &TLohnErgebnis::Krankenversicherung, nullptr},
+    {"Pflegeversicherung", &TLohnErgebnis::Pflegeversicherung, nullptr},
+    {"Kindergeld", &TLohnErgebnis::Kindergeld, nullptr},
+    {"Auszahlung", &TLohnErgebnis::Auszahlung, nullptr},
+    {"UeberBBG", nullptr, &TLohnErgebnis::UeberBBG},
+    {"Vorsorgepauschale", &TLohnErgebnis::Vorsorgepauschale, nullptr},
+    {"JahresLohnsteuer", &TLohnErgebnis::JahresLohnsteuer, nullptr},
+    {"JahressteuerMitKinderfreibetraegen", &TLohnErgebnis::JahressteuerMitKinderfreibetraegen, nullptr},
+}};
+
+}  // namespace salrix::cli

@@ -1,0 +1,113 @@
+#include <locale.h>
+#include <stdlib.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "calc/engine/zahlen.h"
+
+namespace salrix {
+namespace {
+
+// Powers of ten up to 10^27 are exact in 80 bits (5^27 < 2^64), so one multiplication or
+// division of an exact integer by them gives the correctly rounded value of the decimal text.
+constexpr std::array<long double, 28> kZehnerpotenzen = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+    1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+
+constexpr int kMaxSchnelleZiffern = 19;  // 10^19 - 1 still fits 64 bits
+constexpr int kExponentGrenze = 4999;
+
+bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+
+TDezimalGelesen Fehler(std::size_t index) { return {0.0L, static_cast<int>(index) + 1}; }
+
+// The host's decimal reader is correctly rounded; it must not see the user's locale.
+long double GenauLesen(const std::string& text) {
+  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return strtold_l(text.c_str(), nullptr, c_locale);
+}
+
+}  // namespace
+
+TDezimalGelesen DezimalLesen(std::string_view text) {
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  while (i < n && text[i] == ' ') ++i;
+  const std::size_t anfang = i;
+
+  bool negativ = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    negativ = text[i] == '-';
+    ++i;
+  }
+
+  std::uint64_t ziffern = 0;
+  int gezaehlt = 0;      // significant digits held in `ziffern`
+  int verschiebung = 0;  // decimal exponent of the last held digit
+  bool zuViele = false;  // more digits than 64 bits hold: the exact reader decides
+  bool mantisse = false;
+
+  auto ziffer = [&](char c, bool nachkomma) {
+    if (gezaehlt == 0 && c == '0') {
+      if (nachkomma) --verschiebung;
+      return;
+    }
+    if (gezaehlt < kMaxSchnelleZiffern) {
+      ziffern = ziffern * 10 + static_cast<std::uint64_t>(c - '0');
+      ++gezaehlt;
+      if (nachkomma) --verschiebung;
+    } else {
+      zuViele = true;
+    }
+  };
+
+  while (i < n && IstZiffer(text[i])) {
+    mantisse = true;
+    ziffer(text[i++], false);
+  }
+  if (i < n && text[i] == '.') {
+    mantisse = true;
+    ++i;
+    while (i < n && IstZiffer(text[i])) ziffer(text[i++], true);
+  }
+  if (!mantisse) return Fehler(i);
+
+  int exponent = 0;
+  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    bool expNegativ = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+      expNegativ = text[i] == '-';
+      ++i;
+    }
+    if (i >= n || !IstZiffer(text[i])) return Fehler(i);
+    const std::size_t ersteZiffer = i;
+    while (i < n && IstZiffer(text[i])) {
+      exponent = exponent * 10 + (text[i++] - '0');
+      if (exponent >= kExponentGrenze) return Fehler(ersteZiffer);
+    }
+    if (expNegativ) exponent = -exponent;
+  }
+  if (i != n) return Fehler(i);
+
+  long double wert;
+  const int k = verschiebung + exponent;
+  if (ziffern == 0 && !zuViele) {
+    wert = 0.0L;
+  } else if (!zuViele && k >= 0 && k < static_cast<int>(kZehnerpotenzen.size())) {
+    wert = static_cast<long double>(ziffern) * kZehnerpotenzen[static_cast<std::size_t>(k)];
+  } else if (!zuViele && k < 0 && -k < static_cast<int>(kZehnerpotenzen.size())) {
+    wert = static_cast<long double>(ziffern) / kZehnerpotenzen[static_cast<std::size_t>(-k)];
+  } else {
+    wert = GenauLesen(std::string(text.substr(anfang)));
+    if (std::signbit(wert)) wert = -wert;
+    // Too large for 80 bits: the text is not a valid amount.
+    if (std::isinf(wert)) return Fehler(n);
+  }
+  return {negativ ? -wert : wert, 0};
+}
+
+}  // namespace salrix

@@ -1,0 +1,287 @@
+// The 18-significant-digit decimal text through which amounts are cut and written.
+//
+// The text of a value: round to nearest (ties to even) at the 18th significant digit; a value
+// below 0.1 in magnitude is then rounded half away from zero at the 18th decimal; the text has
+// exactly 18 decimals and no exponent. Cutting drops decimals of that text; writing rounds it
+// half away from zero.
+//
+// The fast path works on the binary significand with integer arithmetic for magnitudes in
+// [2^-27, 2^50); everything else, and the reference for the tests, goes through the exact
+// decimal expansion that the C library prints.
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "calc/engine/fehler.h"
+#include "calc/engine/zahlen.h"
+
+namespace salrix {
+namespace {
+
+__extension__ typedef unsigned __int128 u128;
+
+constexpr std::array<std::uint64_t, 20> kZehner = {
+    1ULL,
+    10ULL,
+    100ULL,
+    1000ULL,
+    10000ULL,
+    100000ULL,
+    1000000ULL,
+    10000000ULL,
+    100000000ULL,
+    1000000000ULL,
+    10000000000ULL,
+    100000000000ULL,
+    1000000000000ULL,
+    10000000000000ULL,
+    100000000000000ULL,
+    1000000000000000ULL,
+    10000000000000000ULL,
+    100000000000000000ULL,
+    1000000000000000000ULL,
+    10000000000000000000ULL};
+
+constexpr std::array<long double, 19> kZehnerL = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L, 1e9L,
+    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L};
+
+constexpr int kStellen = 18;
+constexpr std::uint64_t kUntereGrenze = 100000000000000000ULL;  // 10^17: 18 digits
+constexpr std::uint64_t kObereGrenze = 1000000000000000000ULL;  // 10^18
+
+constexpr std::uint64_t Fuenferpotenz(int s) {
+  std::uint64_t p = 1;
+  for (int i = 0; i < s; ++i) p *= 5;
+  return p;
+}
+
+constexpr auto kFuenfer = [] {
+  std::array<std::uint64_t, 28> t{};
+  for (int s = 0; s < 28; ++s) t[static_cast<std::size_t>(s)] = Fuenferpotenz(s);
+  return t;
+}();
+
+// The text of a value as |text| = Z * 10^-t with t <= 18: the digits beyond are zeros.
+struct TDezimal {
+  bool negativ = false;
+  std::uint64_t Z = 0;
+  int t = 0;
+};
+
+bool SchnellZerlegen(long double wert, TDezimal& d) {
+  std::uint64_t signifikand;
+  std::uint16_t vorzeichenExponent;
+  static_assert(sizeof(long double) >= 10);
+  std::memcpy(&signifikand, &wert, 8);
+  std::memcpy(&vorzeichenExponent, reinterpret_cast<const char*>(&wert) + 8, 2);
+  d.negativ = (vorzeichenExponent & 0x8000u) != 0;
+  const int exponent = vorzeichenExponent & 0x7FFF;
+  if (signifikand == 0 && exponent == 0) {
+    d.Z = 0;
+    d.t = kStellen;
+    return true;
+  }
+  const int e = exponent - 16383;  // wert in [2^e, 2^(e+1))
+  if (e < -27 || e >= 50) return false;
+  const int e2 = e - 63;  // wert = signifikand * 2^e2
+
+  // floor(e * log10(2)), then at most one step of correction below.
+  int s = 17 - ((e * 78913) >> 18);
+  std::uint64_t D = 0;
+  for (int versuch = 0; versuch < 3; ++versuch) {
+    if (s < 0 || s > 27 || s + e2 >= 0) return false;
+    const u128 p = static_cast<u128>(signifikand) * kFuenfer[static_cast<std::size_t>(s)];
+    const int schieben = -(s + e2);
+    if (schieben >= 127) return false;
+    u128 q = p >> schieben;
+    const u128 rest = p - (q << schieben);
+    const u128 halb = static_cast<u128>(1) << (schieben - 1);
+    if (rest > halb || (rest == halb && (q & 1) != 0)) ++q;
+    if (q >= kObereGrenze) {
+      --s;
+      continue;
+    }
+    if (q < kUntereGrenze) {
+      ++s;
+      continue;
+    }
+    D = static_cast<std::uint64_t>(q);
+    break;
+  }
+  if (D == 0) return false;
+
+  if (s > kStellen) {
+    // Below 0.1: half away from zero at the 18th decimal.
+    const std::uint64_t p = kZehner[static_cast<std::size_t>(s - kStellen)];
+    std::uint64_t q = D / p;
+    if (D % p >= p / 2) ++q;
+    d.Z = q;
+    d.t = kStellen;
+  } else {
+    d.Z = D;
+    d.t = s;
+  }
+  return true;
+}
+
+std::string Einruecken(std::string text, int breite) {
+  if (breite > 0 && text.size() < static_cast<std::size_t>(breite)) {
+    text.insert(0, static_cast<std::size_t>(breite) - text.size(), ' ');
+  }
+  return text;
+}
+
+std::string NichtEndlich(long double wert) {
+  if (std::isnan(wert)) return "NAN";
+  return std::signbit(wert) ? "-INF" : "INF";
+}
+
+// Adds one unit in the last place of a decimal digit string; returns the carry.
+bool ZiffernErhoehen(std::string& ziffern) {
+  for (std::size_t i = ziffern.size(); i-- > 0;) {
+    if (ziffern[i] == '9') {
+      ziffern[i] = '0';
+    } else {
+      ++ziffern[i];
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+namespace detail {
+
+std::string Dezimaltext18(long double wert) {
+  if (!std::isfinite(wert)) return NichtEndlich(wert);
+  // glibc prints the exact binary value and rounds it in the current mode: to nearest, ties even.
+  char puffer[64];
+  std::snprintf(puffer, sizeof puffer, "%.17Le", std::fabs(wert));
+  std::string ziffern;
+  ziffern.push_back(puffer[0]);
+  ziffern.append(puffer + 2, 17);
+  const int x = std::atoi(std::strchr(puffer, 'e') + 1);  // exponent of the first digit
+
+  std::string ganz;
+  std::string bruch;
+  if (wert == 0.0L) {
+    ganz = "0";
+    bruch.assign(kStellen, '0');
+  } else if (x >= 0) {
+    const auto vorne = static_cast<std::size_t>(x) + 1;
+    if (vorne >= ziffern.size()) {
+      ganz = ziffern + std::string(vorne - ziffern.size(), '0');
+      bruch.assign(kStellen, '0');
+    } else {
+      ganz = ziffern.substr(0, vorne);
+      bruch = ziffern.substr(vorne);
+      bruch.append(kStellen - bruch.size(), '0');
+    }
+  } else {
+    ganz = "0";
+    bruch = std::string(static_cast<std::size_t>(-x - 1), '0') + ziffern;
+    if (bruch.size() > kStellen) {
+      // Below 0.1: half away from zero at the 18th decimal. A leading zero stops the carry.
+      const bool auf = bruch[kStellen] >= '5';
+      bruch.resize(kStellen);
+      if (auf) ZiffernErhoehen(bruch);
+    }
+  }
+  return (std::signbit(wert) ? "-" : "") + ganz + "." + bruch;
+}
+
+long double AbschneidenStellenGenau(long double wert, int stellen) {
+  if (!std::isfinite(wert)) throw EGleitkommaUeberlauf();
+  const std::string text = Dezimaltext18(wert);
+  const std::size_t punkt = text.find('.');
+  const std::size_t laenge = punkt + 1 + static_cast<std::size_t>(stellen < 0 ? 0 : stellen);
+  return DezimalLesen(std::string_view(text).substr(0, laenge)).Wert;
+}
+
+std::string FestkommaTextGenau(long double wert, int breite, int stellen) {
+  if (!std::isfinite(wert)) return Einruecken(NichtEndlich(wert), breite);
+  if (stellen < 0) stellen = 0;
+  const std::string text = Dezimaltext18(wert);
+  const bool negativ = text[0] == '-';
+  const std::size_t punkt = text.find('.');
+  std::string ganz = text.substr(negativ ? 1 : 0, punkt - (negativ ? 1 : 0));
+  std::string bruch = text.substr(punkt + 1);
+  const auto behalten = static_cast<std::size_t>(stellen);
+  if (behalten < bruch.size()) {
+    const bool auf = bruch[behalten] >= '5';
+    bruch.resize(behalten);
+    if (auf) {
+      std::string alle = ganz + bruch;
+      if (ZiffernErhoehen(alle)) alle.insert(0, 1, '1');
+      ganz = alle.substr(0, alle.size() - behalten);
+      bruch = alle.substr(alle.size() - behalten);
+    }
+  } else {
+    bruch.append(behalten - bruch.size(), '0');
+  }
+  std::string ergebnis = negativ ? "-" : "";
+  ergebnis += ganz;
+  if (stellen > 0) ergebnis += "." + bruch;
+  return Einruecken(std::move(ergebnis), breite);
+}
+
+}  // namespace detail
+
+long double AbschneidenStellen(long double wert, int stellen) {
+  TDezimal d;
+  if (stellen >= 0 && stellen <= kStellen && SchnellZerlegen(wert, d)) {
+    std::uint64_t n = d.Z;
+    int skala = d.t;
+    if (d.t > stellen) {
+      n = d.Z / kZehner[static_cast<std::size_t>(d.t - stellen)];
+      skala = stellen;
+    }
+    // n and 10^skala are exact, so the one division is the nearest value of the cut text.
+    const long double betrag = static_cast<long double>(n) / kZehnerL[static_cast<std::size_t>(skala)];
+    return d.negativ ? -betrag : betrag;
+  }
+  return detail::AbschneidenStellenGenau(wert, stellen);
+}
+
+std::string FestkommaText(long double wert, int breite, int stellen) {
+  TDezimal d;
+  if (stellen >= 0 && stellen <= kStellen && SchnellZerlegen(wert, d)) {
+    std::uint64_t n;
+    if (d.t > stellen) {
+      const std::uint64_t p = kZehner[static_cast<std::size_t>(d.t - stellen)];
+      n = d.Z / p;
+      if (d.Z % p >= p / 2) ++n;
+    } else {
+      const std::uint64_t p = kZehner[static_cast<std::size_t>(stellen - d.t)];
+      if (d.Z > UINT64_MAX / p) return detail::FestkommaTextGenau(wert, breite, stellen);
+      n = d.Z * p;
+    }
+    // Digits from the right: the decimals, the point, then at least one integer digit.
+    char puffer[48];
+    char* ende = puffer + sizeof puffer;
+    char* z = ende;
+    for (int i = 0; i < stellen; ++i) {
+      *--z = static_cast<char>('0' + n % 10);
+      n /= 10;
+    }
+    if (stellen > 0) *--z = '.';
+    do {
+      *--z = static_cast<char>('0' + n % 10);
+      n /= 10;
+    } while (n != 0);
+    if (d.negativ) *--z = '-';
+    const auto laenge = static_cast<int>(ende - z);
+    std::string ergebnis;
+    ergebnis.reserve(static_cast<std::size_t>(breite > laenge ? breite : laenge));
+    if (breite > laenge) ergebnis.append(static_cast<std::size_t>(breite - laenge), ' ');
+    ergebnis.append(z, ende);
+    return ergebnis;
+  }
+  return detail::FestkommaTextGenau(wert, breite, stellen);
+}
+
+}  // namespace salrix

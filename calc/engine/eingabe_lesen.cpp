@@ -1,0 +1,82 @@
+#include "calc/engine/eingabe_lesen.h"
+
+#include "calc/engine/fehler.h"
+#include "calc/engine/zahlen.h"
+
+namespace salrix {
+namespace {
+
+// DezimalLesen of KommaZuPunkt: the common reading of an amount field.
+TDezimalGelesen BetragLesen(std::string_view text) { return DezimalLesen(KommaZuPunkt(text)); }
+
+}  // namespace
+
+std::string Kurztext(std::string_view text) { return std::string(text.substr(0, kMaxTextlaenge)); }
+
+std::int16_t JahrLesen(std::string_view edit9) {
+  const auto jahr = GanzzahlLesen(edit9);
+  if (!jahr) return 1996;
+  if (*jahr < 1996) return 1996;
+  if (*jahr > 1997) return 1997;
+  return static_cast<std::int16_t>(*jahr);
+}
+
+long double KinderLesen(std::string_view edit2) {
+  long double kinder = TextZuZahl(edit2);
+  if (kinder < 0.0L) kinder = 0.0L;
+  return AufHalbeRunden(kinder);
+}
+
+long double FreibetragLesen(std::string_view edit4) {
+  const TDezimalGelesen g = BetragLesen(edit4);
+  return g.Fehlerposition == 0 && g.Wert >= 0.0L ? g.Wert : 0.0L;
+}
+
+long double VersicherungswertLesen(std::string_view text) {
+  const TDezimalGelesen g = BetragLesen(text);
+  return g.Fehlerposition == 0 ? g.Wert : 0.0L;
+}
+
+long double BruttoLesen(std::string_view edit5, std::string& tabellenStart) {
+  tabellenStart = KommaZuPunkt(edit5).substr(0, kMaxBruttoLaenge);
+  const TDezimalGelesen g = DezimalLesen(tabellenStart);
+  return g.Fehlerposition == 0 ? g.Wert : 0.0L;
+}
+
+long double KirchensteuersatzLesen(std::string_view edit8) {
+  const TDezimalGelesen g = BetragLesen(edit8);
+  if (g.Fehlerposition != 0) return 0.0L;
+  return g.Wert == 0.0L || g.Wert == 8.0L || g.Wert == 9.0L ? g.Wert : 0.0L;
+}
+
+std::uint8_t SteuerklasseLesen(std::string_view edit1) {
+  const auto klasse = GanzzahlLesen(edit1);
+  if (!klasse) throw EKonvertierungsfehler(edit1);
+  // Tested on the integer as read, before it is narrowed to 8 bits.
+  if (*klasse < 1 || *klasse > 6) throw ESteuerklasseUngueltig();
+  return static_cast<std::uint8_t>(*klasse);
+}
+
+TLohnEingabe EingabeLesen(const TEingabeTexte& t, std::string& tabellenStart) {
+  TLohnEingabe e;
+  e.Jahr = JahrLesen(Kurztext(t.Jahr));
+  e.Empfaenger = Kurztext(t.Empfaenger);
+  e.Monat = Kurztext(t.Monat);
+  e.Beamter = t.Beamter;
+  e.KVProzent = t.KVProzent;
+  e.PVProzent = t.PVProzent;
+  e.NeueBundeslaender = t.NeueBundeslaender;
+  e.KindergeldDurchArbeitgeber = t.KindergeldDurchArbeitgeber;
+  e.Kinder = KinderLesen(Kurztext(t.Kinder));
+  e.FreibetragMonat = FreibetragLesen(Kurztext(t.FreibetragMonat));
+  e.KVWert = VersicherungswertLesen(Kurztext(t.KVWert));
+  e.PVWert = VersicherungswertLesen(Kurztext(t.PVWert));
+  e.BruttoMonat = BruttoLesen(Kurztext(t.BruttoMonat), tabellenStart);
+  e.Kirchensteuersatz = KirchensteuersatzLesen(Kurztext(t.Kirchensteuersatz));
+  e.Steuerklasse = SteuerklasseLesen(Kurztext(t.Steuerklasse));
+  // The window sets the children field to "0" in classes 5 and 6 and reads it again.
+  if (e.Steuerklasse >= 5) e.Kinder = KinderLesen("0");
+  return e;
+}
+
+}  // namespace salrix

@@ -1,0 +1,14 @@
+#pragma once
+// The income tax tariff and its treatment by tax class.
+#include <cstdint>
+
+namespace salrix {
+
+// The annual tax of a taxable amount in whole DM, never negative; x is used as it is.
+long double TarifEinkommensteuer(long double x);
+
+// The annual tax of a taxable amount for a tax class 1 to 6: 54-DM steps, splitting in class 3,
+// the rule of its own for classes 5 and 6.
+long double Jahressteuer(long double x, std::uint8_t steuerklasse);
+
+}  // namespace salrix

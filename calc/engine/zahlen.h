@@ -1,0 +1,56 @@
+#pragma once
+// The number helpers every part of the calculator uses. All amounts are 80-bit extended values;
+// the only roundings are the ones named here.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace salrix {
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the calculator needs 80-bit extended arithmetic (64-bit significand)");
+
+// Truncation toward zero that stays a floating-point value and keeps the sign of zero.
+inline long double Int(long double x) { return std::truncl(x); }
+
+struct TDezimalGelesen {
+  long double Wert = 0.0L;
+  int Fehlerposition = 0;  // 0: valid; otherwise the 1-based position of the first misfit
+};
+
+// Leading blanks, optional sign, digits, optional point and digits, optional exponent below 4999.
+// The value is the nearest 80-bit value of the text; the sign of zero is kept.
+TDezimalGelesen DezimalLesen(std::string_view text);
+
+// The first comma becomes a point; further commas stay.
+std::string KommaZuPunkt(std::string_view text);
+
+// Never fails: an invalid text gives the value of the part before its error position, or 0.
+long double TextZuZahl(std::string_view text);
+
+// Cuts (toward zero) after `stellen` decimals of the value's 18-significant-digit decimal text.
+long double AbschneidenStellen(long double wert, int stellen);
+
+// To a multiple of 0.5: fraction >= 0.75 up, < 0.25 down, otherwise .5.
+long double AufHalbeRunden(long double wert);
+
+// Fixed-point text, rounded half away from zero at `stellen` decimals of the 18-digit form,
+// right-aligned to `breite`, never cut; "-" for every negative value, negative zero included.
+std::string FestkommaText(long double wert, int breite, int stellen);
+
+// The integer reading of the tax class and the year: leading blanks, sign, decimal digits or
+// "$" and hexadecimal digits, within the signed 32-bit range, nothing after.
+std::optional<std::int32_t> GanzzahlLesen(std::string_view text);
+
+namespace detail {
+// The exact reference path of the decimal text, kept for comparison with the fast path.
+long double AbschneidenStellenGenau(long double wert, int stellen);
+std::string FestkommaTextGenau(long double wert, int breite, int stellen);
+// The fixed-point text with 18 decimals, without leading blanks ("-12.340000000000000000").
+std::string Dezimaltext18(long double wert);
+}  // namespace detail
+
+}  // namespace salrix
