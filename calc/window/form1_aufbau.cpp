@@ -228,9 +228,9 @@ void TForm1::SteuerelementeAnlegen() {
   Hinweis(CheckBox5, "Hier können die gelben Hilfshinweise ein/ausgeschaltet werden");
 
   auto* raster = new QGridLayout(Panel1);
-  raster->setContentsMargins(kRand, kRand, kRand, kRand);
+  raster->setContentsMargins(kRand, kAbstand, kRand, kAbstand);
   raster->setHorizontalSpacing(kAbstand);
-  raster->setVerticalSpacing(2);
+  raster->setVerticalSpacing(1);
   raster->addWidget(Panel3, 0, 0, 2, 2);
   raster->addWidget(Label43, 0, 2);
   raster->addWidget(Edit3, 0, 3, 1, 3);
@@ -320,9 +320,9 @@ void TForm1::SteuerelementeAnlegen() {
   Label27->hide();
 
   auto* ergebnis = new QGridLayout(Panel2);
-  ergebnis->setContentsMargins(kRand + 4, kRand, kRand + 4, kRand);
+  ergebnis->setContentsMargins(kRand + 4, kAbstand, kRand + 4, kAbstand);
   ergebnis->setHorizontalSpacing(12);
-  ergebnis->setVerticalSpacing(2);
+  ergebnis->setVerticalSpacing(0);
   ergebnis->addWidget(Label30, 0, 0, 1, 3);
   ergebnis->addItem(new QSpacerItem(0, 4), 1, 0);
   const std::pair<QLabel*, QLabel*> zeilen[] = {
@@ -474,7 +474,10 @@ void TForm1::FormCreate() {
   const qreal ppi = screen() != nullptr ? screen()->logicalDotsPerInch() : 96.0;
   const int breite = static_cast<int>(std::lround(kEntwurfBreite * ppi / 96.0));
   const int hoehe = static_cast<int>(std::lround(kEntwurfHoehe * ppi / 96.0));
-  resize(breite, hoehe);
+  // Fonts that stand in for the old ones may need more room than the design had; the window
+  // then grows so that nothing of the results is cut off.
+  const int noetig = Panel2->geometry().bottom() + 1 + kRand + menuBar()->sizeHint().height();
+  resize(std::max(breite, Panel1->geometry().right() + 1 + kRand), std::max(hoehe, noetig));
   // Centred on the screen, as designed.
   if (screen() != nullptr) move(screen()->availableGeometry().center() - rect().center());
 }

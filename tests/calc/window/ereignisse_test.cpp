@@ -239,6 +239,34 @@ TEST_F(Ereignisse, AboutBox) {
   EXPECT_FALSE(f.AboutBox()->isVisible());
 }
 
+TEST_F(Ereignisse, TasteAufEinemKaestchenRechnetNeu) {
+  TForm1& f = Starten();
+  zustand_.LetzteEingabe.Jahr = 0;
+  QTest::keyClick(f.CheckBox4, Qt::Key_X);
+  EXPECT_EQ(zustand_.LetzteEingabe.Jahr, 1996);
+  EXPECT_FALSE(f.CheckBox4->isChecked()) << "a letter does not tick the box";
+}
+
+TEST_F(Ereignisse, KnoepfeDerBerichteMeldenSichBisDahin) {
+  TForm1& f = Starten();
+  f.BitBtn3->click();
+  f.SpeedButton5->click();
+  ASSERT_EQ(skript_.Meldungen().size(), 2u);
+  EXPECT_EQ(skript_.Meldungen()[0].art, plattform::TMeldungsart::Information);
+  EXPECT_EQ(skript_.Meldungen()[0].titel, QStringLiteral("Information"));
+}
+
+TEST_F(Ereignisse, AbbrechenSchliesstDasFenster) {
+  TForm1& f = Starten();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  f.CheckBox5->setFocus();
+  QTest::keyClick(f.CheckBox5, Qt::Key_Escape);
+  // A button pressed by its shortcut shows itself pressed for a moment before it clicks.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }));
+  EXPECT_TRUE(std::filesystem::exists(zustand_.Einstellungsdatei));
+}
+
 TEST_F(Ereignisse, TitelUndVersion) {
   TForm1& f = Starten();
   EXPECT_EQ(f.windowTitle(), QStringLiteral("SALARIX Nettolohnberechnung 1996/1997"));
