@@ -1,6 +1,7 @@
 #pragma once
 // An in-memory file system for the archive unit, for the tests and the fuzz target: files are
 // byte vectors, and a test can set free space, a full medium and failing operations.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <map>
