@@ -41,6 +41,28 @@ char32_t Cp1252Zeichen(unsigned char byte) {
   return byte;
 }
 
+char Cp1252Klein(char byte) {
+  const auto b = static_cast<unsigned char>(byte);
+  if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) {
+    return static_cast<char>(b + 0x20);
+  }
+  switch (b) {
+    case 0x8A: return '\x9A';  // Š
+    case 0x8C: return '\x9C';  // Œ
+    case 0x8E: return '\x9E';  // Ž
+    case 0x9F: return '\xFF';  // Ÿ
+    default: return byte;
+  }
+}
+
+bool Cp1252GleichOhneFall(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (Cp1252Klein(a[i]) != Cp1252Klein(b[i])) return false;
+  }
+  return true;
+}
+
 std::string Cp1252ZuUtf8(std::string_view text) {
   std::string ziel;
   ziel.reserve(text.size());

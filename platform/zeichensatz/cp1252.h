@@ -16,4 +16,11 @@ std::string Utf8ZuCp1252(std::string_view text);
 // The Unicode code point of one cp1252 byte.
 char32_t Cp1252Zeichen(unsigned char byte);
 
+// The small letter of a cp1252 byte; umlauts and the other Latin letters of the code page
+// included (Windows compares profile names this way). Anything else comes back unchanged.
+char Cp1252Klein(char byte);
+
+// Equal but for the case of letters, by Cp1252Klein.
+bool Cp1252GleichOhneFall(std::string_view a, std::string_view b);
+
 }  // namespace plattform

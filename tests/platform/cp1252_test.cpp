@@ -27,4 +27,12 @@ TEST(Cp1252, NichtDarstellbaresUndKaputtesUtf8WirdFragezeichen) {
   EXPECT_EQ(Utf8ZuCp1252("😀"), "?");
 }
 
+TEST(Cp1252, GrossUndKleinWieWindowsProfilnamen) {
+  EXPECT_TRUE(plattform::Cp1252GleichOhneFall("Empf\xE4nger", "EMPF\xC4NGER"));
+  EXPECT_TRUE(plattform::Cp1252GleichOhneFall("\x8A\x8C\x8E\x9F\xDE", "\x9A\x9C\x9E\xFF\xFE"));
+  EXPECT_FALSE(plattform::Cp1252GleichOhneFall("\xD7", "\xF7")) << "multiplication and division sign";
+  EXPECT_FALSE(plattform::Cp1252GleichOhneFall("Gr\xF6\xDF" "e", "GR\xD6SSE"));
+  EXPECT_FALSE(plattform::Cp1252GleichOhneFall("ab", "abc"));
+}
+
 }  // namespace
