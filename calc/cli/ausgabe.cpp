@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "calc/engine/zahlen.h"
 #include "platform/zeichensatz/cp1252.h"
 
 namespace salrix::cli {
@@ -53,20 +54,9 @@ bool KurzAlsFestkomma(std::string& ziel, long double wert) {
   const int wissLaenge = signifikant + (signifikant > 1 ? 1 : 0) + 2 + expLaenge;
   if (festLaenge > wissLaenge) return false;
 
-  char puffer[32];
+  char puffer[kFestkommaPuffer];
   char* ende = puffer + sizeof puffer;
-  char* z = ende;
-  for (int i = 0; i < k; ++i) {
-    *--z = static_cast<char>('0' + n % 10);
-    n /= 10;
-  }
-  if (k > 0) *--z = '.';
-  do {
-    *--z = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0);
-  if (negativ) *--z = '-';
-  ziel.append(z, ende);
+  ziel.append(FestkommaZiffern(ende, n, k, negativ), ende);
   return true;
 }
 
