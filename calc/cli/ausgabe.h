@@ -9,6 +9,11 @@ namespace salrix::cli {
 void ZahlAnhaengen(std::string& ziel, long double wert);
 std::string Zahl(long double wert);
 
+namespace detail {
+// std::to_chars itself, for the comparison with the fast form.
+std::string ZahlStandard(long double wert);
+}  // namespace detail
+
 // A JSON string literal of UTF-8 text.
 void JsonTextAnhaengen(std::string& ziel, std::string_view utf8);
 

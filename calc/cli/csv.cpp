@@ -106,7 +106,9 @@ bool TCsvLeser::Naechster(std::vector<std::string>& felder) {
 }
 
 void CsvFeldAnhaengen(std::string& zeile, std::string_view feld) {
-  if (feld.find_first_of(",\"\r\n") == std::string_view::npos) {
+  bool quoten = false;
+  for (const char c : feld) quoten = quoten || c == ',' || c == '"' || c == '\r' || c == '\n';
+  if (!quoten) {
     zeile.append(feld);
     return;
   }

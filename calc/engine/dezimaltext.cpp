@@ -231,6 +231,21 @@ std::string FestkommaTextGenau(long double wert, int breite, int stellen) {
 
 }  // namespace detail
 
+char* FestkommaZiffern(char* ende, std::uint64_t n, int stellen, bool negativ) {
+  char* z = ende;
+  for (int i = 0; i < stellen; ++i) {
+    *--z = static_cast<char>('0' + n % 10);
+    n /= 10;
+  }
+  if (stellen > 0) *--z = '.';
+  do {
+    *--z = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  if (negativ) *--z = '-';
+  return z;
+}
+
 long double AbschneidenStellen(long double wert, int stellen) {
   TDezimal d;
   if (stellen >= 0 && stellen <= kStellen && SchnellZerlegen(wert, d)) {
@@ -260,20 +275,9 @@ std::string FestkommaText(long double wert, int breite, int stellen) {
       if (d.Z > UINT64_MAX / p) return detail::FestkommaTextGenau(wert, breite, stellen);
       n = d.Z * p;
     }
-    // Digits from the right: the decimals, the point, then at least one integer digit.
-    char puffer[48];
+    char puffer[kFestkommaPuffer];
     char* ende = puffer + sizeof puffer;
-    char* z = ende;
-    for (int i = 0; i < stellen; ++i) {
-      *--z = static_cast<char>('0' + n % 10);
-      n /= 10;
-    }
-    if (stellen > 0) *--z = '.';
-    do {
-      *--z = static_cast<char>('0' + n % 10);
-      n /= 10;
-    } while (n != 0);
-    if (d.negativ) *--z = '-';
+    char* z = FestkommaZiffern(ende, n, stellen, d.negativ);
     const auto laenge = static_cast<int>(ende - z);
     std::string ergebnis;
     ergebnis.reserve(static_cast<std::size_t>(breite > laenge ? breite : laenge));

@@ -325,6 +325,38 @@ def zufallsfall(rnd):
         Jahr=rnd.choice([1996, 1997]), Beamter=rnd.random() < 0.2, Ost=rnd.random() < 0.3, KDA=rnd.random() < 0.7)
 
 
+def tabelle_pruefen(salrix, rnd):
+    """The cells of `salrix tabelle --csv` against the reference, for a random start."""
+    start = f"{rnd.randint(0, 1500000) / 100:.2f}"
+    jahr = rnd.choice([1996, 1997])
+    beamter = rnd.random() < 0.5
+    argumente = [salrix, "tabelle", "--csv", "--start", start, "--jahr", str(jahr)] + (["--beamter"] if beamter else [])
+    lauf = subprocess.run(argumente, capture_output=True, text=True, check=True)
+    s = K(start)
+    W = Int(s * K(12) / K(54)) * K(54) / K(12) + K("0.15")
+    fehler = 0
+    zeilen = list(csv.DictReader(io.StringIO(lauf.stdout)))
+    i = 0
+    for _ in range(41):
+        for kl in range(1, 7):
+            for spalte in range(7 if kl <= 4 else 1):
+                z = zeilen[i]
+                i += 1
+                kinder = K(spalte) * K("0.5")
+                m = monatssteuern(W, X(0), kl, kinder, K(8), beamter, jahr)
+                soll = [W, m["Lohnsteuer"], m["Solidaritaetszuschlag"], m["Kirchensteuer"],
+                        AbschneidenStellen(m["JahressteuerMitKinderfreibetraegen"] * K(9) / K(1200), 2)]
+                ist = [z[n] for n in ("Lohn", "Lohnsteuer", "Solidaritaetszuschlag", "Kirchensteuer8", "Kirchensteuer9")]
+                for a, b in zip(ist, soll):
+                    if X(F(Decimal(a))).v != b.v:
+                        fehler += 1
+                        if fehler <= 10:
+                            print("Tabelle: Abweichung", z, "soll", [float(x.v) for x in soll])
+        W = W + K("4.5")
+    print(f"Tabelle ab {start} ({jahr}, Beamter {beamter}): {i} Zellen verglichen, {fehler} Abweichungen")
+    return fehler
+
+
 def text(v):
     s = repr(v)
     return s[:-2] if s.endswith(".0") else s
@@ -369,6 +401,7 @@ def main():
         print("Zeilenzahl", len(zeilen), "statt", len(faelle))
         return 1
     print(f"{len(faelle)} Abrechnungen verglichen, {fehler} Abweichungen")
+    fehler += tabelle_pruefen(salrix, rnd)
     return 1 if fehler else 0
 
 

@@ -1,0 +1,148 @@
+// The walk over one archive: a first pass that sums the decoded sizes for the free-space
+// check, a second pass that asks, checks and extracts member by member.
+#include "install/arc/arc_extrahieren.h"
+
+#include <string>
+
+#include "install/arc/arc_zustand.h"
+#include "install/arc/crunch.h"
+#include "install/arc/dateiname.h"
+#include "install/arc/lzw.h"
+#include "install/arc/rle.h"
+#include "install/arc/squeeze.h"
+
+namespace deplox {
+namespace {
+
+using arc::TArcZustand;
+
+template <bool kMitRle>
+void Kopieren(TArcZustand& z) {
+  while (!z.Voll()) {
+    const int b = z.LiesDatenByte();
+    if (b < 0) break;
+    if constexpr (kMitRle)
+      arc::SchreibeRle(z, static_cast<std::uint8_t>(b));
+    else
+      z.SchreibeByte(static_cast<std::uint8_t>(b));
+  }
+}
+
+void Squeeze(TArcZustand& z) { arc::SqueezeEntpacken(z); }
+void CrunchAlt(TArcZustand& z) { arc::CrunchEntpacken(z, false, false); }
+void CrunchAltGepackt(TArcZustand& z) { arc::CrunchEntpacken(z, false, true); }
+void CrunchNeu(TArcZustand& z) { arc::CrunchEntpacken(z, true, true); }
+void CrunchDynamisch(TArcZustand& z) { arc::LzwEntpacken(z, false); }
+void Squash(TArcZustand& z) { arc::LzwEntpacken(z, true); }
+
+using TDekodierer = void (*)(TArcZustand&);
+
+// Indexed by the method byte; method 1 never gets here (the header reader makes it 2).
+constexpr TDekodierer kDekodierer[arc::kErsteUnbekannteMethode] = {
+    nullptr,        Kopieren<false>,  Kopieren<false>, Kopieren<true>,  Squeeze,
+    CrunchAlt,      CrunchAltGepackt, CrunchNeu,       CrunchDynamisch, Squash,
+};
+
+void MitgliedExtrahieren(TArcZustand& z, const TArcMitglied& m, const std::string& zielpfad) {
+  const TArcEintrag& e = m.Eintrag;
+  if (z.Beobachter)
+    z.Beobachter->MitgliedBeginnt(m, std::string(arc::MethodenInfo(m.Methode).Bezeichnung) + z.Mitgliedsname);
+
+  if (!z.Dateisystem.NameBindbar(zielpfad)) z.ArcFehler("Unkorrekter Name für Extraktdatei");
+  z.AusgabeAnlegen(zielpfad);
+  z.Crc = 0;
+  z.Rest = e.Groesse;
+  z.Offen = e.Laenge;
+  z.NachMarke = false;
+
+  if (m.Methode >= arc::kErsteUnbekannteMethode) {
+    z.ArcFehler(" ");
+    z.RestUeberspringen();  // the output file stays empty, no CRC check
+  } else {
+    kDekodierer[m.Methode](z);
+    // A decoder stops early only on damaged data, or when `Laenge` bytes are written; the next
+    // header lies after all the member's stored bytes.
+    z.RestUeberspringen();
+    if (z.Crc != e.Crc) z.ArcFehler("CRC-Fehler");
+  }
+  z.AusgabeSchliessen();
+  if (z.Beobachter) z.Beobachter->MitgliedBeendet(m, zielpfad);
+}
+
+void MitgliedBearbeiten(TArcZustand& z, const TArcMitglied& m, int laufwerk, TArcNachfrage& nachfrage) {
+  const TArcEintrag& e = m.Eintrag;
+  bool antwortJa = true;
+  // Every member is selected: the selection mask is fixed to "*.*".
+  z.Mitgliedsname = NameText(e);
+  if (!arc::DateinameZulaessig(z.Mitgliedsname)) {
+    z.ArcFehler("Unzulässiger Dateiname im Archiv: " + z.Mitgliedsname);
+    z.ArchivUeberspringen(e.Groesse);
+    return;
+  }
+  const std::string zielpfad = (z.Zielordner + z.Mitgliedsname).substr(0, arc::kHoechstePfadLaenge);
+
+  if (z.Dateisystem.Vorhanden(zielpfad) && !z.OhneNachfrage) {
+    TArcFrage frage{z.Zielordner + z.Mitgliedsname + " überschreiben?",
+                    "Information",
+                    {"&Nein", "&OK", "&Alles"},
+                    z.Mitgliedsname,
+                    zielpfad};
+    switch (nachfrage.Fragen(frage)) {
+      case TArcAntwort::Nein:
+        antwortJa = false;
+        break;
+      case TArcAntwort::Alles:
+        z.OhneNachfrage = true;
+        break;
+      case TArcAntwort::OK:
+      case TArcAntwort::Geschlossen:
+        break;
+    }
+    if (antwortJa) z.Dateisystem.Loeschen(zielpfad);
+  }
+  // With OhneNachfrage nothing is deleted: creating the output file replaces the old one.
+
+  if (!antwortJa) {
+    z.ArchivUeberspringen(e.Groesse);
+    return;
+  }
+  if (z.Dateisystem.FreierPlatz(laufwerk) > static_cast<std::int64_t>(e.Laenge)) {
+    MitgliedExtrahieren(z, m, zielpfad);
+  } else {
+    z.ArcFehler("Speichermedium ist voll");
+    z.ArchivUeberspringen(e.Groesse);
+  }
+}
+
+}  // namespace
+
+TArcBericht ArcExtrahieren(std::string_view ArchivName, std::string_view ZielOrdner, bool OhneNachfrage,
+                           const TArcUmgebung& Umgebung) {
+  TArcZustand z(Umgebung.Dateisystem, Umgebung.Beobachter);
+  z.OhneNachfrage = OhneNachfrage;
+  z.Zielordner = std::string(ZielOrdner.substr(0, arc::kHoechstePfadLaenge));
+  // "A" is drive 1; an empty folder means the current drive.
+  const int laufwerk = z.Zielordner.empty() ? 0 : static_cast<unsigned char>(z.Zielordner[0]) - 64;
+  if (laufwerk < 0) return {};
+
+  const std::string archivName(ArchivName.substr(0, arc::kHoechstePfadLaenge));
+  z.ArchivOeffnen(archivName);
+
+  // The sum is kept in 64 bits: the 32-bit sizes of many members may add up past 4 GiB.
+  std::uint64_t summe = 0;
+  TArcMitglied m;
+  while (z.LiesKopf(archivName, m)) {
+    summe += m.Eintrag.Laenge;
+    z.ArchivUeberspringen(m.Eintrag.Groesse);
+  }
+
+  z.ArchivPositionieren(0);
+  const std::int64_t frei = Umgebung.Dateisystem.FreierPlatz(laufwerk);
+  if (frei < 0 || static_cast<std::uint64_t>(frei) <= summe) z.ArcFehler("Zuwenig Speicher");
+
+  while (z.LiesKopf(archivName, m)) MitgliedBearbeiten(z, m, laufwerk, Umgebung.Nachfrage);
+
+  return std::move(z.Bericht);
+}
+
+}  // namespace deplox

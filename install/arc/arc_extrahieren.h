@@ -1,0 +1,35 @@
+#pragma once
+// The archive unit's entry operation: extracts every member of one ARC archive into a folder.
+#include <atomic>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "install/arc/beobachter.h"
+#include "install/arc/dateisystem.h"
+#include "install/arc/nachfrage.h"
+
+namespace deplox {
+
+struct TArcUmgebung {
+  TArcDateisystem& Dateisystem;
+  TArcNachfrage& Nachfrage;
+  TArcBeobachter* Beobachter = nullptr;
+};
+
+// The texts given to ArcFehler during one call, in order.
+struct TArcBericht {
+  std::vector<std::string> Meldungen;
+  bool Fehler() const { return !Meldungen.empty(); }
+};
+
+// Set by every report of any call, never cleared; nothing in the unit reads it.
+extern std::atomic<bool> ArcFehlerFlag;
+
+// `ZielOrdner` ends with a backslash and starts with the drive letter in capitals; member
+// names are appended to it. Failures of the output side raise EDateiFehler, a failed
+// allocation std::bad_alloc; everything else is reported and the call goes on.
+TArcBericht ArcExtrahieren(std::string_view ArchivName, std::string_view ZielOrdner, bool OhneNachfrage,
+                           const TArcUmgebung& Umgebung);
+
+}  // namespace deplox

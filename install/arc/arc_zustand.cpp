@@ -1,0 +1,44 @@
+#include "install/arc/arc_zustand.h"
+
+#include <utility>
+
+namespace deplox {
+
+std::atomic<bool> ArcFehlerFlag{false};
+
+namespace arc {
+
+TArcZustand::TArcZustand(TArcDateisystem& dateisystem, TArcBeobachter* beobachter)
+    : Dateisystem(dateisystem),
+      Beobachter(beobachter),
+      Block_(std::make_unique<std::uint8_t[]>(kLeseBlock)),
+      Ausgabe_(std::make_unique<std::uint8_t[]>(kAusgabePuffer)) {
+  Huffman.Baum = std::make_unique<std::array<std::int16_t, 2>[]>(kHuffmanKnoten);
+  Crunch.Tabelle = std::make_unique<TCrunchEintrag[]>(kCrunchEintraege);
+  Crunch.Stapel = std::make_unique<std::uint8_t[]>(kCrunchStapel);
+  Lzw.Praefix = std::make_unique<std::uint16_t[]>(kLzwCodes);
+  Lzw.Suffix = std::make_unique<std::uint8_t[]>(kLzwCodes);
+  Lzw.Stapel = std::make_unique<std::uint8_t[]>(kLzwStapel);
+}
+
+TArcZustand::~TArcZustand() {
+  // Reached normally only with nothing open but the archive; an output file is still open
+  // here only when a file error is on its way to the caller, and that error is the one to keep.
+  try {
+    if (AusgabeDatei_ != kKeineDatei) Dateisystem.Schliessen(AusgabeDatei_);
+  } catch (...) {
+  }
+  try {
+    if (Archiv_ != kKeineDatei) Dateisystem.Schliessen(Archiv_);
+  } catch (...) {
+  }
+}
+
+void TArcZustand::ArcFehler(std::string text) {
+  ArcFehlerFlag = true;
+  if (Beobachter) Beobachter->Gemeldet(text);
+  Bericht.Meldungen.push_back(std::move(text));
+}
+
+}  // namespace arc
+}  // namespace deplox

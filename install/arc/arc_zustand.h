@@ -1,0 +1,107 @@
+#pragma once
+// The unit's state during one call of ArcExtrahieren: archive reader, output writer, the
+// current member and the decoders' tables. One object per call, so calls can run side by side.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "install/arc/arc_eintrag.h"
+#include "install/arc/arc_extrahieren.h"
+#include "install/arc/arc_format.h"
+#include "install/arc/crc16.h"
+#include "install/arc/crunch.h"
+#include "install/arc/lzw.h"
+#include "install/arc/squeeze.h"
+
+namespace deplox::arc {
+
+class TArcZustand {
+ public:
+  // Allocates every buffer and table of the unit; released when the object ends.
+  TArcZustand(TArcDateisystem& dateisystem, TArcBeobachter* beobachter);
+  ~TArcZustand();
+  TArcZustand(const TArcZustand&) = delete;
+  TArcZustand& operator=(const TArcZustand&) = delete;
+
+  // The unit's single report of a failure: it is recorded and the work goes on.
+  void ArcFehler(std::string text);
+
+  // Archive reader.
+  void ArchivOeffnen(const std::string& archivName);
+  int ArchivByte() {
+    if (Index_ < Gueltig_) return Block_[Index_++];
+    return NaechsterBlockByte();
+  }
+  void ArchivPositionieren(std::uint64_t position);
+  // Relative moves only go forward: the counts of the format are unsigned.
+  void ArchivUeberspringen(std::uint32_t anzahl) { ArchivPositionieren(LesePosition() + anzahl); }
+  std::uint64_t LesePosition() const { return BlockPosition_ + Index_; }
+  bool AmEnde();
+  bool LiesKopf(const std::string& archivName, TArcMitglied& mitglied);
+
+  // The current member's stored bytes: 0 to 255, or -1 once `Groesse` bytes were delivered
+  // or the file has ended.
+  int LiesDatenByte() {
+    if (Rest == 0) return -1;
+    --Rest;
+    if (Index_ < Gueltig_) return Block_[Index_++];
+    return NaechstesDatenByte();
+  }
+  void RestUeberspringen() {
+    if (Rest > 0) ArchivUeberspringen(Rest);
+    Rest = 0;
+  }
+
+  // Output writer. Bytes past the member's `Laenge` are dropped.
+  void SchreibeByte(std::uint8_t b) {
+    if (Offen == 0) return;
+    --Offen;
+    Crc = CrcByte(Crc, b);
+    Ausgabe_[Fuellstand_++] = b;
+    if (Fuellstand_ == kAusgabePuffer) AusgabeLeeren();
+  }
+  bool Voll() const { return Offen == 0; }
+  void AusgabeAnlegen(const std::string& pfad);
+  void AusgabeSchliessen();
+
+  TArcDateisystem& Dateisystem;
+  TArcBeobachter* Beobachter;
+  TArcBericht Bericht;
+
+  bool OhneNachfrage = false;
+  std::string Zielordner;
+  std::string Mitgliedsname;
+
+  std::uint16_t Crc = 0;
+  std::uint32_t Rest = 0;   // stored bytes of the member not yet delivered
+  std::uint32_t Offen = 0;  // decoded bytes the member may still write
+
+  // Run-length layer: the last plain byte is kept from one member to the next.
+  bool NachMarke = false;
+  std::uint8_t LetztesByte = 0;
+
+  THuffmanZustand Huffman;
+  TCrunchZustand Crunch;
+  TLzwZustand Lzw;
+
+ private:
+  int NaechsterBlockByte();
+  int NaechstesDatenByte();
+  bool BlockLesen();
+  void AusgabeLeeren();
+
+  TDateiNummer Archiv_ = kKeineDatei;
+  std::unique_ptr<std::uint8_t[]> Block_;
+  std::size_t Gueltig_ = 0;
+  std::size_t Index_ = 0;
+  bool Ende_ = true;
+  std::uint64_t BlockPosition_ = 0;
+
+  TDateiNummer AusgabeDatei_ = kKeineDatei;
+  std::unique_ptr<std::uint8_t[]> Ausgabe_;
+  std::size_t Fuellstand_ = 0;
+};
+
+}  // namespace deplox::arc

@@ -1,0 +1,31 @@
+#pragma once
+// Methods 8 and 9: LZW with codes growing from 9 to 12 or 13 bits and a clear code, read in
+// groups of bytes.
+#include <cstdint>
+#include <memory>
+
+namespace deplox::arc {
+
+class TArcZustand;
+
+struct TLzwZustand {
+  std::unique_ptr<std::uint16_t[]> Praefix;  // 8192 entries
+  std::unique_ptr<std::uint8_t[]> Suffix;    // 8192
+  std::unique_ptr<std::uint8_t[]> Stapel;    // 8192
+  int MaxBreite = 12;
+  unsigned Grenze = 4096;
+  int Breite = 9;
+  unsigned HoechsterCode = 511;
+  unsigned NaechsterFreier = 257;
+  int Loeschen = 0;
+  // A group holds at most 13 bytes; the spare bytes let a code be taken as one 24-bit read.
+  std::uint8_t Gruppe[16] = {};
+  std::int16_t GruppenOffset = 0;
+  std::int16_t GruppenGroesse = 0;
+};
+
+// Decodes and writes a whole member: method 8 (false) through the run-length layer,
+// method 9 (true) plain.
+void LzwEntpacken(TArcZustand& z, bool squash);
+
+}  // namespace deplox::arc

@@ -1,0 +1,27 @@
+#pragma once
+// Method 4: static Huffman coding with the tree stored at the start of the member.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace deplox::arc {
+
+class TArcZustand;
+
+struct THuffmanZustand {
+  // Two children per node, child 0 for a 0 bit. A child c >= 0 is a node index; c < 0 is
+  // the leaf of symbol -(c + 1), so -257 stands for the end symbol 256.
+  std::unique_ptr<std::array<std::int16_t, 2>[]> Baum;
+  std::int16_t Knotenzahl = 0;
+  std::uint16_t Bitzaehler = 0;
+  std::uint8_t Byte = 0;
+};
+
+void HuffmanBaumLesen(TArcZustand& z);
+// The next decoded byte, or -1 at the end symbol or at the end of the stored bytes.
+int HuffmanZeichen(TArcZustand& z);
+
+// A whole squeezed member through the run-length layer.
+void SqueezeEntpacken(TArcZustand& z);
+
+}  // namespace deplox::arc

@@ -1,0 +1,15 @@
+#pragma once
+// DOS file names (the member names of ARC archives) are bytes in the DOS code page 850;
+// the host's file names are UTF-8.
+#include <string>
+#include <string_view>
+
+namespace plattform {
+
+// Bytes below 0x80 are ASCII and stay as they are; every byte above has a character.
+std::string Cp850ZuUtf8(std::string_view text);
+
+// The Unicode code point of one code page 850 byte.
+char32_t Cp850Zeichen(unsigned char byte);
+
+}  // namespace plattform

@@ -1,0 +1,66 @@
+#pragma once
+// Contents that exercise every decoder: text, binary with zero runs, random bytes, one byte
+// repeated, the run-length marker, empty, and sizes around the output buffer.
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/install/arc/kodierer.h"
+
+namespace deplox::test {
+
+struct TInhalt {
+  std::string Name;   // a DOS name for the member
+  TBytes Daten;
+};
+
+inline TBytes Text(std::size_t laenge) {
+  static const std::string kWoerter[] = {"Lohnsteuer ", "Kirchensteuer ", "Solidarit\x84tszuschlag ", "DM ",
+                                         "1997\r\n", "Steuerklasse ", "Kinderfreibetrag ", "brutto ", "netto "};
+  std::mt19937 zufall(42);
+  TBytes t;
+  while (t.size() < laenge) {
+    const std::string& w = kWoerter[zufall() % std::size(kWoerter)];
+    t.insert(t.end(), w.begin(), w.end());
+  }
+  t.resize(laenge);
+  return t;
+}
+
+inline TBytes Zufall(std::size_t laenge, unsigned saat = 7) {
+  std::mt19937 zufall(saat);
+  TBytes t(laenge);
+  for (auto& b : t) b = static_cast<std::uint8_t>(zufall());
+  return t;
+}
+
+inline TBytes BinaerMitNullen(std::size_t laenge) {
+  TBytes t = Zufall(laenge, 11);
+  for (std::size_t i = 0; i < laenge; i += 997)
+    for (std::size_t j = i; j < std::min(laenge, i + 300); ++j) t[j] = 0;
+  return t;
+}
+
+inline TBytes Markenreich(std::size_t laenge) {
+  TBytes t = Zufall(laenge, 13);
+  for (std::size_t i = 0; i < laenge; ++i)
+    if (i % 3 == 0 || (i / 500) % 4 == 1) t[i] = 0x90;
+  return t;
+}
+
+inline std::vector<TInhalt> Inhalte() {
+  return {
+      {"TEXT.TXT", Text(20000)},
+      {"NULLEN.BIN", BinaerMitNullen(30000)},
+      {"ZUFALL.BIN", Zufall(20000)},
+      {"EINBYTE.DAT", TBytes(40000, 'A')},
+      {"MARKE.DAT", Markenreich(12000)},
+      {"LEER.TXT", {}},
+      {"KLEIN.TXT", Bytes("x")},
+      {"PUFFER.TXT", Text(65000)},
+      {"GROSS.TXT", Text(130001)},
+  };
+}
+
+}  // namespace deplox::test

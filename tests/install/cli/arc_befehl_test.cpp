@@ -1,0 +1,201 @@
+// `deplox arc l/t/x` on archives in a temporary folder of the host.
+#include "install/cli/arc_befehl.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "install/arc/crc16.h"
+#include "install/cli/anzeige.h"
+#include "platform/zeichensatz/cp850.h"
+#include "tests/install/arc/kodierer.h"
+
+namespace deplox::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+class ArcBefehlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ordner = fs::temp_directory_path() / ("deplox_cli_" + std::to_string(::getpid()) + "_" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(ordner);
+    fs::create_directories(ordner);
+  }
+  void TearDown() override { fs::remove_all(ordner); }
+
+  std::string Schreiben(const std::string& name, const TBytes& daten) {
+    const fs::path p = ordner / name;
+    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(daten.data()), static_cast<std::streamsize>(daten.size()));
+    return p.string();
+  }
+  TBytes Lesen(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return TBytes(std::istreambuf_iterator<char>(f), {});
+  }
+  int Aufruf(const std::vector<std::string>& argumente, const std::string& eingabe = "", bool terminal = false) {
+    aus.str("");
+    fehler.str("");
+    std::istringstream ein(eingabe);
+    return ArcBefehl(argumente, aus, fehler, ein, terminal);
+  }
+
+  fs::path ordner;
+  std::ostringstream aus, fehler;
+};
+
+std::string CrcText(const TBytes& daten) {
+  char puffer[8];
+  std::snprintf(puffer, sizeof puffer, "%04X", unsigned{arc::Crc16(daten)});
+  return puffer;
+}
+
+TTestMitglied MitZeit(TTestMitglied m) {
+  m.Datum = static_cast<std::uint16_t>(((1996 - 1980) << 9) | (12 << 5) | 20);
+  m.Zeit = static_cast<std::uint16_t>((14 << 11) | (3 << 5) | 11);
+  return m;
+}
+
+TEST_F(ArcBefehlTest, ListeMitSpaltenUndSumme) {
+  const std::string archiv = Schreiben("t.arc", Archiv({MitZeit(Kodiert(3, "\x9A" "BERSCH.TXT", TBytes(100, 'x'))),
+                                                        MitZeit(Kodiert(1, "ALT.DAT", Bytes("1234")))}));
+  EXPECT_EQ(Aufruf({"l", archiv}), kAusgangOk);
+  EXPECT_EQ(aus.str(),
+            "Name           Methode                      Gepackt   Entpackt  Quote  Datum       Zeit      CRC\n"
+            "ÜBERSCH.TXT    3 packed                           3        100     3%  20.12.1996  14:03:22  "
+            + CrcText(TBytes(100, 'x'))
+            + "\n"
+            "ALT.DAT        1 stored (old)                     4          4   100%  20.12.1996  14:03:22  "
+            + CrcText(Bytes("1234"))
+            + "\n"
+            "Summe: 2 Dateien                                  7        104     7%\n");
+  EXPECT_EQ(fehler.str(), "");
+}
+
+TEST_F(ArcBefehlTest, PruefenNenntJedesMitgliedUndSchreibtNichts) {
+  TTestMitglied falsch = Kodiert(9, "B.TXT", Bytes("zweiter Inhalt"));
+  falsch.Crc ^= 1;
+  const std::string archiv = Schreiben("t.arc", Archiv({Kodiert(4, "A.TXT", Bytes("erster Inhalt")), falsch}));
+  EXPECT_EQ(Aufruf({"t", archiv}), kAusgangFehler);
+  EXPECT_EQ(aus.str(), "A.TXT: OK\nB.TXT: CRC-Fehler\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(ordner), {}), 1);
+
+  const std::string gut = Schreiben("g.arc", Archiv({Kodiert(7, "A.TXT", Bytes("erster Inhalt"))}));
+  EXPECT_EQ(Aufruf({"t", gut}), kAusgangOk);
+  EXPECT_EQ(aus.str(), "A.TXT: OK\n");
+}
+
+TEST_F(ArcBefehlTest, ExtrahierenMitFortschrittUndUtf8Namen) {
+  const TBytes text = Bytes("Lohnsteuertabelle 1997\r\n");
+  const std::string archiv = Schreiben("t.arc", Archiv({Kodiert(9, "\x9A" "BERSCH.TXT", text), Kodiert(8, "B.TXT", text)}));
+  EXPECT_EQ(Aufruf({"x", archiv, (ordner / "ziel").string()}), kAusgangOk);
+  EXPECT_EQ(aus.str(), "unSquashing : ÜBERSCH.TXT\nunCrunching : B.TXT\n");
+  EXPECT_EQ(Lesen(ordner / "ziel" / "ÜBERSCH.TXT"), text);
+  EXPECT_EQ(Lesen(ordner / "ziel" / "B.TXT"), text);
+}
+
+TEST_F(ArcBefehlTest, VorhandeneDateiOhneTerminalBleibt) {
+  const std::string archiv = Schreiben("t.arc", Archiv({Kodiert(2, "A.TXT", Bytes("neu"))}));
+  Schreiben("A.TXT", Bytes("alt"));
+  EXPECT_EQ(Aufruf({"x", archiv, ordner.string()}), kAusgangOk);
+  EXPECT_EQ(Lesen(ordner / "A.TXT"), Bytes("alt"));
+  EXPECT_THAT(fehler.str(), HasSubstr("A.TXT überschreiben? [N]ein/[O]K/[A]lles N\n"));
+
+  EXPECT_EQ(Aufruf({"x", "-o", archiv, ordner.string()}), kAusgangOk);
+  EXPECT_EQ(Lesen(ordner / "A.TXT"), Bytes("neu"));
+}
+
+TEST_F(ArcBefehlTest, AntwortenAmTerminal) {
+  const std::string archiv =
+      Schreiben("t.arc", Archiv({Kodiert(2, "A.TXT", Bytes("neu A")), Kodiert(2, "B.TXT", Bytes("neu B"))}));
+  struct Fall {
+    std::string Eingabe;
+    std::string A, B;
+  };
+  for (const Fall& f : {Fall{"n\no\n", "alt", "neu B"}, Fall{"x\nO\nN\n", "neu A", "alt"}, Fall{"a\n", "neu A", "neu B"},
+                        Fall{"", "alt", "alt"}}) {
+    Schreiben("A.TXT", Bytes("alt"));
+    Schreiben("B.TXT", Bytes("alt"));
+    EXPECT_EQ(Aufruf({"x", archiv, ordner.string()}, f.Eingabe, true), kAusgangOk);
+    EXPECT_EQ(Lesen(ordner / "A.TXT"), Bytes(f.A)) << f.Eingabe;
+    EXPECT_EQ(Lesen(ordner / "B.TXT"), Bytes(f.B)) << f.Eingabe;
+  }
+}
+
+TEST_F(ArcBefehlTest, ZeitDesMitglieds) {
+  const std::string archiv = Schreiben("t.arc", Archiv({MitZeit(Kodiert(2, "A.TXT", Bytes("x")))}));
+  EXPECT_EQ(Aufruf({"x", archiv, (ordner / "z").string(), "--zeit"}), kAusgangOk);
+  struct stat st {};
+  ASSERT_EQ(::stat((ordner / "z" / "A.TXT").c_str(), &st), 0);
+  std::tm t{};
+  const std::time_t mtime = st.st_mtime;
+  ::localtime_r(&mtime, &t);
+  EXPECT_EQ(t.tm_year + 1900, 1996);
+  EXPECT_EQ(t.tm_mon + 1, 12);
+  EXPECT_EQ(t.tm_mday, 20);
+  EXPECT_EQ(t.tm_hour, 14);
+  EXPECT_EQ(t.tm_sec, 22);
+
+  EXPECT_EQ(Aufruf({"x", archiv, (ordner / "y").string()}), kAusgangOk);
+  ASSERT_EQ(::stat((ordner / "y" / "A.TXT").c_str(), &st), 0);
+  EXPECT_GT(st.st_mtime, 1000000000);  // the time of writing
+}
+
+TEST_F(ArcBefehlTest, MeldungenAufDieFehlerausgabe) {
+  TTestMitglied falsch = Kodiert(2, "A.TXT", Bytes("x"));
+  falsch.Crc ^= 1;
+  const std::string archiv = Schreiben("t.arc", Archiv({falsch, Kodiert(2, "..", Bytes("y")), Kodiert(2, "C.TXT", Bytes("z"))}));
+  EXPECT_EQ(Aufruf({"x", archiv, (ordner / "z").string()}), kAusgangFehler);
+  EXPECT_EQ(fehler.str(), "CRC-Fehler\nUnzulässiger Dateiname im Archiv: ..\n");
+  EXPECT_EQ(aus.str(), "Extracting  : A.TXT\nExtracting  : C.TXT\n");
+  EXPECT_EQ(Lesen(ordner / "z" / "C.TXT"), Bytes("z"));
+
+  EXPECT_EQ(Aufruf({"x", (ordner / "fehlt.arc").string(), (ordner / "z").string()}), kAusgangFehler);
+  EXPECT_EQ(fehler.str(), "Kein Zugriff auf Archiv " + (ordner / "fehlt.arc").string() + "\n");
+}
+
+TEST_F(ArcBefehlTest, SymbolischeVerknuepfungWirdErsetztNichtBeschrieben) {
+  const std::string archiv = Schreiben("t.arc", Archiv({Kodiert(2, "A.TXT", Bytes("neu"))}));
+  Schreiben("geschuetzt", Bytes("bleibt"));
+  fs::create_directories(ordner / "z");
+  fs::create_symlink(ordner / "geschuetzt", ordner / "z" / "A.TXT");
+  EXPECT_EQ(Aufruf({"x", "-o", archiv, (ordner / "z").string()}), kAusgangOk);
+  EXPECT_EQ(Lesen(ordner / "geschuetzt"), Bytes("bleibt"));
+  EXPECT_FALSE(fs::is_symlink(ordner / "z" / "A.TXT"));
+  EXPECT_EQ(Lesen(ordner / "z" / "A.TXT"), Bytes("neu"));
+}
+
+TEST_F(ArcBefehlTest, DateifehlerBeendetMitMeldung) {
+  const std::string archiv = Schreiben("t.arc", Archiv({Kodiert(2, "A.TXT", Bytes("neu"))}));
+  fs::create_directories(ordner / "z" / "A.TXT");  // a folder where the file should go
+  EXPECT_EQ(Aufruf({"x", "-o", archiv, (ordner / "z").string()}), kAusgangFehler);
+  EXPECT_THAT(fehler.str(), HasSubstr("deplox: E/A-Fehler 21: "));
+}
+
+TEST_F(ArcBefehlTest, FalscheAufrufeUndHilfe) {
+  for (const std::vector<std::string>& falsch :
+       std::vector<std::vector<std::string>>{{}, {"q", "a.arc"}, {"x"}, {"l", "a", "b"}, {"x", "a", "b", "c"},
+                                             {"x", "-q", "a"}, {"l", "-o", "a"}}) {
+    EXPECT_EQ(Aufruf(falsch), kAusgangAufruf);
+    EXPECT_THAT(fehler.str(), HasSubstr("deplox arc --help"));
+  }
+  EXPECT_EQ(Aufruf({"--help"}), kAusgangOk);
+  EXPECT_THAT(aus.str(), HasSubstr("Rückgabewert: 0 ohne Meldung, 1"));
+}
+
+TEST(Anzeige, GemischteTexteUndDosZeiten) {
+  EXPECT_EQ(AnzeigeText("Unzulässiger Dateiname im Archiv: \x9A" "BER\\X"), "Unzulässiger Dateiname im Archiv: ÜBER\\X");
+  EXPECT_EQ(AnzeigeText("\x8E\x99\x9A\xE1"), "ÄÖÜß");
+  EXPECT_EQ(plattform::Cp850ZuUtf8("\x84\x94\x81\xDB\xFF"), "äöü█\u00A0");
+  EXPECT_EQ(DosDatum(0x2194), "20.12.1996");
+  EXPECT_EQ(DosZeit(0x706B), "14:03:22");
+}
+
+}  // namespace
+}  // namespace deplox::test
