@@ -22,6 +22,7 @@
 
 #include "calc/window/about_box.h"
 #include "calc/window/form1.h"
+#include "calc/window/ressourcen.h"
 #include "calc/window/schriften.h"
 #include "platform/fenster/anwendung.h"
 #include "platform/fenster/hilfe.h"
@@ -90,6 +91,7 @@ void Hinweis(QWidget* w, const char* text) { plattform::HinweisSetzen(w, QString
 }  // namespace
 
 TForm1::TForm1(TProgrammzustand& zustand, QWidget* eltern) : QMainWindow(eltern), zustand_(zustand) {
+  RessourcenLaden();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(zustand_.Fenstertitel);
   setFont(Formularschrift());
@@ -340,13 +342,14 @@ void TForm1::SteuerelementeAnlegen() {
   ergebnis->addWidget(Label42, 6, 2);
   ergebnis->addWidget(Label27, zeile, 0, 1, 3);
   ergebnis->setColumnStretch(2, 1);
+  // The lines stay together at the top while the child benefit and the note are hidden.
+  ergebnis->setRowStretch(zeile + 1, 1);
   // Room for the remarks even before the first calculation fills them.
   Label41->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("(Steuerbrutto: 999999.99)")));
 
   // --- The buttons beside the results -------------------------------------------------------
   SpeedButton5 = Neu<QToolButton>(flaeche, "SpeedButton5");
-  SpeedButton5->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-  SpeedButton5->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), SpeedButton5->icon()));
+  SpeedButton5->setIcon(QIcon(QStringLiteral(":/salrix/symbol/drucker-48.png")));
   SpeedButton5->setText(QStringLiteral("Drucken"));
   SpeedButton5->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   SpeedButton5->setIconSize(QSize(24, 24));

@@ -1,10 +1,8 @@
 #include "calc/window/hilfe_themen.h"
 
 #include "calc/window/programmzustand.h"
+#include "calc/window/ressourcen.h"
 #include "platform/fenster/hilfe.h"
-
-// Resources in a static library are linked only when something names them.
-static void RessourcenLaden() { Q_INIT_RESOURCE(salrix_fenster); }
 
 namespace salrix {
 
