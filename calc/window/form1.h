@@ -147,8 +147,9 @@ class TForm1 : public QMainWindow {
   void SteuerelementeAnlegen();
   void EreignisseVerbinden();
   void Anordnen();
-  // What the class library does when F1 goes down: the topic of the focused control's number.
-  void HilfeZumFokus();
+  // What the class library does when F1 goes down: the topic of the number of the control that
+  // has the focus in that window.
+  void HilfeZumFokus(QWidget* fenster);
   void JahrSchritt(QObject* Sender, int schritt, const char* ohneZahl);
 
   TProgrammzustand& zustand_;

@@ -61,21 +61,27 @@ void TForm1::EreignisseVerbinden() {
 bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
   const bool taste = ereignis->type() == QEvent::KeyPress || ereignis->type() == QEvent::KeyRelease;
   auto* widget = qobject_cast<QWidget*>(objekt);
-  if (!taste || widget == nullptr || widget->window() != this) return QMainWindow::eventFilter(objekt, ereignis);
+  // The about box belongs to the window too: F1 there shows the topic of its number.
+  const bool eigenesFenster = widget != nullptr && widget->window() == this;
+  bool unseres = false;
+  for (const QWidget* w = widget; w != nullptr && !unseres; w = w->parentWidget()) unseres = w == this;
+  if (!taste || !unseres) {
+    return QMainWindow::eventFilter(objekt, ereignis);
+  }
   const auto* k = static_cast<QKeyEvent*>(ereignis);
   if (k->key() == Qt::Key_F1) {
     if (!k->isAutoRepeat()) {
-      Behandelt([this, k] {
+      Behandelt([this, k, widget, eigenesFenster] {
         if (k->type() == QEvent::KeyPress) {
-          HilfeZumFokus();
-        } else {
+          HilfeZumFokus(widget->window());
+        } else if (eigenesFenster) {
           FormKeyUp(Qt::Key_F1);
         }
       })();
     }
     return true;
   }
-  if (ereignis->type() == QEvent::KeyPress && !k->text().isEmpty()) {
+  if (eigenesFenster && ereignis->type() == QEvent::KeyPress && !k->text().isEmpty()) {
     for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox6}) {
       if (objekt == c) Behandelt([this, c] { CheckBox3KeyPress(c); })();
     }
@@ -177,8 +183,8 @@ void TForm1::FormResize() {
   }
 }
 
-void TForm1::HilfeZumFokus() {
-  const int nummer = plattform::Hilfekontext(focusWidget());
+void TForm1::HilfeZumFokus(QWidget* fenster) {
+  const int nummer = plattform::Hilfekontext(fenster->focusWidget());
   if (nummer != 0) plattform::Hilfe().Kontext(nummer);
 }
 

@@ -232,6 +232,9 @@ TEST_F(Ereignisse, AboutBox) {
     EXPECT_EQ(box->ProductName->text(), QStringLiteral("SALARIX"));
     EXPECT_EQ(box->Version->text(), QStringLiteral("Version 1.03"));
     EXPECT_FALSE(box->ProgramIcon->pixmap().isNull());
+    box->OKButton->setFocus();
+    QTest::keyClick(box->OKButton, Qt::Key_F1);
+    EXPECT_EQ(plattform::Hilfe().Thema(), QStringLiteral("Hauptfenster")) << "help number 100";
     box->OKButton->click();
   });
   f.About1->trigger();
