@@ -238,7 +238,7 @@ void TForm1::SpeedButton5Click(QObject*) {
 
 void TForm1::BitBtnCloseClick(QObject*) { close(); }
 
-void TForm1::About1Click(QObject*) { aboutBox_->exec(); }
+void TForm1::About1Click(QObject*) { plattform::ModalZeigen(*aboutBox_); }
 
 void TForm1::Inhaltsverzeichnis1Click(QObject*) { plattform::Hilfe().Inhalt(); }
 

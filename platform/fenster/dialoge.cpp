@@ -4,63 +4,27 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 
 #include "platform/fenster/anwendung.h"
 #include "platform/fenster/hilfe.h"
+#include "platform/fenster/meldungsbox.h"
 #include "platform/fenster/text.h"
 
 namespace plattform {
 namespace {
 
-QMessageBox::Icon Symbol(TMeldungsart art) {
-  switch (art) {
-    case TMeldungsart::Warnung: return QMessageBox::Warning;
-    case TMeldungsart::Fehler: return QMessageBox::Critical;
-    case TMeldungsart::Information: return QMessageBox::Information;
-    case TMeldungsart::Bestaetigung: return QMessageBox::Question;
-    case TMeldungsart::Ohne: return QMessageBox::NoIcon;
-  }
-  return QMessageBox::NoIcon;
-}
-
-// The buttons that Escape presses, in the order they are looked for.
-bool SchliesstMitEscape(TKnopf k) {
-  return k == TKnopf::Abbrechen || k == TKnopf::Abbruch || k == TKnopf::Nein;
-}
-
 class TQtDialoge : public TDialoge {
  public:
   TKnopf Frage(const TMeldung& meldung) override {
-    QMessageBox box(Symbol(meldung.art), meldung.titel, meldung.text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
-    std::vector<std::pair<QPushButton*, TKnopf>> knoepfe;
-    for (TKnopf k : meldung.knoepfe) {
-      // One role for all keeps them in the caller's order; the button box sorts by role.
-      knoepfe.emplace_back(box.addButton(Knopftext(k), QMessageBox::ActionRole), k);
-    }
-    if (knoepfe.empty()) knoepfe.emplace_back(box.addButton(Knopftext(TKnopf::OK), QMessageBox::ActionRole), TKnopf::OK);
-    box.setDefaultButton(knoepfe.front().first);
-    for (const auto& [knopf, k] : knoepfe) {
-      if (SchliesstMitEscape(k)) {
-        box.setEscapeButton(knopf);
-        break;
-      }
-    }
-    if (knoepfe.size() == 1) box.setEscapeButton(knoepfe.front().first);
+    TMeldungsbox box(meldung, QApplication::activeWindow());
     for (;;) {
       box.exec();
-      TKnopf antwort = knoepfe.front().second;
-      for (const auto& [knopf, k] : knoepfe) {
-        if (box.clickedButton() == knopf) antwort = k;
-      }
       // As in the old boxes, help opens the topic and leaves the question standing.
-      if (antwort == TKnopf::Hilfe && meldung.hilfekontext != 0) {
+      if (box.Antwort() == TKnopf::Hilfe && meldung.hilfekontext != 0) {
         Hilfe().Kontext(meldung.hilfekontext);
         continue;
       }
-      return antwort;
+      return box.Antwort();
     }
   }
 
@@ -77,6 +41,8 @@ class TQtDialoge : public TDialoge {
     wert = dialog.textValue();
     return true;
   }
+
+  int Modal(QDialog& dialog) override { return dialog.exec(); }
 
   std::optional<QFont> Schriftwahl(const QFont& aktuell) override {
     bool ok = false;
@@ -134,6 +100,8 @@ bool Eingabe(const QString& titel, const QString& aufforderung, QString& wert) {
 
 std::optional<QFont> Schriftwahl(const QFont& aktuell) { return Dialoge().Schriftwahl(aktuell); }
 
+int ModalZeigen(QDialog& dialog) { return Dialoge().Modal(dialog); }
+
 void AusnahmeZeigen(const std::exception& ausnahme) {
   Dialoge().Frage(TMeldung{TMeldungsart::Fehler, Anwendungstitel(), AusCp1252(ausnahme.what()),
                            {TKnopf::OK}, 0});
@@ -165,6 +133,17 @@ bool TDialogSkript::Eingabe(const QString& titel, const QString& aufforderung, Q
   if (!antwort) return false;
   wert = *antwort;
   return true;
+}
+
+int TDialogSkript::Modal(QDialog& dialog) {
+  modale_.push_back(dialog.objectName());
+  if (fenster_.empty()) {
+    ++unbeantwortet_;
+    return QDialog::Rejected;
+  }
+  const auto handeln = std::move(fenster_.front());
+  fenster_.pop_front();
+  return handeln(dialog);
 }
 
 std::optional<QFont> TDialogSkript::Schriftwahl(const QFont&) {

@@ -2,10 +2,12 @@
 // The class library's modal boxes behind one interface: message boxes, the input dialog and the
 // font dialog. The program asks through the free functions below; Qt answers in the program,
 // a TDialogSkript answers in tests, so that no test ever waits for a modal window.
+#include <QDialog>
 #include <QFont>
 #include <QString>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -41,6 +43,8 @@ class TDialoge {
   virtual bool Eingabe(const QString& titel, const QString& aufforderung, QString& wert) = 0;
   // Offers fixed-pitch fonts only; nothing on Cancel.
   virtual std::optional<QFont> Schriftwahl(const QFont& aktuell) = 0;
+  // A form of the program shown modally (the about box); its result code.
+  virtual int Modal(QDialog& dialog) = 0;
 };
 
 // Qt's dialogs, unless a TDialogSkript is installed.
@@ -51,6 +55,7 @@ TKnopf Meldung(const QString& text, TMeldungsart art, std::initializer_list<TKno
                int hilfekontext = 0);
 bool Eingabe(const QString& titel, const QString& aufforderung, QString& wert);
 std::optional<QFont> Schriftwahl(const QFont& aktuell);
+int ModalZeigen(QDialog& dialog);
 
 // The default exception box: the exception's text (cp1252, like every text of the system) in an
 // error box captioned with the program's title, with one OK button.
@@ -58,7 +63,8 @@ void AusnahmeZeigen(const std::exception& ausnahme);
 
 // The scripted responder for tests: while it lives it answers every question with the next
 // prepared answer and records what was asked. Without a prepared answer a message box gets its
-// first button, an input or font dialog Cancel; Unbeantwortet() counts those.
+// first button, an input or font dialog Cancel, a modal form "rejected"; Unbeantwortet() counts
+// those. A modal form is never run modally: the prepared action gets it and gives the result.
 class TDialogSkript : public TDialoge {
  public:
   struct TEingabe {
@@ -75,21 +81,27 @@ class TDialogSkript : public TDialoge {
   void Knopf(TKnopf antwort) { knoepfe_.push_back(antwort); }
   void Text(std::optional<QString> antwort) { texte_.push_back(std::move(antwort)); }
   void Schrift(std::optional<QFont> antwort) { schriften_.push_back(std::move(antwort)); }
+  void Fenster(std::function<int(QDialog&)> handeln) { fenster_.push_back(std::move(handeln)); }
 
   const std::vector<TMeldung>& Meldungen() const { return meldungen_; }
   const std::vector<TEingabe>& Eingaben() const { return eingaben_; }
   int Schriftfragen() const { return schriftfragen_; }
+  // The object names of the modal forms, in order.
+  const std::vector<QString>& ModaleFenster() const { return modale_; }
   int Unbeantwortet() const { return unbeantwortet_; }
 
   TKnopf Frage(const TMeldung& meldung) override;
   bool Eingabe(const QString& titel, const QString& aufforderung, QString& wert) override;
   std::optional<QFont> Schriftwahl(const QFont& aktuell) override;
+  int Modal(QDialog& dialog) override;
 
  private:
   TDialoge* vorher_;
   std::deque<TKnopf> knoepfe_;
   std::deque<std::optional<QString>> texte_;
   std::deque<std::optional<QFont>> schriften_;
+  std::deque<std::function<int(QDialog&)>> fenster_;
+  std::vector<QString> modale_;
   std::vector<TMeldung> meldungen_;
   std::vector<TEingabe> eingaben_;
   int schriftfragen_ = 0;

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "tests/platform/qt_druck.h"
@@ -11,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/fenster/anwendung.h"
+#include "platform/fenster/meldungsbox.h"
 
 namespace {
 
@@ -90,28 +90,44 @@ TEST(Dialoge, SkripteLassenSichVerschachteln) {
   EXPECT_EQ(aussen.Meldungen()[0].text, QStringLiteral("aussen"));
 }
 
-// The one test of the real box: it is answered from a timer, and its buttons must stand in the
-// caller's order whatever Qt's button box would do with their roles.
-TEST(Dialoge, EchteMeldungHaeltDieReihenfolgeDerKnoepfe) {
-  std::vector<QString> gesehen;
-  QString titel;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    titel = box->windowTitle();
-    auto knoepfe = box->buttons();
-    std::sort(knoepfe.begin(), knoepfe.end(),
-              [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
-    for (auto* k : knoepfe) gesehen.push_back(k->text());
-    knoepfe[2]->click();
+// The real box, shown without a modal loop: its buttons stand in the caller's order whatever
+// Qt's button box would do with their roles, and the one clicked is the answer.
+TEST(Dialoge, EchteMeldungsboxHaeltDieReihenfolgeDerKnoepfe) {
+  plattform::TMeldungsbox box(
+      {TMeldungsart::Warnung, plattform::Meldungstitel(TMeldungsart::Warnung), QStringLiteral("Datei überschreiben?"),
+       {TKnopf::Nein, TKnopf::OK, TKnopf::Abbrechen, TKnopf::Alles}, 0},
+      nullptr);
+  box.show();
+  EXPECT_EQ(box.windowTitle(), QStringLiteral("Warnung"));
+  EXPECT_EQ(box.icon(), QMessageBox::Warning);
+  auto knoepfe = box.buttons();
+  std::sort(knoepfe.begin(), knoepfe.end(), [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
+  std::vector<QString> texte;
+  for (auto* k : knoepfe) texte.push_back(k->text());
+  EXPECT_EQ(texte, (std::vector<QString>{QStringLiteral("&Nein"), QStringLiteral("&OK"), QStringLiteral("&Abbruch"),
+                                         QStringLiteral("&Alles")}));
+  EXPECT_EQ(box.defaultButton(), knoepfe[0]);
+  EXPECT_EQ(box.escapeButton(), knoepfe[0]) << "Escape presses the first of no, cancel or abort";
+  EXPECT_EQ(box.Antwort(), TKnopf::Nein) << "nothing pressed yet: the first";
+  knoepfe[2]->click();
+  EXPECT_EQ(box.Antwort(), TKnopf::Abbrechen);
+  EXPECT_FALSE(box.isVisible());
+}
+
+TEST(Dialoge, ModaleFensterLaufenImSkriptNichtModal) {
+  TDialogSkript skript;
+  QDialog dialog;
+  dialog.setObjectName(QStringLiteral("AboutBox"));
+  bool gesehen = false;
+  skript.Fenster([&](QDialog& d) {
+    gesehen = &d == &dialog;
+    return static_cast<int>(QDialog::Accepted);
   });
-  const TKnopf antwort = plattform::Meldung(
-      QStringLiteral("Datei überschreiben?"), TMeldungsart::Warnung,
-      {TKnopf::Nein, TKnopf::OK, TKnopf::Abbrechen, TKnopf::Alles});
-  EXPECT_EQ(antwort, TKnopf::Abbrechen);
-  EXPECT_EQ(titel, QStringLiteral("Warnung"));
-  EXPECT_EQ(gesehen, (std::vector<QString>{QStringLiteral("&Nein"), QStringLiteral("&OK"),
-                                           QStringLiteral("&Abbruch"), QStringLiteral("&Alles")}));
+  EXPECT_EQ(plattform::ModalZeigen(dialog), QDialog::Accepted);
+  EXPECT_EQ(plattform::ModalZeigen(dialog), QDialog::Rejected);
+  EXPECT_TRUE(gesehen);
+  EXPECT_EQ(skript.ModaleFenster(), (std::vector<QString>{QStringLiteral("AboutBox"), QStringLiteral("AboutBox")}));
+  EXPECT_EQ(skript.Unbeantwortet(), 1);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QToolButton>
 
 #include "calc/window/about_box.h"
@@ -224,22 +223,26 @@ TEST_F(Ereignisse, BreiteresFensterZentriertDieTafeln) {
 
 TEST_F(Ereignisse, AboutBox) {
   TForm1& f = Starten();
-  QString titel;
-  QTimer::singleShot(0, [&] {
-    auto* box = f.AboutBox();
-    titel = box->windowTitle();
-    EXPECT_TRUE(box->isVisible());
+  skript_.Fenster([&](QDialog& d) {
+    auto* box = qobject_cast<TAboutBox*>(&d);
+    EXPECT_EQ(box, f.AboutBox());
+    if (box == nullptr) return static_cast<int>(QDialog::Rejected);
+    box->show();
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("About"));
     EXPECT_EQ(box->ProductName->text(), QStringLiteral("SALARIX"));
+    EXPECT_TRUE(box->ProductName->font().bold());
     EXPECT_EQ(box->Version->text(), QStringLiteral("Version 1.03"));
     EXPECT_FALSE(box->ProgramIcon->pixmap().isNull());
     box->OKButton->setFocus();
     QTest::keyClick(box->OKButton, Qt::Key_F1);
     EXPECT_EQ(plattform::Hilfe().Thema(), QStringLiteral("Hauptfenster")) << "help number 100";
     box->OKButton->click();
+    EXPECT_FALSE(box->isVisible());
+    return box->result();
   });
   f.About1->trigger();
-  EXPECT_EQ(titel, QStringLiteral("About"));
-  EXPECT_FALSE(f.AboutBox()->isVisible());
+  EXPECT_EQ(skript_.ModaleFenster(), std::vector<QString>{QStringLiteral("AboutBox")});
+  EXPECT_EQ(f.AboutBox()->result(), QDialog::Accepted);
 }
 
 TEST_F(Ereignisse, TasteAufEinemKaestchenRechnetNeu) {
