@@ -9,6 +9,7 @@ pakete=(
   arc nomarch
   clang libclang-rt-14-dev
   xvfb xauth imagemagick poppler-utils desktop-file-utils
+  fonts-dejavu-core fonts-urw-base35
 )
 
 fehlend=()

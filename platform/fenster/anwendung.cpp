@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <stdexcept>
 
+#include "platform/fenster/schriften.h"
+
 namespace plattform {
 namespace {
 
@@ -13,7 +15,9 @@ QString& Titel() {
 
 }  // namespace
 
-TAnwendung::TAnwendung(int& argc, char** argv) : QApplication(argc, argv) {}
+TAnwendung::TAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
+  SchriftersatzEinrichten();
+}
 
 bool TAnwendung::notify(QObject* empfaenger, QEvent* ereignis) {
   try {

@@ -4,10 +4,10 @@
 // named after its context string, in the folder of the help file.
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <map>
 
 class QTextBrowser;
-class QWidget;
 
 namespace plattform {
 

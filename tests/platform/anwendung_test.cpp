@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <gtest/gtest.h>
 
+#include "tests/platform/qt_druck.h"
+
 #include <stdexcept>
 
 #include "platform/fenster/dialoge.h"

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "tests/platform/qt_druck.h"
+
 #include <algorithm>
 
 #include "platform/fenster/anwendung.h"

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "tests/platform/qt_druck.h"
+
 #include "tests/platform/temp_ordner.h"
 
 namespace {

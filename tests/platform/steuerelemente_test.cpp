@@ -3,6 +3,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "tests/platform/qt_druck.h"
+
 #include "platform/fenster/hinweise.h"
 #include "platform/fenster/spin_button.h"
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/platform/qt_druck.h"
+
 namespace {
 
 using plattform::AusCp1252;

@@ -1,0 +1,22 @@
+#pragma once
+// The about box: icon, product name and version, and OK.
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace salrix {
+
+class TAboutBox : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TAboutBox(QWidget* eltern = nullptr);
+
+  QLabel* ProgramIcon;
+  QLabel* ProductName;
+  QLabel* Version;
+  QPushButton* OKButton;
+};
+
+}  // namespace salrix

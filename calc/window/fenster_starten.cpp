@@ -1,0 +1,42 @@
+#include "calc/window/fenster_starten.h"
+
+#include <QIcon>
+#include <filesystem>
+#include <system_error>
+
+#include "calc/window/form1.h"
+#include "calc/window/hilfe_themen.h"
+#include "calc/window/programmzustand.h"
+#include "platform/fenster/anwendung.h"
+
+namespace salrix {
+
+std::filesystem::path EinstellungsdateiBilden(const std::string& arbeitsordner) {
+  std::string pfad = arbeitsordner;
+  if (!pfad.empty() && pfad.back() != '/') pfad.push_back('/');
+  return pfad + kEinstellungsname;
+}
+
+int FensterStarten(int argc, char** argv) {
+  plattform::TAnwendung anwendung(argc, argv);
+  anwendung.setDesktopFileName(QStringLiteral("salrix"));
+
+  TProgrammzustand zustand;
+  zustand.Bereit = false;
+  // A working directory that no longer exists leaves the name relative; writing it then fails
+  // with the usual message.
+  std::error_code fehler;
+  const std::filesystem::path ordner = std::filesystem::current_path(fehler);
+  zustand.Einstellungsdatei = EinstellungsdateiBilden(fehler ? std::string() : ordner.string());
+  zustand.Versionstext = QString::fromLatin1(kVersionstext);
+
+  plattform::AnwendungstitelSetzen(QString::fromLatin1(kAnwendungstitel));
+  HilfeEinrichten();
+  anwendung.setWindowIcon(QIcon(QStringLiteral(":/salrix/symbol/salrix-64.png")));
+
+  TForm1 form(zustand);
+  form.show();
+  return anwendung.exec();
+}
+
+}  // namespace salrix

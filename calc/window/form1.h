@@ -1,0 +1,160 @@
+#pragma once
+// The calculator's main window. Its controls and handlers carry the names of the design, and a
+// change made from code fires the same handlers as the user's, as the old class library did:
+// an edit when its text really changes, a check box when its state changes, the month box only
+// when the user picks a month.
+#include <QMainWindow>
+
+#include "calc/window/programmzustand.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QAction;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+
+namespace plattform {
+class TSpinButton;
+}
+
+namespace salrix {
+
+class TAboutBox;
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The state lives as long as the window; its Einstellungsdatei must be set.
+  explicit TForm1(TProgrammzustand& zustand, QWidget* eltern = nullptr);
+  ~TForm1() override;
+
+  TProgrammzustand& Zustand() { return zustand_; }
+  const TProgrammzustand& Zustand() const { return zustand_; }
+  TAboutBox* AboutBox() const { return aboutBox_; }
+
+  // Inputs, all in Panel1.
+  QFrame* Panel1;
+  QFrame* Panel3;
+  QLabel* Label32;
+  QLabel* Label43;
+  QLineEdit* Edit3;
+  QLabel* Label44;
+  QComboBox* ComboBox1;
+  QLabel* Label46;
+  QLineEdit* Edit9;
+  plattform::TSpinButton* SpinButton1;
+  QLabel* Label1;
+  QLineEdit* Edit1;
+  QLabel* Label3;
+  QLineEdit* Edit2;
+  QCheckBox* CheckBox6;
+  QCheckBox* CheckBox3;
+  QCheckBox* CheckBox4;
+  QLabel* Label5;
+  QLineEdit* Edit4;
+  QLabel* Label4;
+  QLineEdit* Edit5;
+  QLabel* Label6;
+  QLineEdit* Edit6;
+  QCheckBox* CheckBox1;
+  QLabel* Label7;
+  QLineEdit* Edit7;
+  QCheckBox* CheckBox2;
+  QLabel* Label8;
+  QLineEdit* Edit8;
+  QCheckBox* CheckBox5;
+
+  // The result panel and what it covers.
+  QFrame* Panel2;
+  QLabel* Label30;
+  QLabel* Label23;
+  QLabel* Label24;
+  QLabel* Label41;
+  QLabel* Label9;
+  QLabel* Label10;
+  QLabel* Label11;
+  QLabel* Label12;
+  QLabel* Label13;
+  QLabel* Label14;
+  QLabel* Label15;
+  QLabel* Label16;
+  QLabel* Label42;
+  QLabel* Label19;
+  QLabel* Label18;
+  QLabel* Label17;
+  QLabel* Label20;
+  QLabel* Label21;
+  QLabel* Label22;
+  QLabel* Label28;
+  QLabel* Label29;
+  QLabel* Label25;
+  QLabel* Label26;
+  QLabel* Label27;
+  QLabel* Label2;
+
+  QToolButton* SpeedButton5;
+  QPushButton* BitBtn3;
+  QPushButton* BitBtnClose;
+
+  // The table view and the wait notice, hidden until the table is built.
+  QFrame* Panel5;
+  QPlainTextEdit* Memo1;
+  QFrame* Panel7;
+  QSpinBox* SpinEdit1;
+  QLabel* Label45;
+  QFrame* Panel6;
+  QLabel* Label40;
+
+  QMenuBar* MainMenu1;
+  QMenu* Help1;
+  QAction* About1;
+  QAction* Inhaltsverzeichnis1;
+
+  // Handlers. Sender is the control that fired, or nullptr when called from code.
+  void FormCreate();
+  void FormShow();
+  void FormClose();
+  void FormResize();
+  void FormKeyUp(int taste);
+  void BitBtn1Click(QObject* Sender);
+  void Edit1Change(QObject* Sender);
+  void CheckBox3KeyPress(QObject* Sender);
+  void CheckBox5Click(QObject* Sender);
+  void ComboBox1Change(QObject* Sender);
+  void SpinButton1DownClick(QObject* Sender);
+  void SpinButton1UpClick(QObject* Sender);
+  void BitBtn3Click(QObject* Sender);
+  void SpeedButton5Click(QObject* Sender);
+  void BitBtnCloseClick(QObject* Sender);
+  void About1Click(QObject* Sender);
+  void Inhaltsverzeichnis1Click(QObject* Sender);
+
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
+  void closeEvent(QCloseEvent* ereignis) override;
+  void resizeEvent(QResizeEvent* ereignis) override;
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  void SteuerelementeAnlegen();
+  void EreignisseVerbinden();
+  void Anordnen();
+  // What the class library does when F1 goes down: the topic of the focused control's number.
+  void HilfeZumFokus();
+  void JahrSchritt(QObject* Sender, int schritt, const char* ohneZahl);
+
+  TProgrammzustand& zustand_;
+  TAboutBox* aboutBox_ = nullptr;
+  bool gezeigt_ = false;
+  bool geschlossen_ = false;
+};
+
+}  // namespace salrix

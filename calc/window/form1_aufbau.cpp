@@ -1,0 +1,485 @@
+// The main window's controls as designed: names, captions, initial values, hints, help
+// numbers, and where they stand.
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "calc/window/about_box.h"
+#include "calc/window/form1.h"
+#include "calc/window/schriften.h"
+#include "platform/fenster/anwendung.h"
+#include "platform/fenster/hilfe.h"
+#include "platform/fenster/hinweise.h"
+#include "platform/fenster/spin_button.h"
+
+namespace salrix {
+namespace {
+
+// The form as designed at 96 pixels per inch.
+constexpr int kEntwurfBreite = 633;
+constexpr int kEntwurfHoehe = 488;
+constexpr int kHilfeEingaben = 100;
+constexpr int kHilfeJahr = 1170;
+constexpr int kHilfeTabelle = 1040;
+constexpr int kRand = 8;
+constexpr int kAbstand = 6;
+
+template <class T>
+T* Neu(QWidget* eltern, const char* name) {
+  auto* w = new T(eltern);
+  w->setObjectName(QString::fromLatin1(name));
+  return w;
+}
+
+QLabel* Beschriftung(QWidget* eltern, const char* name, const QString& text) {
+  auto* l = Neu<QLabel>(eltern, name);
+  l->setText(text);
+  return l;
+}
+
+QLineEdit* Feld(QWidget* eltern, const char* name, const QString& text, int breite) {
+  auto* e = Neu<QLineEdit>(eltern, name);
+  // The old edits held a string of at most 255 characters, and so does every settings value.
+  e->setMaxLength(255);
+  e->setText(text);
+  if (breite > 0) e->setFixedWidth(breite);
+  plattform::HilfekontextSetzen(e, kHilfeEingaben);
+  return e;
+}
+
+QCheckBox* Kaestchen(QWidget* eltern, const char* name, const QString& text, bool an) {
+  auto* c = Neu<QCheckBox>(eltern, name);
+  c->setText(text);
+  c->setChecked(an);
+  plattform::HilfekontextSetzen(c, kHilfeEingaben);
+  return c;
+}
+
+QLabel* Betrag(QWidget* eltern, const char* name) {
+  auto* l = Neu<QLabel>(eltern, name);
+  l->setFont(Betragsschrift(eltern->font()));
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  l->setTextFormat(Qt::PlainText);
+  return l;
+}
+
+QFont Fett(QFont f, bool unterstrichen = false) {
+  f.setBold(true);
+  f.setUnderline(unterstrichen);
+  return f;
+}
+
+void Hinweis(QWidget* w, const char* text) { plattform::HinweisSetzen(w, QString::fromUtf8(text)); }
+
+}  // namespace
+
+TForm1::TForm1(TProgrammzustand& zustand, QWidget* eltern) : QMainWindow(eltern), zustand_(zustand) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(zustand_.Fenstertitel);
+  setFont(Formularschrift());
+  SteuerelementeAnlegen();
+  Anordnen();
+  EreignisseVerbinden();
+  FormCreate();
+  aboutBox_ = new TAboutBox(this);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SteuerelementeAnlegen() {
+  auto* flaeche = new QWidget(this);
+  flaeche->setObjectName(QStringLiteral("Clientbereich"));
+  setCentralWidget(flaeche);
+
+  // --- Panel1: the inputs ---------------------------------------------------------------
+  Panel1 = Neu<QFrame>(flaeche, "Panel1");
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  plattform::HilfekontextSetzen(Panel1, kHilfeEingaben);
+
+  Panel3 = Neu<QFrame>(Panel1, "Panel3");
+  Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Label32 = Beschriftung(Panel3, "Label32", QString());
+  QFont gross = Fett(font(), true);
+  gross.setPointSizeF(font().pointSizeF() * 1.75);
+  Label32->setFont(gross);
+  Label32->setAlignment(Qt::AlignCenter);
+  auto* panel3Spalte = new QVBoxLayout(Panel3);
+  panel3Spalte->setContentsMargins(6, 4, 6, 4);
+  panel3Spalte->addWidget(Label32);
+
+  Edit3 = Feld(Panel1, "Edit3", QString(), 0);
+  Label43 = Beschriftung(Panel1, "Label43", QStringLiteral("&Gehaltsabrechnung für:"));
+  ComboBox1 = Neu<QComboBox>(Panel1, "ComboBox1");
+  for (const char* monat : {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August",
+                            "September", "Oktober", "November", "Dezember"}) {
+    ComboBox1->addItem(QString::fromUtf8(monat));
+  }
+  ComboBox1->setCurrentIndex(-1);
+  plattform::HilfekontextSetzen(ComboBox1, kHilfeEingaben);
+  Label44 = Beschriftung(Panel1, "Label44", QStringLiteral("&Abrechnungsmonat:"));
+  Edit9 = Feld(Panel1, "Edit9", QStringLiteral("1997"), 48);
+  plattform::HilfekontextSetzen(Edit9, kHilfeJahr);
+  SpinButton1 = Neu<plattform::TSpinButton>(Panel1, "SpinButton1");
+  SpinButton1->setFixedSize(16, Edit9->sizeHint().height());
+  plattform::HilfekontextSetzen(SpinButton1, kHilfeJahr);
+  Label46 = Beschriftung(Panel1, "Label46", QStringLiteral("Jahr:"));
+
+  Edit1 = Feld(Panel1, "Edit1", QStringLiteral("1"), 32);
+  Label1 = Beschriftung(Panel1, "Label1", QStringLiteral("&Steuerklasse:"));
+  Edit2 = Feld(Panel1, "Edit2", QStringLiteral("0"), 32);
+  Label3 = Beschriftung(Panel1, "Label3", QStringLiteral("&Kinder"));
+  CheckBox6 = Kaestchen(Panel1, "CheckBox6", QStringLiteral("A&usz. d. Kinderg. d. Arbeitgeb."), true);
+  CheckBox3 = Kaestchen(Panel1, "CheckBox3", QStringLiteral("B&eamter"), false);
+  CheckBox4 = Kaestchen(Panel1, "CheckBox4", QStringLiteral("&Neue Bundesländer"), false);
+  Edit4 = Feld(Panel1, "Edit4", QStringLiteral("0"), 96);
+  Label5 = Beschriftung(Panel1, "Label5", QStringLiteral("&Monatsfreibetrag:"));
+  Edit5 = Feld(Panel1, "Edit5", QStringLiteral("4500"), 96);
+  Label4 = Beschriftung(Panel1, "Label4", QStringLiteral("&Bruttolohn/Gehalt:"));
+  Edit6 = Feld(Panel1, "Edit6", QStringLiteral("13.5"), 96);
+  Label6 = Beschriftung(Panel1, "Label6", QStringLiteral("K&rankenkassenbeitrag:"));
+  CheckBox1 = Kaestchen(Panel1, "CheckBox1", QStringLiteral("Pr&ozent"), true);
+  Edit7 = Feld(Panel1, "Edit7", QStringLiteral("1.7"), 96);
+  Label7 = Beschriftung(Panel1, "Label7", QStringLiteral("&Pflegeversicherung:"));
+  CheckBox2 = Kaestchen(Panel1, "CheckBox2", QStringLiteral("Pro&zent"), true);
+  Edit8 = Feld(Panel1, "Edit8", QStringLiteral("0"), 96);
+  Label8 = Beschriftung(Panel1, "Label8", QStringLiteral("Kir&chensteuer:"));
+  CheckBox5 = Kaestchen(Panel1, "CheckBox5", QStringLiteral("Hilfehin&weise"), true);
+
+  Label43->setBuddy(Edit3);
+  Label44->setBuddy(ComboBox1);
+  Label46->setBuddy(Edit9);
+  Label1->setBuddy(Edit1);
+  Label3->setBuddy(Edit2);
+  Label5->setBuddy(Edit4);
+  Label4->setBuddy(Edit5);
+  Label6->setBuddy(Edit6);
+  Label7->setBuddy(Edit7);
+  Label8->setBuddy(Edit8);
+
+  Hinweis(Edit3, "Bitte geben Sie den Namen des Gehaltsempfängers ein");
+  Hinweis(ComboBox1,
+          "Bitte wählen Sie den Abrechnungsmonat - Für das Jahr 1996 wird dadurch automatisch die "
+          "Pflegeversicherung korrigiert (falls Prozentwert)!");
+  for (QWidget* w : {static_cast<QWidget*>(Edit9), static_cast<QWidget*>(SpinButton1)}) {
+    Hinweis(w,
+            "Bitte wählen Sie das Abrechnungsjahr - Für das Jahr 1996 wird dadurch automatisch die "
+            "Pflegeversicherung korrigiert (falls Prozentwert)!");
+  }
+  for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Label1)}) {
+    Hinweis(w, "Die Steuerklasse darf zwischen 1 (ledig) und 6 liegen.");
+  }
+  for (QWidget* w : {static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Label3)}) {
+    Hinweis(w, "Bitte geben Sie hier die auf der Lohnsteuerkarte eingetragenen Kinder ein");
+  }
+  Hinweis(CheckBox6,
+          "Auszahlung des Kindergeldes erfolgt durch Arbeitgeber (markiert) oder durch das "
+          "Arbeitsamt (nicht markiert)");
+  Hinweis(CheckBox3, "Beamte unterliegen der besonderen Steuertabelle. Bitte hier wählen");
+  Hinweis(CheckBox4,
+          "Fals dieser Punkt gewählt wird, werden die geringeren Beitragsbemessungsgrenzen der "
+          "neuen Bundesländer berücksichtigt");
+  for (QWidget* w : {static_cast<QWidget*>(Edit4), static_cast<QWidget*>(Label5)}) {
+    Hinweis(w, "Bitte geben Sie hier den auf der Lohnsteuerkarte eingetragenen Freibetrag ein.");
+  }
+  for (QWidget* w : {static_cast<QWidget*>(Edit5), static_cast<QWidget*>(Label4)}) {
+    Hinweis(w,
+            "Bitte geben Sie hier den Monatslohn/gehalt ein. Einmalzahlungen nur, soweit sie der "
+            "vollen Steuer- & Sozialversicherungspflicht unterliegen.");
+  }
+  for (QWidget* w : {static_cast<QWidget*>(Edit6), static_cast<QWidget*>(Label6)}) {
+    Hinweis(w,
+            "Der Krankenkassenbeitrag in der gesetzl. Krankenkasse (Ersatzkasse) liegt zwischen "
+            "ca. 13,5% und 14,5%. Bei Privatversicherungen geben Sie hier den Monatsbeitrag in DM "
+            "ein und löschen den Wahlpunkt Prozent");
+  }
+  Hinweis(CheckBox1,
+          "Bitte wählen Sie hier, ob der nebenstehende Krankenkassenbeitrag in DM, oder in Prozent "
+          "eingegeben wird");
+  for (QWidget* w : {static_cast<QWidget*>(Edit7), static_cast<QWidget*>(Label7)}) {
+    Hinweis(w,
+            "Die Pflegeversicherung beträgt in der gesetzlichen Krankenkasse (Ersatzkasse) bis zum "
+            "30.6.1996 1%, ab dem 1.7.1996 1.7%. Bei Privatversicherungen geben Sie den DM-Betrag "
+            "ein und löschen den Wahlpunkt Prozent!");
+  }
+  Hinweis(CheckBox2,
+          "Bitte wählen Sie hier, ob der nebenstehende Pfelgeversicherungsbeitrag in DM, oder in "
+          "Prozent eingegeben wird");
+  for (QWidget* w : {static_cast<QWidget*>(Edit8), static_cast<QWidget*>(Label8)}) {
+    Hinweis(w,
+            "Die Kirchensteuer beträgt je nach Region und Konfession 8% oder 9%. Wenn Sie keiner "
+            "Konfession angehören, geben Sie 0 ein.");
+  }
+  Hinweis(CheckBox5, "Hier können die gelben Hilfshinweise ein/ausgeschaltet werden");
+
+  auto* raster = new QGridLayout(Panel1);
+  raster->setContentsMargins(kRand, kAbstand, kRand, kAbstand);
+  raster->setHorizontalSpacing(kAbstand);
+  raster->setVerticalSpacing(1);
+  raster->addWidget(Panel3, 0, 0, 2, 2);
+  raster->addWidget(Label43, 0, 2);
+  raster->addWidget(Edit3, 0, 3, 1, 3);
+  raster->addWidget(Label44, 1, 2);
+  raster->addWidget(ComboBox1, 1, 3);
+  auto* jahr = new QHBoxLayout;
+  jahr->setSpacing(0);
+  jahr->addWidget(Label46);
+  jahr->addSpacing(kAbstand);
+  jahr->addWidget(Edit9);
+  jahr->addWidget(SpinButton1);
+  jahr->addStretch();
+  raster->addLayout(jahr, 1, 4, 1, 2);
+  auto* trenner = new QFrame(Panel1);
+  trenner->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  raster->addWidget(trenner, 2, 0, 1, 6);
+  raster->addWidget(Label1, 3, 0);
+  raster->addWidget(Edit1, 3, 1, Qt::AlignLeft);
+  raster->addWidget(Label3, 4, 0);
+  raster->addWidget(Edit2, 4, 1, Qt::AlignLeft);
+  raster->addWidget(CheckBox6, 5, 0, 1, 2);
+  raster->addWidget(CheckBox3, 6, 0, 1, 2);
+  raster->addWidget(CheckBox4, 7, 0, 1, 2);
+  raster->addWidget(Label5, 3, 2);
+  raster->addWidget(Edit4, 3, 3);
+  raster->addWidget(Label4, 4, 2);
+  raster->addWidget(Edit5, 4, 3);
+  raster->addWidget(Label6, 5, 2);
+  raster->addWidget(Edit6, 5, 3);
+  raster->addWidget(CheckBox1, 5, 4);
+  raster->addWidget(Label7, 6, 2);
+  raster->addWidget(Edit7, 6, 3);
+  raster->addWidget(CheckBox2, 6, 4);
+  raster->addWidget(Label8, 7, 2);
+  raster->addWidget(Edit8, 7, 3);
+  raster->addWidget(CheckBox5, 7, 5, Qt::AlignRight);
+  raster->setColumnStretch(5, 1);
+
+  // --- Label2 beneath Panel2, then Panel2: the results ----------------------------------
+  Label2 = Beschriftung(flaeche, "Label2", QStringLiteral("Zuerst eine gültige Steuerklasse eingeben (1-6)"));
+  Label2->setFont(Fett(font(), true));
+  Label2->setAlignment(Qt::AlignCenter);
+  Label2->setWordWrap(true);
+  QPalette rot = Label2->palette();
+  rot.setColor(QPalette::WindowText, Qt::red);
+  Label2->setPalette(rot);
+
+  Panel2 = Neu<QFrame>(flaeche, "Panel2");
+  Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Panel2->setAutoFillBackground(true);
+  QPalette weiss = Panel2->palette();
+  weiss.setColor(QPalette::Window, Qt::white);
+  weiss.setColor(QPalette::WindowText, Qt::black);
+  Panel2->setPalette(weiss);
+
+  Label30 = Beschriftung(Panel2, "Label30", QStringLiteral("Gehaltsabrechnung für "));
+  Label30->setFont(Fett(font(), true));
+  Label23 = Beschriftung(Panel2, "Label23", QStringLiteral("Bruttolohn/gehalt:"));
+  Label24 = Betrag(Panel2, "Label24");
+  Label41 = Beschriftung(Panel2, "Label41", QString());
+  Label9 = Beschriftung(Panel2, "Label9", QStringLiteral("Lohnsteuer:"));
+  Label10 = Betrag(Panel2, "Label10");
+  Label11 = Beschriftung(Panel2, "Label11", QStringLiteral("Solidaritätszuschlag:"));
+  Label12 = Betrag(Panel2, "Label12");
+  Label13 = Beschriftung(Panel2, "Label13", QStringLiteral("Kirchensteuer:"));
+  Label14 = Betrag(Panel2, "Label14");
+  Label15 = Beschriftung(Panel2, "Label15", QStringLiteral("Krankenkassenbeitrag:"));
+  Label16 = Betrag(Panel2, "Label16");
+  Label42 = Beschriftung(Panel2, "Label42", QString());
+  Label19 = Beschriftung(Panel2, "Label19", QStringLiteral("Pflegeversicherung:"));
+  Label18 = Betrag(Panel2, "Label18");
+  Label17 = Beschriftung(Panel2, "Label17", QStringLiteral("Rentenversicherungsbeitrag:"));
+  Label20 = Betrag(Panel2, "Label20");
+  Label21 = Beschriftung(Panel2, "Label21", QStringLiteral("Arbeitslosenversicherung:"));
+  Label22 = Betrag(Panel2, "Label22");
+  Label28 = Beschriftung(Panel2, "Label28", QStringLiteral("Kindergeld:"));
+  Label29 = Betrag(Panel2, "Label29");
+  Label25 = Beschriftung(Panel2, "Label25", QStringLiteral("Auszahlungsbetrag:"));
+  Label25->setFont(Fett(font(), true));
+  Label26 = Betrag(Panel2, "Label26");
+  Label26->setFont(Fett(Label26->font()));
+  Label27 = Beschriftung(
+      Panel2, "Label27",
+      QStringLiteral("Die Pflegeversicherung und Krankenkasse muß vom Arbeitnehmer selbst übernommen werden!"));
+  Label27->setWordWrap(true);
+  Label27->setFont(Fett(font()));
+  Label27->hide();
+
+  auto* ergebnis = new QGridLayout(Panel2);
+  ergebnis->setContentsMargins(kRand + 4, kAbstand, kRand + 4, kAbstand);
+  ergebnis->setHorizontalSpacing(12);
+  ergebnis->setVerticalSpacing(0);
+  ergebnis->addWidget(Label30, 0, 0, 1, 3);
+  ergebnis->addItem(new QSpacerItem(0, 4), 1, 0);
+  const std::pair<QLabel*, QLabel*> zeilen[] = {
+      {Label23, Label24}, {Label9, Label10},  {Label11, Label12}, {Label13, Label14},
+      {Label15, Label16}, {Label19, Label18}, {Label17, Label20}, {Label21, Label22},
+      {Label28, Label29}, {Label25, Label26},
+  };
+  int zeile = 2;
+  for (const auto& [text, betrag] : zeilen) {
+    ergebnis->addWidget(text, zeile, 0);
+    ergebnis->addWidget(betrag, zeile, 1);
+    ++zeile;
+  }
+  ergebnis->addWidget(Label41, 2, 2);
+  ergebnis->addWidget(Label42, 6, 2);
+  ergebnis->addWidget(Label27, zeile, 0, 1, 3);
+  ergebnis->setColumnStretch(2, 1);
+  // Room for the remarks even before the first calculation fills them.
+  Label41->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("(Steuerbrutto: 999999.99)")));
+
+  // --- The buttons beside the results -------------------------------------------------------
+  SpeedButton5 = Neu<QToolButton>(flaeche, "SpeedButton5");
+  SpeedButton5->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+  SpeedButton5->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), SpeedButton5->icon()));
+  SpeedButton5->setText(QStringLiteral("Drucken"));
+  SpeedButton5->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  SpeedButton5->setIconSize(QSize(24, 24));
+  Hinweis(SpeedButton5, "Abrechnung auf Standarddrucker(!) ausgeben");
+  BitBtn3 = Neu<QPushButton>(flaeche, "BitBtn3");
+  BitBtn3->setText(QStringLiteral("&Tabelle"));
+  BitBtn3->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  plattform::HilfekontextSetzen(BitBtn3, kHilfeEingaben);
+  Hinweis(BitBtn3, "Lohnsteuer, Kirchensteuer und Solidaritätszuschlag in Tabellenform darstellen");
+  BitBtnClose = Neu<QPushButton>(flaeche, "BitBtnClose");
+  // A cancel-kind button: Escape presses it.
+  BitBtnClose->setText(QStringLiteral("Abbrechen"));
+  BitBtnClose->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  BitBtnClose->setShortcut(QKeySequence(Qt::Key_Escape));
+  Hinweis(BitBtnClose, "SALARIX beenden");
+
+  // --- The table view and the wait notice, filled by the table ------------------------------
+  Panel5 = Neu<QFrame>(flaeche, "Panel5");
+  Panel5->setFrameStyle(QFrame::NoFrame);
+  Memo1 = Neu<QPlainTextEdit>(Panel5, "Memo1");
+  Memo1->setReadOnly(true);
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setFont(Tabellenschrift());
+  plattform::HilfekontextSetzen(Memo1, kHilfeTabelle);
+  Panel7 = Neu<QFrame>(Panel5, "Panel7");
+  Panel7->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  SpinEdit1 = Neu<QSpinBox>(Panel7, "SpinEdit1");
+  SpinEdit1->setRange(0, 9);
+  SpinEdit1->setValue(1);
+  Hinweis(SpinEdit1, "Maximale Anzahl der zu druckenden Seiten");
+  Label45 = Beschriftung(Panel7, "Label45", QStringLiteral("Seiten"));
+  auto* leiste = new QVBoxLayout(Panel7);
+  leiste->setContentsMargins(4, 4, 4, 4);
+  leiste->addStretch();
+  leiste->addWidget(SpinEdit1);
+  leiste->addWidget(Label45, 0, Qt::AlignHCenter);
+  auto* ansicht = new QHBoxLayout(Panel5);
+  ansicht->setContentsMargins(0, 0, 0, 0);
+  ansicht->setSpacing(0);
+  ansicht->addWidget(Memo1, 1);
+  ansicht->addWidget(Panel7);
+  Panel5->hide();
+
+  Panel6 = Neu<QFrame>(flaeche, "Panel6");
+  Panel6->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel6->setAutoFillBackground(true);
+  Label40 = Beschriftung(Panel6, "Label40", QStringLiteral("Moment Bitte"));
+  QFont warten = Fett(font(), true);
+  warten.setPointSizeF(font().pointSizeF() * 1.5);
+  Label40->setFont(warten);
+  Label40->setAlignment(Qt::AlignCenter);
+  auto* wartenSpalte = new QVBoxLayout(Panel6);
+  wartenSpalte->addWidget(Label40);
+  Panel6->hide();
+
+  // --- The menu --------------------------------------------------------------------------
+  MainMenu1 = menuBar();
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  Help1 = MainMenu1->addMenu(QStringLiteral("&Hilfe"));
+  Help1->setObjectName(QStringLiteral("Help1"));
+  plattform::HilfekontextSetzen(Help1, kHilfeEingaben);
+  About1 = Help1->addAction(QStringLiteral("&Über"));
+  About1->setObjectName(QStringLiteral("About1"));
+  Inhaltsverzeichnis1 = Help1->addAction(QStringLiteral("&Inhaltsverzeichnis"));
+  Inhaltsverzeichnis1->setObjectName(QStringLiteral("Inhaltsverzeichnis1"));
+
+  setTabOrder(Edit3, ComboBox1);
+  setTabOrder(ComboBox1, Edit9);
+  setTabOrder(Edit9, Edit1);
+  setTabOrder(Edit1, Edit2);
+  setTabOrder(Edit2, CheckBox6);
+  setTabOrder(CheckBox6, CheckBox3);
+  setTabOrder(CheckBox3, CheckBox4);
+  setTabOrder(CheckBox4, Edit4);
+  setTabOrder(Edit4, Edit5);
+  setTabOrder(Edit5, Edit6);
+  setTabOrder(Edit6, CheckBox1);
+  setTabOrder(CheckBox1, Edit7);
+  setTabOrder(Edit7, CheckBox2);
+  setTabOrder(CheckBox2, Edit8);
+  setTabOrder(Edit8, CheckBox5);
+  setTabOrder(CheckBox5, SpeedButton5);
+  setTabOrder(SpeedButton5, BitBtn3);
+  setTabOrder(BitBtn3, BitBtnClose);
+}
+
+// Places the panels as the design has them: the inputs on top, centred; the results below them
+// with the buttons at their right; the red note in the results' place, underneath them.
+void TForm1::Anordnen() {
+  const QSize eingaben = Panel1->sizeHint();
+  const int knopfBreite = std::max({BitBtn3->sizeHint().width(), BitBtnClose->sizeHint().width(),
+                                    SpeedButton5->sizeHint().width(), 96});
+  const int breite = std::max(eingaben.width(), Panel2->sizeHint().width() + kAbstand + knopfBreite);
+  const int links = std::max(kRand, (kEntwurfBreite - breite) / 2);
+  Panel1->setGeometry(links, kAbstand, breite, eingaben.height());
+
+  // The results get the room of all their lines, the child benefit and the note included,
+  // which are hidden most of the time.
+  for (QLabel* l : {Label27, Label28, Label29}) l->setVisible(true);
+  const int ergebnisHoehe = Panel2->sizeHint().height();
+  for (QLabel* l : {Label27, Label28, Label29}) l->setVisible(false);
+  const int oben = Panel1->geometry().bottom() + 1 + kAbstand;
+  const int ergebnisBreite = breite - kAbstand - knopfBreite;
+  const QRect ergebnis(links, oben, ergebnisBreite, ergebnisHoehe);
+  Panel2->setGeometry(ergebnis);
+  Label2->setGeometry(ergebnis.adjusted(kRand, kRand, -kRand, -kRand));
+
+  const int knopfLinks = ergebnis.right() + 1 + kAbstand;
+  SpeedButton5->setGeometry(knopfLinks, oben, knopfBreite, SpeedButton5->sizeHint().height());
+  BitBtn3->setGeometry(knopfLinks, SpeedButton5->geometry().bottom() + 1 + kAbstand, knopfBreite,
+                       BitBtn3->sizeHint().height());
+  const int schliessenHoehe = BitBtnClose->sizeHint().height();
+  BitBtnClose->setGeometry(knopfLinks, ergebnis.bottom() + 1 - schliessenHoehe, knopfBreite,
+                           schliessenHoehe);
+
+  const QSize warten = Panel6->sizeHint() + QSize(48, 24);
+  Panel6->setGeometry((kEntwurfBreite - warten.width()) / 2, oben + 40, warten.width(), warten.height());
+}
+
+void TForm1::FormCreate() {
+  // The design is measured at 96 pixels per inch; Qt's logical inch keeps it at that size on
+  // scaled screens and grows it where fonts are set larger.
+  const qreal ppi = screen() != nullptr ? screen()->logicalDotsPerInch() : 96.0;
+  const int breite = static_cast<int>(std::lround(kEntwurfBreite * ppi / 96.0));
+  const int hoehe = static_cast<int>(std::lround(kEntwurfHoehe * ppi / 96.0));
+  // Fonts that stand in for the old ones may need more room than the design had; the window
+  // then grows so that nothing of the results is cut off.
+  const int noetig = Panel2->geometry().bottom() + 1 + kRand + menuBar()->sizeHint().height();
+  resize(std::max(breite, Panel1->geometry().right() + 1 + kRand), std::max(hoehe, noetig));
+  // Centred on the screen, as designed.
+  if (screen() != nullptr) move(screen()->availableGeometry().center() - rect().center());
+}
+
+}  // namespace salrix
