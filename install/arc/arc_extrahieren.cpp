@@ -16,15 +16,19 @@ namespace {
 
 using arc::TArcZustand;
 
+// Methods 1 to 3 take the stored bytes as they lie in the read buffer.
 template <bool kMitRle>
 void Kopieren(TArcZustand& z) {
   while (!z.Voll()) {
-    const int b = z.LiesDatenByte();
-    if (b < 0) break;
-    if constexpr (kMitRle)
-      arc::SchreibeRle(z, static_cast<std::uint8_t>(b));
-    else
-      z.SchreibeByte(static_cast<std::uint8_t>(b));
+    const std::span<const std::uint8_t> block = z.DatenBlock();
+    if (block.empty()) break;
+    if constexpr (kMitRle) {
+      z.Verbrauchen(arc::SchreibeRleBlock(z, block.data(), block.size()));
+    } else {
+      const std::size_t n = std::min<std::size_t>(block.size(), z.Offen);
+      z.SchreibeBlock(block.data(), n);
+      z.Verbrauchen(n);
+    }
   }
 }
 
@@ -63,6 +67,7 @@ void MitgliedExtrahieren(TArcZustand& z, const TArcMitglied& m, const std::strin
     // A decoder stops early only on damaged data, or when `Laenge` bytes are written; the next
     // header lies after all the member's stored bytes.
     z.RestUeberspringen();
+    z.CrcNachziehen();
     if (z.Crc != e.Crc) z.ArcFehler("CRC-Fehler");
   }
   z.AusgabeSchliessen();

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -49,20 +51,53 @@ class TArcZustand {
     if (Index_ < Gueltig_) return Block_[Index_++];
     return NaechstesDatenByte();
   }
+  // The stored bytes that lie in the read buffer now, at most the member's rest; empty at the
+  // end of the member or of the file. `Verbrauchen` takes bytes of it.
+  std::span<const std::uint8_t> DatenBlock() {
+    if (Rest == 0) return {};
+    if (Index_ >= Gueltig_ && (Ende_ || !BlockLesen())) {
+      Rest = 0;
+      return {};
+    }
+    const std::size_t n = std::min<std::size_t>(Rest, Gueltig_ - Index_);
+    return {Block_.get() + Index_, n};
+  }
+  void Verbrauchen(std::size_t n) {
+    Index_ += n;
+    Rest -= static_cast<std::uint32_t>(n);
+  }
   void RestUeberspringen() {
     if (Rest > 0) ArchivUeberspringen(Rest);
     Rest = 0;
   }
 
-  // Output writer. Bytes past the member's `Laenge` are dropped.
+  // Output writer. Bytes past the member's `Laenge` are dropped. The running CRC takes the
+  // bytes when they leave the buffer (CrcNachziehen), which gives the same value as byte by byte.
   void SchreibeByte(std::uint8_t b) {
     if (Offen == 0) return;
     --Offen;
-    Crc = CrcByte(Crc, b);
     Ausgabe_[Fuellstand_++] = b;
     if (Fuellstand_ == kAusgabePuffer) AusgabeLeeren();
   }
+  void SchreibeBlock(const std::uint8_t* daten, std::size_t anzahl);
+  void SchreibeWiederholt(std::uint8_t b, std::size_t anzahl);
+  // A decoder's stack, from the top down: the string in its right order.
+  void SchreibeUmgekehrt(const std::uint8_t* stapel, std::size_t anzahl) {
+    if (anzahl > Offen) {
+      stapel += anzahl - Offen;  // the bytes nearest the top come first
+      anzahl = Offen;
+    }
+    if (Fuellstand_ + anzahl >= kAusgabePuffer) {
+      while (anzahl > 0) SchreibeByte(stapel[--anzahl]);
+      return;
+    }
+    Offen -= static_cast<std::uint32_t>(anzahl);
+    std::uint8_t* ziel = Ausgabe_.get() + Fuellstand_;
+    Fuellstand_ += anzahl;
+    while (anzahl > 0) *ziel++ = stapel[--anzahl];
+  }
   bool Voll() const { return Offen == 0; }
+  void CrcNachziehen();
   void AusgabeAnlegen(const std::string& pfad);
   void AusgabeSchliessen();
 
@@ -102,6 +137,7 @@ class TArcZustand {
   TDateiNummer AusgabeDatei_ = kKeineDatei;
   std::unique_ptr<std::uint8_t[]> Ausgabe_;
   std::size_t Fuellstand_ = 0;
+  std::size_t CrcStand_ = 0;  // bytes of the buffer already in the running CRC
 };
 
 }  // namespace deplox::arc

@@ -42,7 +42,7 @@ void Eintragen(TCrunchZustand& c, std::uint16_t vorgaenger, std::uint8_t folger)
 }
 
 // Two codes lie in three bytes, the first byte holding the high 8 bits of the first code.
-int CodeLesen(TArcZustand& z) {
+inline int CodeLesen(TArcZustand& z) {
   TCrunchZustand& c = z.Crunch;
   if (c.Halbbyte == kKeinHalbbyte) {
     const int a = z.LiesDatenByte();
@@ -60,7 +60,7 @@ int CodeLesen(TArcZustand& z) {
 }
 
 // False once the stack is full: the member ends there.
-bool Schieben(TArcZustand& z, std::uint8_t byte) {
+inline bool Schieben(TArcZustand& z, std::uint8_t byte) {
   TCrunchZustand& c = z.Crunch;
   c.Stapel[c.Stapelzeiger++] = byte;
   if (c.Stapelzeiger < kCrunchStapel) return true;
@@ -84,52 +84,73 @@ void CrunchStart(TArcZustand& z, bool neuerHash) {
   c.Ueberlauf = false;
 }
 
-int CrunchZeichen(TArcZustand& z) {
+namespace {
+
+// Reads the next code and pushes its string onto the character stack, last byte first.
+// False at the end of the stored bytes and after a stack overflow.
+bool StringLesen(TArcZustand& z) {
   TCrunchZustand& c = z.Crunch;
   const TCrunchEintrag* t = c.Tabelle.get();
+  const int neu = CodeLesen(z);
+  if (neu < 0) return false;
+  unsigned code = static_cast<unsigned>(neu);
+  if (!t[code].InGebrauch) {
+    // The code the encoder has just made (KwKwK): the old string and its first byte.
+    code = c.AlterCode;
+    if (!Schieben(z, static_cast<std::uint8_t>(c.Endbyte))) return false;
+  }
+  // A chain that does not end fills the stack; that ends the member.
+  while (t[code].Vorgaenger != kKeinVorgaenger) {
+    if (!Schieben(z, t[code].Folger)) return false;
+    code = t[code].Vorgaenger & kTabellenMaske;
+  }
+  c.Endbyte = t[code].Folger;
+  if (!Schieben(z, static_cast<std::uint8_t>(c.Endbyte))) return false;
+  if (c.FreiAnzahl > 0) {
+    Eintragen(c, c.AlterCode, static_cast<std::uint8_t>(c.Endbyte));
+    --c.FreiAnzahl;
+  }
+  c.AlterCode = static_cast<std::uint16_t>(neu);
+  return true;
+}
+
+int ErstesZeichen(TArcZustand& z) {
+  TCrunchZustand& c = z.Crunch;
+  c.ErsterCode = false;
+  const int code = CodeLesen(z);
+  if (code < 0) return -1;
+  c.AlterCode = static_cast<std::uint16_t>(code);
+  c.Endbyte = c.Tabelle[static_cast<std::size_t>(code)].Folger;
+  return c.Endbyte;
+}
+
+}  // namespace
+
+int CrunchZeichen(TArcZustand& z) {
+  TCrunchZustand& c = z.Crunch;
   if (c.Ueberlauf) return -1;
-  if (c.ErsterCode) {
-    c.ErsterCode = false;
-    const int code = CodeLesen(z);
-    if (code < 0) return -1;
-    c.AlterCode = static_cast<std::uint16_t>(code);
-    c.Endbyte = t[code].Folger;
-    return c.Endbyte;
-  }
-  if (c.Stapelzeiger == 0) {
-    const int neu = CodeLesen(z);
-    if (neu < 0) return -1;
-    unsigned code = static_cast<unsigned>(neu);
-    if (!t[code].InGebrauch) {
-      // The code the encoder has just made (KwKwK): the old string and its first byte.
-      code = c.AlterCode;
-      if (!Schieben(z, static_cast<std::uint8_t>(c.Endbyte))) return -1;
-    }
-    // A chain that does not end fills the stack; that ends the member.
-    while (t[code].Vorgaenger != kKeinVorgaenger) {
-      if (!Schieben(z, t[code].Folger)) return -1;
-      code = t[code].Vorgaenger & kTabellenMaske;
-    }
-    c.Endbyte = t[code].Folger;
-    if (!Schieben(z, static_cast<std::uint8_t>(c.Endbyte))) return -1;
-    if (c.FreiAnzahl > 0) {
-      Eintragen(c, c.AlterCode, static_cast<std::uint8_t>(c.Endbyte));
-      --c.FreiAnzahl;
-    }
-    c.AlterCode = static_cast<std::uint16_t>(neu);
-  }
+  if (c.ErsterCode) return ErstesZeichen(z);
+  if (c.Stapelzeiger == 0 && !StringLesen(z)) return -1;
   return c.Stapel[--c.Stapelzeiger];
 }
 
+// The same as CrunchZeichen until -1, a whole string at a time.
 void CrunchEntpacken(TArcZustand& z, bool neuerHash, bool mitRle) {
   CrunchStart(z, neuerHash);
-  while (!z.Voll()) {
-    const int b = CrunchZeichen(z);
-    if (b < 0) break;
-    if (mitRle)
-      SchreibeRle(z, static_cast<std::uint8_t>(b));
-    else
-      z.SchreibeByte(static_cast<std::uint8_t>(b));
+  TCrunchZustand& c = z.Crunch;
+  const int erstes = ErstesZeichen(z);
+  if (erstes < 0) return;
+  if (mitRle)
+    SchreibeRle(z, static_cast<std::uint8_t>(erstes));
+  else
+    z.SchreibeByte(static_cast<std::uint8_t>(erstes));
+  while (!z.Voll() && StringLesen(z)) {
+    if (mitRle) {
+      SchreibeRleStapel(z, c.Stapel.get(), c.Stapelzeiger);
+    } else {
+      z.SchreibeUmgekehrt(c.Stapel.get(), c.Stapelzeiger);
+    }
+    c.Stapelzeiger = 0;
   }
 }
 

@@ -16,29 +16,36 @@ constexpr int kBreiteMethode8 = 12;  // the width byte a method 8 member starts 
 
 // Codes lie in groups of `Breite` bytes. A new group is read after a clear code, when the
 // group is used up, and whenever the width grows; the rest of the old group is dropped.
-int CodeLesen(TArcZustand& z) {
+// False when no byte was left for it.
+[[gnu::noinline]] bool GruppeLesen(TArcZustand& z) {
   TLzwZustand& l = z.Lzw;
-  if (l.Loeschen == 1 || l.GruppenOffset >= l.GruppenGroesse || l.NaechsterFreier > l.HoechsterCode) {
-    if (l.NaechsterFreier > l.HoechsterCode) {
-      ++l.Breite;
-      l.HoechsterCode = l.Breite == l.MaxBreite ? l.Grenze : (1u << l.Breite) - 1;
-    }
-    if (l.Loeschen == 1) {
-      l.Breite = kStartBreite;
-      l.HoechsterCode = kStartHoechsterCode;
-      l.Loeschen = 0;
-    }
-    int n = 0;
-    while (n < l.Breite) {
-      const int b = z.LiesDatenByte();
-      if (b < 0) break;
-      l.Gruppe[n++] = static_cast<std::uint8_t>(b);
-    }
-    if (n == 0) return -1;
-    // A short last group: the first code is taken all the same, so its missing bits are 0.
-    std::memset(l.Gruppe + n, 0, sizeof l.Gruppe - static_cast<std::size_t>(n));
-    l.GruppenOffset = 0;
-    l.GruppenGroesse = static_cast<std::int16_t>(8 * n - (l.Breite - 1));
+  if (l.NaechsterFreier > l.HoechsterCode) {
+    ++l.Breite;
+    l.HoechsterCode = l.Breite == l.MaxBreite ? l.Grenze : (1u << l.Breite) - 1;
+  }
+  if (l.Loeschen == 1) {
+    l.Breite = kStartBreite;
+    l.HoechsterCode = kStartHoechsterCode;
+    l.Loeschen = 0;
+  }
+  int n = 0;
+  while (n < l.Breite) {
+    const int b = z.LiesDatenByte();
+    if (b < 0) break;
+    l.Gruppe[n++] = static_cast<std::uint8_t>(b);
+  }
+  if (n == 0) return false;
+  // A short last group: the first code is taken all the same, so its missing bits are 0.
+  std::memset(l.Gruppe + n, 0, sizeof l.Gruppe - static_cast<std::size_t>(n));
+  l.GruppenOffset = 0;
+  l.GruppenGroesse = static_cast<std::int16_t>(8 * n - (l.Breite - 1));
+  return true;
+}
+
+inline int CodeLesen(TArcZustand& z) {
+  TLzwZustand& l = z.Lzw;
+  if (l.Loeschen == 1 || l.GruppenOffset >= l.GruppenGroesse || l.NaechsterFreier > l.HoechsterCode) [[unlikely]] {
+    if (!GruppeLesen(z)) return -1;
   }
   // Least significant bit first: bit k of the group is bit k mod 8 of byte k div 8. A code
   // of at most 13 bits starting at any bit lies within three bytes.
@@ -95,7 +102,11 @@ void Entpacken(TArcZustand& z) {
     if (sp == kLzwStapel) break;
     endbyte = suffix[c];
     stapel[sp++] = endbyte;
-    while (sp > 0) Schreiben<kMitRle>(z, stapel[--sp]);
+    if constexpr (kMitRle) {
+      SchreibeRleStapel(z, stapel, sp);
+    } else {
+      z.SchreibeUmgekehrt(stapel, sp);
+    }
 
     if (l.NaechsterFreier < l.Grenze) {
       praefix[l.NaechsterFreier] = static_cast<std::uint16_t>(alterCode);

@@ -22,7 +22,49 @@ inline void SchreibeRle(TArcZustand& z, std::uint8_t c) {
     z.SchreibeByte(kWiederholMarke);  // the last byte stays what it was
     return;
   }
-  for (unsigned i = 1; i < c && !z.Voll(); ++i) z.SchreibeByte(z.LetztesByte);
+  z.SchreibeWiederholt(z.LetztesByte, c - 1u);
+}
+
+namespace rle_detail {
+
+// SchreibeRle over `anzahl` bytes, the k-th being `byte(k)`, with the layer's state held
+// locally; stops early once the member's `Laenge` is written. The number of bytes taken.
+template <typename TByte>
+inline std::size_t Block(TArcZustand& z, std::size_t anzahl, TByte byte) {
+  bool nachMarke = z.NachMarke;
+  std::uint8_t letztes = z.LetztesByte;
+  std::size_t i = 0;
+  for (; i < anzahl && !z.Voll(); ++i) {
+    const std::uint8_t c = byte(i);
+    if (!nachMarke) {
+      if (c == kWiederholMarke) {
+        nachMarke = true;
+      } else {
+        letztes = c;
+        z.SchreibeByte(c);
+      }
+      continue;
+    }
+    nachMarke = false;
+    if (c == 0)
+      z.SchreibeByte(kWiederholMarke);
+    else
+      z.SchreibeWiederholt(letztes, c - 1u);
+  }
+  z.NachMarke = nachMarke;
+  z.LetztesByte = letztes;
+  return i;
+}
+
+}  // namespace rle_detail
+
+inline std::size_t SchreibeRleBlock(TArcZustand& z, const std::uint8_t* daten, std::size_t anzahl) {
+  return rle_detail::Block(z, anzahl, [daten](std::size_t i) { return daten[i]; });
+}
+
+// A decoder's stack from the top down, that is the string in its right order.
+inline void SchreibeRleStapel(TArcZustand& z, const std::uint8_t* stapel, std::size_t anzahl) {
+  rle_detail::Block(z, anzahl, [stapel, anzahl](std::size_t i) { return stapel[anzahl - 1 - i]; });
 }
 
 }  // namespace deplox::arc

@@ -41,36 +41,61 @@ void HuffmanBaumLesen(TArcZustand& z) {
   }
 }
 
-int HuffmanZeichen(TArcZustand& z) {
-  THuffmanZustand& h = z.Huffman;
-  std::int16_t knoten = 0;
+namespace {
+
+// One symbol by the tree, bits taken from the least significant bit of each byte upwards.
+// The bit state is passed by value and handed back, so that a loop keeps it in registers.
+struct TBits {
+  unsigned Zaehler;
+  unsigned Byte;
+};
+
+inline int Zeichen(TArcZustand& z, const std::array<std::int16_t, 2>* baum, int knotenzahl, TBits& bits) {
+  int knoten = 0;
   for (;;) {
-    if (++h.Bitzaehler > 7) {
+    if (++bits.Zaehler > 7) {
       const int b = z.LiesDatenByte();
       if (b < 0) return -1;
-      h.Byte = static_cast<std::uint8_t>(b);
-      h.Bitzaehler = 0;
+      bits.Byte = static_cast<unsigned>(b);
+      bits.Zaehler = 0;
     } else {
-      h.Byte = static_cast<std::uint8_t>(h.Byte >> 1);
+      bits.Byte >>= 1;
     }
-    const std::int16_t kind = h.Baum[static_cast<std::size_t>(knoten)][h.Byte & 1u];
+    const int kind = baum[knoten][bits.Byte & 1u];
     if (kind < 0) {
       const int symbol = -(kind + 1);
       return symbol < kEndeSymbol ? symbol : -1;  // beyond 256 only in damaged trees
     }
     // Only the nodes this member stored may be reached; anything else is a damaged tree.
-    if (kind >= h.Knotenzahl) return -1;
+    if (kind >= knotenzahl) return -1;
     knoten = kind;
   }
 }
 
+}  // namespace
+
+int HuffmanZeichen(TArcZustand& z) {
+  THuffmanZustand& h = z.Huffman;
+  TBits bits{h.Bitzaehler, h.Byte};
+  const int symbol = Zeichen(z, h.Baum.get(), h.Knotenzahl, bits);
+  h.Bitzaehler = static_cast<std::uint16_t>(bits.Zaehler);
+  h.Byte = static_cast<std::uint8_t>(bits.Byte);
+  return symbol;
+}
+
 void SqueezeEntpacken(TArcZustand& z) {
   HuffmanBaumLesen(z);
+  THuffmanZustand& h = z.Huffman;
+  const std::array<std::int16_t, 2>* baum = h.Baum.get();
+  const int knotenzahl = h.Knotenzahl;
+  TBits bits{h.Bitzaehler, h.Byte};
   while (!z.Voll()) {
-    const int c = HuffmanZeichen(z);
+    const int c = Zeichen(z, baum, knotenzahl, bits);
     if (c < 0) break;
     SchreibeRle(z, static_cast<std::uint8_t>(c));
   }
+  h.Bitzaehler = static_cast<std::uint16_t>(bits.Zaehler);
+  h.Byte = static_cast<std::uint8_t>(bits.Byte);
 }
 
 }  // namespace deplox::arc
