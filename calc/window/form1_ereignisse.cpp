@@ -41,7 +41,6 @@ void TForm1::EreignisseVerbinden() {
   // Check boxes fire on every change of state, also from code.
   for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox6}) {
     connect(c, &QCheckBox::toggled, this, Behandelt([this, c] { BitBtn1Click(c); }));
-    c->installEventFilter(this);
   }
   connect(CheckBox5, &QCheckBox::toggled, this, Behandelt([this] { CheckBox5Click(CheckBox5); }));
   connect(SpinButton1, &plattform::TSpinButton::DownClick, this,
@@ -54,20 +53,20 @@ void TForm1::EreignisseVerbinden() {
   connect(About1, &QAction::triggered, this, Behandelt([this] { About1Click(About1); }));
   connect(Inhaltsverzeichnis1, &QAction::triggered, this,
           Behandelt([this] { Inhaltsverzeichnis1Click(Inhaltsverzeichnis1); }));
-  // Key preview: the window sees F1 before the focused control does.
+  // Key preview: the window sees every key before the focused control does.
   qApp->installEventFilter(this);
 }
 
 bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
-  const bool taste = ereignis->type() == QEvent::KeyPress || ereignis->type() == QEvent::KeyRelease;
+  if (ereignis->type() != QEvent::KeyPress && ereignis->type() != QEvent::KeyRelease) {
+    return QMainWindow::eventFilter(objekt, ereignis);
+  }
   auto* widget = qobject_cast<QWidget*>(objekt);
   // The about box belongs to the window too: F1 there shows the topic of its number.
   const bool eigenesFenster = widget != nullptr && widget->window() == this;
   bool unseres = false;
   for (const QWidget* w = widget; w != nullptr && !unseres; w = w->parentWidget()) unseres = w == this;
-  if (!taste || !unseres) {
-    return QMainWindow::eventFilter(objekt, ereignis);
-  }
+  if (!unseres) return QMainWindow::eventFilter(objekt, ereignis);
   const auto* k = static_cast<QKeyEvent*>(ereignis);
   if (k->key() == Qt::Key_F1) {
     if (!k->isAutoRepeat()) {
