@@ -59,17 +59,6 @@ inline int CodeLesen(TArcZustand& z) {
   return code;
 }
 
-// False once the stack is full: the member ends there.
-inline bool Schieben(TArcZustand& z, std::uint8_t byte) {
-  TCrunchZustand& c = z.Crunch;
-  c.Stapel[c.Stapelzeiger++] = byte;
-  if (c.Stapelzeiger < kCrunchStapel) return true;
-  z.ArcFehler("Stack overflow");
-  c.Ueberlauf = true;
-  c.Stapelzeiger = 0;
-  return false;
-}
-
 }  // namespace
 
 void CrunchStart(TArcZustand& z, bool neuerHash) {
@@ -87,25 +76,37 @@ void CrunchStart(TArcZustand& z, bool neuerHash) {
 namespace {
 
 // Reads the next code and pushes its string onto the character stack, last byte first.
-// False at the end of the stored bytes and after a stack overflow.
+// False at the end of the stored bytes and after a stack overflow. The stack pointer is
+// kept locally while the string is pushed.
 bool StringLesen(TArcZustand& z) {
   TCrunchZustand& c = z.Crunch;
   const TCrunchEintrag* t = c.Tabelle.get();
+  std::uint8_t* stapel = c.Stapel.get();
   const int neu = CodeLesen(z);
   if (neu < 0) return false;
+  unsigned sp = c.Stapelzeiger;
+  auto schieben = [&](std::uint8_t byte) {
+    stapel[sp++] = byte;
+    if (sp < kCrunchStapel) return true;
+    z.ArcFehler("Stack overflow");
+    c.Ueberlauf = true;
+    c.Stapelzeiger = 0;
+    return false;
+  };
   unsigned code = static_cast<unsigned>(neu);
   if (!t[code].InGebrauch) {
     // The code the encoder has just made (KwKwK): the old string and its first byte.
     code = c.AlterCode;
-    if (!Schieben(z, static_cast<std::uint8_t>(c.Endbyte))) return false;
+    if (!schieben(static_cast<std::uint8_t>(c.Endbyte))) return false;
   }
   // A chain that does not end fills the stack; that ends the member.
   while (t[code].Vorgaenger != kKeinVorgaenger) {
-    if (!Schieben(z, t[code].Folger)) return false;
+    if (!schieben(t[code].Folger)) return false;
     code = t[code].Vorgaenger & kTabellenMaske;
   }
   c.Endbyte = t[code].Folger;
-  if (!Schieben(z, static_cast<std::uint8_t>(c.Endbyte))) return false;
+  if (!schieben(static_cast<std::uint8_t>(c.Endbyte))) return false;
+  c.Stapelzeiger = static_cast<std::uint16_t>(sp);
   if (c.FreiAnzahl > 0) {
     Eintragen(c, c.AlterCode, static_cast<std::uint8_t>(c.Endbyte));
     --c.FreiAnzahl;

@@ -79,10 +79,12 @@ TDateiNummer THostDateisystem::Anlegen(const std::string& pfad) {
     return naechsteAttrappe_++;
   }
   const std::string host = HostPfad(pfad);
-  constexpr int kArt = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW;
-  int fd = ::open(host.c_str(), kArt, 0644);
-  // A symbolic link of that name is replaced, not written through.
-  if (fd < 0 && errno == ELOOP && ::unlink(host.c_str()) == 0) fd = ::open(host.c_str(), kArt, 0644);
+  // The old file is replaced by a new one rather than emptied: a symbolic or hard link of that
+  // name is not written through, and an archive of that name that is being read stays intact
+  // for the reader.
+  if (::unlink(host.c_str()) != 0 && errno != ENOENT && errno != EISDIR && errno != EPERM)
+    throw EDateiFehler(errno, host);
+  const int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) throw EDateiFehler(errno, host);
   ausgaben_[fd] = host;
   return fd;

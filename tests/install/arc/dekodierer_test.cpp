@@ -171,6 +171,16 @@ TEST(Lzw, LoeschcodeBeginntNeueGruppeUndCode256BekommtEinenEintrag) {
   EXPECT_EQ(lauf.Datei("M.DAT"), Bytes("ABCDCD"));
 }
 
+TEST(Lzw, EndloseKetteFuelltDenStapelUndBeendetDasMitglied) {
+  // 260 lies beyond the next free code, so it becomes the old code and entry 258 gets it as
+  // prefix; 258 as old code then gives entry 260 the prefix 258: the chain 258 -> 260 -> 258
+  // never ends, and the member ends when the decode stack is full.
+  const TBytes gespeichert = Gruppe({'A', 260, 'A', 258, 'A', 258, 'A'}, 9, false);
+  TLauf lauf;
+  EXPECT_THAT(Einzeln(lauf, Roh(9, gespeichert, Bytes("AAAAAAAAAAAAAAAAAAAA"))).Meldungen, ElementsAre("CRC-Fehler"));
+  EXPECT_LT(lauf.Datei("M.DAT").size(), 20u);
+}
+
 TEST(Lzw, Methode8DurchDieWiederholungUnd9Nicht) {
   const TBytes daten = {0x41, 0x90, 0x05};
   TLauf neun;

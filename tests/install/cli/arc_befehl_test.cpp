@@ -171,11 +171,23 @@ TEST_F(ArcBefehlTest, SymbolischeVerknuepfungWirdErsetztNichtBeschrieben) {
   EXPECT_EQ(Lesen(ordner / "z" / "A.TXT"), Bytes("neu"));
 }
 
+TEST_F(ArcBefehlTest, MitgliedMitDemNamenDesArchivsZerstoertDasLesenNicht) {
+  const TBytes text = Bytes("Lohnsteuertabelle 1997\r\n");
+  const TBytes archivDaten = Archiv({Kodiert(2, "t.arc", Bytes("ersetzt")), Kodiert(9, "B.TXT", text)});
+  const std::string archiv = Schreiben("t.arc", archivDaten);
+  fs::create_hard_link(archiv, ordner / "kopie.arc");
+  EXPECT_EQ(Aufruf({"x", "-o", archiv, ordner.string()}), kAusgangOk);
+  EXPECT_EQ(Lesen(ordner / "t.arc"), Bytes("ersetzt"));
+  EXPECT_EQ(Lesen(ordner / "B.TXT"), text);
+  EXPECT_EQ(Lesen(ordner / "kopie.arc"), archivDaten);  // a hard link is not written through
+}
+
 TEST_F(ArcBefehlTest, DateifehlerBeendetMitMeldung) {
   const std::string archiv = Schreiben("t.arc", Archiv({Kodiert(2, "A.TXT", Bytes("neu"))}));
   fs::create_directories(ordner / "z" / "A.TXT");  // a folder where the file should go
   EXPECT_EQ(Aufruf({"x", "-o", archiv, (ordner / "z").string()}), kAusgangFehler);
-  EXPECT_THAT(fehler.str(), HasSubstr("deplox: E/A-Fehler 21: "));
+  EXPECT_THAT(fehler.str(), HasSubstr("deplox: E/A-Fehler "));
+  EXPECT_THAT(fehler.str(), HasSubstr("A.TXT"));
 }
 
 TEST_F(ArcBefehlTest, FalscheAufrufeUndHilfe) {
