@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "calc/engine/zahlen.h"
 #include "platform/zeichensatz/cp1252.h"
@@ -33,10 +34,13 @@ bool KurzAlsFestkomma(std::string& ziel, long double wert) {
   const bool negativ = std::signbit(wert);
   const long double betrag = negativ ? -wert : wert;
   if (!(betrag >= 1e-4L && betrag < 1e14L)) return false;
-  // Adding 2^63 leaves a unit in the last place of 1: the sum is rounded to a whole number.
+  // Adding 2^63 leaves a unit in the last place of 1: the sum is rounded to a whole number,
+  // and its significand is that number plus 2^63.
   constexpr long double kZweiHoch63 = 9223372036854775808.0L;
-  const long double gerundet = (betrag * kZehnerL[kMaxNachkomma] + kZweiHoch63) - kZweiHoch63;
-  std::uint64_t n = static_cast<std::uint64_t>(gerundet);
+  const long double summe = betrag * kZehnerL[kMaxNachkomma] + kZweiHoch63;
+  std::uint64_t n;
+  std::memcpy(&n, &summe, sizeof n);
+  n -= 9223372036854775808ULL;
   if (static_cast<long double>(n) / kZehnerL[kMaxNachkomma] != betrag) return false;
   int k = kMaxNachkomma;
   while (k > 0 && n % 10 == 0) {

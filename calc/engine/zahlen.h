@@ -14,7 +14,16 @@ static_assert(std::numeric_limits<long double>::digits == 64,
               "the calculator needs 80-bit extended arithmetic (64-bit significand)");
 
 // Truncation toward zero that stays a floating-point value and keeps the sign of zero.
-inline long double Int(long double x) { return std::truncl(x); }
+// Adding 2^63 rounds a smaller magnitude to a whole number without switching the FPU's
+// rounding mode (which truncl does, at some cost on every call of the tariff).
+inline long double Int(long double x) {
+  constexpr long double kZweiHoch63 = 9223372036854775808.0L;
+  const long double betrag = std::fabs(x);
+  if (!(betrag < kZweiHoch63)) return x;  // already whole, or not a number
+  long double ganz = (betrag + kZweiHoch63) - kZweiHoch63;
+  if (ganz > betrag) ganz -= 1.0L;
+  return std::copysign(ganz, x);
+}
 
 struct TDezimalGelesen {
   long double Wert = 0.0L;

@@ -81,6 +81,25 @@ TEST(TextZuZahl, UngueltigerTextGibtSeinenGueltigenAnfang) {
   for (const auto& [text, wert] : faelle) EXPECT_TRUE(Gleich(TextZuZahl(text), wert)) << text;
 }
 
+TEST(Int, SchneidetZurNullHinUndBehaeltDasVorzeichenDerNull) {
+  const long double knappUnter2hoch63 = std::nextafterl(9223372036854775808.0L, 0.0L);
+  const std::pair<long double, long double> faelle[] = {
+      {2.999999L, 2.0L},  {-2.5L, -2.0L},     {-0.3L, -0.0L},    {0.3L, 0.0L},      {-0.0L, -0.0L},
+      {888.96L, 888.0L},  {1e30L, 1e30L},     {-1e300L, -1e300L},
+      // 2^63 - 0.5: the sum with 2^63 rounds up to 2^64, one more than the whole part.
+      {knappUnter2hoch63, 9223372036854775807.0L}, {4503599627370496.5L, 4503599627370496.0L},
+  };
+  for (const auto& [wert, soll] : faelle) {
+    EXPECT_TRUE(Gleich(Int(wert), soll)) << static_cast<double>(wert);
+    EXPECT_TRUE(Gleich(Int(wert), std::truncl(wert))) << static_cast<double>(wert);
+  }
+  std::mt19937_64 zufall(3);
+  for (int i = 0; i < 100000; ++i) {
+    const long double wert = static_cast<long double>(static_cast<std::int64_t>(zufall())) / std::pow(2.0L, static_cast<long double>(zufall() % 70));
+    ASSERT_TRUE(Gleich(Int(wert), std::truncl(wert)));
+  }
+}
+
 TEST(AufHalbeRunden, ZuHalbenEinheiten) {
   const std::pair<long double, long double> faelle[] = {
       {1.2L, 1.0L}, {1.25L, 1.5L}, {1.74L, 1.5L}, {1.75L, 2.0L}, {0.0L, 0.0L}, {3.0L, 3.0L}, {0.24L, 0.0L}, {2.5L, 2.5L},
