@@ -39,14 +39,16 @@ bool THostDateisystem::NameBindbar(const std::string& pfad) {
   return !pfad.empty() && host.size() < PATH_MAX;
 }
 
+// O_NONBLOCK: a named pipe of that name must not stop the program; only plain files are read.
 TDateiNummer THostDateisystem::Oeffnen(const std::string& pfad) {
-  const int fd = ::open(HostPfad(pfad).c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(HostPfad(pfad).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return kKeineDatei;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return kKeineDatei;
   }
+  ::fcntl(fd, F_SETFL, 0);
   return fd;
 }
 
@@ -67,7 +69,7 @@ void THostDateisystem::Positionieren(TDateiNummer datei, std::uint64_t position)
 
 bool THostDateisystem::Vorhanden(const std::string& pfad) {
   if (nurPruefen_) return false;
-  const int fd = ::open(HostPfad(pfad).c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(HostPfad(pfad).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   if (::close(fd) != 0) throw EDateiFehler(errno, HostPfad(pfad));
   return true;

@@ -182,6 +182,18 @@ TEST_F(ArcBefehlTest, MitgliedMitDemNamenDesArchivsZerstoertDasLesenNicht) {
   EXPECT_EQ(Lesen(ordner / "kopie.arc"), archivDaten);  // a hard link is not written through
 }
 
+TEST_F(ArcBefehlTest, BenanntePipeHaeltNichtAuf) {
+  ASSERT_EQ(::mkfifo((ordner / "pipe.arc").c_str(), 0600), 0);
+  EXPECT_EQ(Aufruf({"l", (ordner / "pipe.arc").string()}), kAusgangFehler);
+  EXPECT_THAT(fehler.str(), HasSubstr("Kein Zugriff auf Archiv "));
+
+  const std::string archiv = Schreiben("t.arc", Archiv({Kodiert(2, "A.TXT", Bytes("neu"))}));
+  fs::create_directories(ordner / "z");
+  ASSERT_EQ(::mkfifo((ordner / "z" / "A.TXT").c_str(), 0600), 0);
+  EXPECT_EQ(Aufruf({"x", "-o", archiv, (ordner / "z").string()}), kAusgangOk);
+  EXPECT_EQ(Lesen(ordner / "z" / "A.TXT"), Bytes("neu"));
+}
+
 TEST_F(ArcBefehlTest, DateifehlerBeendetMitMeldung) {
   const std::string archiv = Schreiben("t.arc", Archiv({Kodiert(2, "A.TXT", Bytes("neu"))}));
   fs::create_directories(ordner / "z" / "A.TXT");  // a folder where the file should go
