@@ -1,4 +1,5 @@
 #include "platform/zeichensatz/cp1252.h"
+#include "platform/zeichensatz/utf8.h"
 
 #include <array>
 
@@ -12,19 +13,6 @@ constexpr std::array<char32_t, 32> kObereSteuerzeichen = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-
-void Utf8Anhaengen(std::string& ziel, char32_t z) {
-  if (z < 0x80) {
-    ziel.push_back(static_cast<char>(z));
-  } else if (z < 0x800) {
-    ziel.push_back(static_cast<char>(0xC0 | (z >> 6)));
-    ziel.push_back(static_cast<char>(0x80 | (z & 0x3F)));
-  } else {
-    ziel.push_back(static_cast<char>(0xE0 | (z >> 12)));
-    ziel.push_back(static_cast<char>(0x80 | ((z >> 6) & 0x3F)));
-    ziel.push_back(static_cast<char>(0x80 | (z & 0x3F)));
-  }
-}
 
 char ZuCp1252(char32_t z) {
   if (z < 0x80 || (z >= 0xA0 && z <= 0xFF)) return static_cast<char>(z);

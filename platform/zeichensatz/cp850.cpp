@@ -1,4 +1,5 @@
 #include "platform/zeichensatz/cp850.h"
+#include "platform/zeichensatz/utf8.h"
 
 #include <array>
 
@@ -24,19 +25,6 @@ constexpr std::array<char32_t, 128> kObereHaelfte = {
     0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
 };
-
-void Utf8Anhaengen(std::string& ziel, char32_t z) {
-  if (z < 0x80) {
-    ziel.push_back(static_cast<char>(z));
-  } else if (z < 0x800) {
-    ziel.push_back(static_cast<char>(0xC0 | (z >> 6)));
-    ziel.push_back(static_cast<char>(0x80 | (z & 0x3F)));
-  } else {
-    ziel.push_back(static_cast<char>(0xE0 | (z >> 12)));
-    ziel.push_back(static_cast<char>(0x80 | ((z >> 6) & 0x3F)));
-    ziel.push_back(static_cast<char>(0x80 | (z & 0x3F)));
-  }
-}
 
 }  // namespace
 
