@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "calc/cli/kuerzeste_zahl.h"
 #include "calc/engine/zahlen.h"
 #include "platform/zeichensatz/cp1252.h"
 
@@ -67,7 +68,7 @@ bool KurzAlsFestkomma(std::string& ziel, long double wert) {
 }  // namespace
 
 void ZahlAnhaengen(std::string& ziel, long double wert) {
-  if (KurzAlsFestkomma(ziel, wert)) return;
+  if (KurzAlsFestkomma(ziel, wert) || KuerzesteZahlAnhaengen(ziel, wert)) return;
   char puffer[64];
   const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, wert);
   ziel.append(puffer, ergebnis.ptr);

@@ -35,5 +35,24 @@ TEST(Zahl, KuerzesterTextWieToChars) {
   }
 }
 
+// Random bit patterns over the whole range of the shortest form and beyond it: powers of two
+// (whose lower neighbour is nearer), all-ones significands, even and odd ones.
+TEST(Zahl, JedesBitmusterWieToChars) {
+  std::mt19937_64 zufall(80);
+  for (int i = 0; i < 1000000; ++i) {
+    std::uint64_t signifikand = zufall() | (1ULL << 63);
+    switch (i % 8) {
+      case 0: signifikand = 1ULL << 63; break;
+      case 1: signifikand = ~0ULL; break;
+      case 2: signifikand = (1ULL << 63) | (zufall() & 0xFF); break;
+      default: break;
+    }
+    const int e = static_cast<int>(zufall() % 80) - 20;
+    long double wert = std::ldexp(static_cast<long double>(signifikand), e - 63);
+    if (zufall() & 1) wert = -wert;
+    ASSERT_EQ(Zahl(wert), detail::ZahlStandard(wert)) << static_cast<double>(wert);
+  }
+}
+
 }  // namespace
 }  // namespace salrix::cli

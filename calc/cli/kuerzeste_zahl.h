@@ -1,0 +1,12 @@
+#pragma once
+// The shortest decimal text of an 80-bit value that reads back to it, in the form
+// std::to_chars gives (fixed or scientific, whichever is shorter, fixed on a tie).
+#include <string>
+
+namespace salrix::cli {
+
+// Appends the text and returns true for zeros and magnitudes in [2^-13, 2^47), the range of
+// the calculator's amounts; returns false and appends nothing for everything else.
+bool KuerzesteZahlAnhaengen(std::string& ziel, long double wert);
+
+}  // namespace salrix::cli
