@@ -127,6 +127,32 @@ bool SchnellZerlegen(long double wert, TDezimal& d) {
   return true;
 }
 
+// n / 10^k with a constant divisor per case: the compiler turns each into a multiplication,
+// where a divisor from a table costs a full division on every cut.
+std::uint64_t DurchZehnerpotenz(std::uint64_t n, int k) {
+  switch (k) {
+    case 0: return n;
+    case 1: return n / 10ULL;
+    case 2: return n / 100ULL;
+    case 3: return n / 1000ULL;
+    case 4: return n / 10000ULL;
+    case 5: return n / 100000ULL;
+    case 6: return n / 1000000ULL;
+    case 7: return n / 10000000ULL;
+    case 8: return n / 100000000ULL;
+    case 9: return n / 1000000000ULL;
+    case 10: return n / 10000000000ULL;
+    case 11: return n / 100000000000ULL;
+    case 12: return n / 1000000000000ULL;
+    case 13: return n / 10000000000000ULL;
+    case 14: return n / 100000000000000ULL;
+    case 15: return n / 1000000000000000ULL;
+    case 16: return n / 10000000000000000ULL;
+    case 17: return n / 100000000000000000ULL;
+    default: return n / kZehner[static_cast<std::size_t>(k)];
+  }
+}
+
 std::string Einruecken(std::string text, int breite) {
   if (breite > 0 && text.size() < static_cast<std::size_t>(breite)) {
     text.insert(0, static_cast<std::size_t>(breite) - text.size(), ' ');
@@ -252,7 +278,7 @@ long double AbschneidenStellen(long double wert, int stellen) {
     std::uint64_t n = d.Z;
     int skala = d.t;
     if (d.t > stellen) {
-      n = d.Z / kZehner[static_cast<std::size_t>(d.t - stellen)];
+      n = DurchZehnerpotenz(d.Z, d.t - stellen);
       skala = stellen;
     }
     // n and 10^skala are exact, so the one division is the nearest value of the cut text.
