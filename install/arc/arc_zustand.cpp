@@ -14,6 +14,7 @@ TArcZustand::TArcZustand(TArcDateisystem& dateisystem, TArcBeobachter* beobachte
       Block_(std::make_unique<std::uint8_t[]>(kLeseBlock)),
       Ausgabe_(std::make_unique<std::uint8_t[]>(kAusgabePuffer)) {
   Huffman.Baum = std::make_unique<std::array<std::int16_t, 2>[]>(kHuffmanKnoten);
+  Huffman.Tabelle = std::make_unique<std::uint16_t[]>(std::size_t{1} << kHuffmanTabellenBits);
   Crunch.Tabelle = std::make_unique<TCrunchEintrag[]>(kCrunchEintraege);
   Crunch.Stapel = std::make_unique<std::uint8_t[]>(kCrunchStapel);
   Lzw.Praefix = std::make_unique<std::uint16_t[]>(kLzwCodes);

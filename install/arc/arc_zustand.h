@@ -62,6 +62,11 @@ class TArcZustand {
     const std::size_t n = std::min<std::size_t>(Rest, Gueltig_ - Index_);
     return {Block_.get() + Index_, n};
   }
+  // The same without reading a further block: what the read buffer holds of the member now.
+  std::span<const std::uint8_t> GeleseneDaten() const {
+    const std::size_t n = Index_ < Gueltig_ ? std::min<std::size_t>(Rest, Gueltig_ - Index_) : 0;
+    return {Block_.get() + Index_, n};
+  }
   void Verbrauchen(std::size_t n) {
     Index_ += n;
     Rest -= static_cast<std::uint32_t>(n);
@@ -97,6 +102,21 @@ class TArcZustand {
     while (anzahl > 0) *ziel++ = stapel[--anzahl];
   }
   bool Voll() const { return Offen == 0; }
+  // A decoder's direct view of the output buffer: up to `Platz` bytes may be stored at `Ziel`,
+  // never more than the member may still write; `Uebernehmen` then takes them in. No other
+  // output call may come between the two.
+  struct TFenster {
+    std::uint8_t* Ziel;
+    std::size_t Platz;
+  };
+  TFenster AusgabeFenster() {
+    return {Ausgabe_.get() + Fuellstand_, std::min<std::size_t>(kAusgabePuffer - Fuellstand_, Offen)};
+  }
+  void Uebernehmen(std::size_t n) {
+    Fuellstand_ += n;
+    Offen -= static_cast<std::uint32_t>(n);
+    if (Fuellstand_ == kAusgabePuffer) AusgabeLeeren();
+  }
   void CrcNachziehen();
   void AusgabeAnlegen(const std::string& pfad);
   void AusgabeSchliessen();

@@ -1,6 +1,7 @@
 // libFuzzer target over the whole archive unit: the input is the archive, extracted into an
 // in-memory file system. Any crash, sanitizer report or hang is a fault; so is an output file
-// longer than its member's `Laenge` or one outside the target folder.
+// longer than its member's `Laenge` or one outside the target folder, and so is a member of
+// methods 4 to 9 that the unit's decoder and its model (vorlage.h) decode differently.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -8,6 +9,7 @@
 #include "install/arc/arc_extrahieren.h"
 #include "install/arc/arc_inhalt.h"
 #include "tests/install/arc/speicher_dateisystem.h"
+#include "tests/install/arc/vorlage.h"
 
 namespace {
 
@@ -47,5 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (inhaltDatei.size() > groessteLaenge && pfad != ziel + "A.TXT") std::abort();
   }
   if (fs.OffeneDateien != 0) std::abort();
+
+  // The members one after the other in one state, so that damaged members meet old tables.
+  std::vector<deplox::test::TProbeMitglied> folge;
+  for (const auto& m : inhalt.Mitglieder) {
+    if (m.Methode < 4 || m.Methode > 9 || m.Position > groesse) continue;
+    const std::size_t n = std::min<std::size_t>(m.Eintrag.Groesse, groesse - m.Position);
+    folge.push_back({m.Methode, TBytes(daten + m.Position, daten + m.Position + n), std::min(m.Eintrag.Laenge, 1u << 20)});
+  }
+  if (!folge.empty() && deplox::test::FolgeDekodieren(folge, false) != deplox::test::FolgeDekodieren(folge, true))
+    std::abort();
   return 0;
 }

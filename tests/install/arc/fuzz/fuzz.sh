@@ -11,7 +11,7 @@ mkdir -p "$aus/korpus" "$aus/funde"
 quellen=(install/arc/*.cpp)
 flags=(-std=c++20 -O1 -g -I. -fno-omit-frame-pointer)
 clang++ "${flags[@]}" -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  "${quellen[@]}" tests/install/arc/fuzz/arc_fuzz.cpp -o "$aus/arc_fuzz"
+  "${quellen[@]}" tests/install/arc/vorlage.cpp tests/install/arc/fuzz/arc_fuzz.cpp -o "$aus/arc_fuzz"
 clang++ "${flags[@]}" tests/install/arc/kodierer.cpp tests/install/arc/fuzz/saat.cpp -o "$aus/saat"
 "$aus/saat" "$aus/korpus"
 cd "$aus/funde"
