@@ -17,6 +17,8 @@ TArcZustand::TArcZustand(TArcDateisystem& dateisystem, TArcBeobachter* beobachte
   Huffman.Tabelle = std::make_unique<std::uint16_t[]>(std::size_t{1} << kHuffmanTabellenBits);
   Crunch.Tabelle = std::make_unique<TCrunchEintrag[]>(kCrunchEintraege);
   Crunch.Stapel = std::make_unique<std::uint8_t[]>(kCrunchStapel);
+  // A string of 4096 bytes or more overflows the stack, and is walked to be reported.
+  Crunch.Bekannt = std::make_unique<TBekannteStringsSpeicher>(kCrunchEintraege, kCrunchStapel - 1);
   Lzw.Praefix = std::make_unique<std::uint16_t[]>(kLzwCodes);
   Lzw.Suffix = std::make_unique<std::uint8_t[]>(kLzwCodes);
   Lzw.Stapel = std::make_unique<std::uint8_t[]>(kLzwStapel);

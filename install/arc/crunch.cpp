@@ -1,8 +1,10 @@
 #include "install/arc/crunch.h"
 
 #include <cstring>
+#include <type_traits>
 
 #include "install/arc/arc_zustand.h"
+#include "install/arc/fenster.h"
 #include "install/arc/rle.h"
 
 namespace deplox::arc {
@@ -22,7 +24,10 @@ unsigned Hash(bool neu, std::uint16_t vorgaenger, std::uint8_t folger) {
   return ((schluessel * schluessel) >> 6) & kTabellenMaske;
 }
 
-void Eintragen(TCrunchZustand& c, std::uint16_t vorgaenger, std::uint8_t folger) {
+constexpr unsigned kKeinPlatz = ~0u;
+
+// The entry's index, or kKeinPlatz when the table is full (never with at most 4096 entries).
+unsigned Eintragen(TCrunchZustand& c, std::uint16_t vorgaenger, std::uint8_t folger) {
   TCrunchEintrag* t = c.Tabelle.get();
   unsigned i = Hash(c.NeuerHash, vorgaenger, folger);
   if (t[i].InGebrauch) {
@@ -32,13 +37,29 @@ void Eintragen(TCrunchZustand& c, std::uint16_t vorgaenger, std::uint8_t folger)
     unsigned j = (i + kKollisionsSprung) & kTabellenMaske;
     std::size_t gesucht = 0;
     while (t[j].InGebrauch) {
-      if (++gesucht == kCrunchEintraege) return;  // full: never with at most 4096 entries
+      if (++gesucht == kCrunchEintraege) return kKeinPlatz;
       j = (j + 1) & kTabellenMaske;
     }
     t[i].Naechster = static_cast<std::uint16_t>(j);
     i = j;
   }
   t[i] = {1, folger, 0, vorgaenger};
+  return i;
+}
+
+// Adds the entry (old code, final byte) while the table has room. Its string is known when the
+// old code's is: an entry in use never changes, so neither does a chain of them.
+void Hinzufuegen(TCrunchZustand& c, unsigned alterCode, std::uint8_t endbyte) {
+  if (c.FreiAnzahl == 0) return;
+  const unsigned i = Eintragen(c, static_cast<std::uint16_t>(alterCode), endbyte);
+  if (i != kKeinPlatz) {
+    const TBekannteStrings bekannt = c.Bekannt->Sicht();
+    if (bekannt.Bekannt(alterCode))
+      bekannt.Verlaengern(i, alterCode, endbyte);
+    else
+      bekannt.Vergessen(i);
+  }
+  --c.FreiAnzahl;
 }
 
 // Two codes lie in three bytes, the first byte holding the high 8 bits of the first code.
@@ -66,7 +87,12 @@ void CrunchStart(TArcZustand& z, bool neuerHash) {
   c.NeuerHash = neuerHash;
   c.Stapelzeiger = 0;
   std::memset(c.Tabelle.get(), 0, kCrunchEintraege * sizeof(TCrunchEintrag));
-  for (unsigned f = 0; f < 256; ++f) Eintragen(c, kKeinVorgaenger, static_cast<std::uint8_t>(f));
+  c.Bekannt->AllesVergessen();
+  for (unsigned f = 0; f < 256; ++f) {
+    const auto byte = static_cast<std::uint8_t>(f);
+    const unsigned i = Eintragen(c, kKeinVorgaenger, byte);
+    if (i != kKeinPlatz) c.Bekannt->Sicht().Einzelbyte(i, byte);
+  }
   c.Halbbyte = kKeinHalbbyte;
   c.FreiAnzahl = kFreieEintraege;
   c.ErsterCode = true;
@@ -75,15 +101,12 @@ void CrunchStart(TArcZustand& z, bool neuerHash) {
 
 namespace {
 
-// Reads the next code and pushes its string onto the character stack, last byte first.
-// False at the end of the stored bytes and after a stack overflow. The stack pointer is
-// kept locally while the string is pushed.
-bool StringLesen(TArcZustand& z) {
+// Pushes the string of the code `neu` just read onto the character stack, last byte first.
+// False after a stack overflow. The stack pointer is kept locally while the string is pushed.
+bool StringSchieben(TArcZustand& z, int neu) {
   TCrunchZustand& c = z.Crunch;
   const TCrunchEintrag* t = c.Tabelle.get();
   std::uint8_t* stapel = c.Stapel.get();
-  const int neu = CodeLesen(z);
-  if (neu < 0) return false;
   unsigned sp = c.Stapelzeiger;
   auto schieben = [&](std::uint8_t byte) {
     stapel[sp++] = byte;
@@ -107,12 +130,16 @@ bool StringLesen(TArcZustand& z) {
   c.Endbyte = t[code].Folger;
   if (!schieben(static_cast<std::uint8_t>(c.Endbyte))) return false;
   c.Stapelzeiger = static_cast<std::uint16_t>(sp);
-  if (c.FreiAnzahl > 0) {
-    Eintragen(c, c.AlterCode, static_cast<std::uint8_t>(c.Endbyte));
-    --c.FreiAnzahl;
-  }
+  Hinzufuegen(c, c.AlterCode, static_cast<std::uint8_t>(c.Endbyte));
   c.AlterCode = static_cast<std::uint16_t>(neu);
   return true;
+}
+
+// Reads the next code and pushes its string; false at the end of the stored bytes and after a
+// stack overflow.
+bool StringLesen(TArcZustand& z) {
+  const int neu = CodeLesen(z);
+  return neu >= 0 && StringSchieben(z, neu);
 }
 
 int ErstesZeichen(TArcZustand& z) {
@@ -135,24 +162,96 @@ int CrunchZeichen(TArcZustand& z) {
   return c.Stapel[--c.Stapelzeiger];
 }
 
-// The same as CrunchZeichen until -1, a whole string at a time.
-void CrunchEntpacken(TArcZustand& z, bool neuerHash, bool mitRle) {
-  CrunchStart(z, neuerHash);
+namespace {
+
+// The same as CrunchZeichen until -1, a whole string at a time: known strings are written from
+// beside the table, the others walked through the stack as CrunchZeichen does. Codes are taken
+// from the stored bytes at hand in the read buffer, and the decoder's state is held locally;
+// both go back to the unit state around the rare calls that use them.
+template <typename TSchreiber>
+void Entpacken(TArcZustand& z) {
   TCrunchZustand& c = z.Crunch;
+  const TCrunchEintrag* t = c.Tabelle.get();
+  const TBekannteStrings bekannt = c.Bekannt->Sicht();
   const int erstes = ErstesZeichen(z);
   if (erstes < 0) return;
-  if (mitRle)
+  if constexpr (std::is_same_v<TSchreiber, TRleFenster>)
     SchreibeRle(z, static_cast<std::uint8_t>(erstes));
   else
     z.SchreibeByte(static_cast<std::uint8_t>(erstes));
-  while (!z.Voll() && StringLesen(z)) {
-    if (mitRle) {
-      SchreibeRleStapel(z, c.Stapel.get(), c.Stapelzeiger);
-    } else {
-      z.SchreibeUmgekehrt(c.Stapel.get(), c.Stapelzeiger);
+  if (z.Voll()) return;
+
+  std::span<const std::uint8_t> block = z.GeleseneDaten();
+  const std::uint8_t* p = block.data();
+  const std::uint8_t* ende = p + block.size();
+  unsigned halbbyte = c.Halbbyte;
+  unsigned alterCode = c.AlterCode;
+  unsigned endbyte = c.Endbyte;
+
+  TSchreiber aus(z);
+  for (;;) {
+    unsigned neu;
+    if (halbbyte == kKeinHalbbyte && ende - p >= 2) {
+      neu = (p[0] << 4u) | (p[1] >> 4u);
+      halbbyte = p[1] & 0x0Fu;
+      p += 2;
+    } else if (halbbyte != kKeinHalbbyte && ende - p >= 1) {
+      neu = (halbbyte << 8) | p[0];
+      halbbyte = kKeinHalbbyte;
+      p += 1;
+    } else [[unlikely]] {
+      // A code across the end of the read buffer, or the end of the stored bytes.
+      z.Verbrauchen(static_cast<std::size_t>(p - block.data()));
+      c.Halbbyte = static_cast<std::uint16_t>(halbbyte);
+      const int code = CodeLesen(z);
+      block = z.GeleseneDaten();
+      p = block.data();
+      ende = p + block.size();
+      halbbyte = c.Halbbyte;
+      if (code < 0) break;
+      neu = static_cast<unsigned>(code);
     }
-    c.Stapelzeiger = 0;
+    unsigned quelle = neu;
+    if (!bekannt.Bekannt(neu)) [[unlikely]] {
+      if (!t[neu].InGebrauch && bekannt.Bekannt(alterCode)) {
+        // The encoder's newest code (KwKwK): the old string and its first byte.
+        quelle = bekannt.Zusatz();
+        bekannt.Verlaengern(quelle, alterCode, static_cast<std::uint8_t>(endbyte));
+      } else {
+        c.AlterCode = static_cast<std::uint16_t>(alterCode);
+        c.Endbyte = static_cast<std::uint16_t>(endbyte);
+        const bool geschoben = StringSchieben(z, static_cast<int>(neu));
+        alterCode = c.AlterCode;
+        endbyte = c.Endbyte;
+        if (!geschoben) break;
+        const std::uint8_t* stapel = c.Stapel.get();
+        bool weiter = true;
+        for (unsigned sp = c.Stapelzeiger; weiter && sp > 0;) weiter = aus.Byte(stapel[--sp]);
+        c.Stapelzeiger = 0;
+        if (!weiter) break;
+        continue;
+      }
+    }
+    const bool weiter = bekannt.Schreiben(aus, quelle, endbyte);
+    if (c.FreiAnzahl > 0) Hinzufuegen(c, alterCode, static_cast<std::uint8_t>(endbyte));
+    alterCode = neu;
+    if (!weiter) break;
   }
+  aus.Abschliessen();
+  z.Verbrauchen(static_cast<std::size_t>(p - block.data()));
+  c.Halbbyte = static_cast<std::uint16_t>(halbbyte);
+  c.AlterCode = static_cast<std::uint16_t>(alterCode);
+  c.Endbyte = static_cast<std::uint16_t>(endbyte);
+}
+
+}  // namespace
+
+void CrunchEntpacken(TArcZustand& z, bool neuerHash, bool mitRle) {
+  CrunchStart(z, neuerHash);
+  if (mitRle)
+    Entpacken<TRleFenster>(z);
+  else
+    Entpacken<TFensterSchreiber>(z);
 }
 
 }  // namespace deplox::arc

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "install/arc/bekannte_strings.h"
+
 namespace deplox::arc {
 
 class TArcZustand;
@@ -18,6 +20,8 @@ static_assert(sizeof(TCrunchEintrag) == 6);
 struct TCrunchZustand {
   std::unique_ptr<TCrunchEintrag[]> Tabelle;  // 4096 entries
   std::unique_ptr<std::uint8_t[]> Stapel;     // 4096 bytes
+  // The strings of entries whose whole chain is in use: only these never change.
+  std::unique_ptr<TBekannteStringsSpeicher> Bekannt;
   std::uint16_t Stapelzeiger = 0;
   bool NeuerHash = false;
   std::uint16_t Halbbyte = 0xFFFF;            // pending low half of a code byte; 0xFFFF: none

@@ -2,7 +2,6 @@
 // The run-length layer of methods 3, 4, 6, 7 and 8: 0x90 n repeats the last plain byte so
 // that it stands n times in all; 0x90 0 is a literal 0x90.
 #include <cstdint>
-#include <cstring>
 
 #include "install/arc/arc_zustand.h"
 
@@ -25,69 +24,6 @@ inline void SchreibeRle(TArcZustand& z, std::uint8_t c) {
   }
   z.SchreibeWiederholt(z.LetztesByte, c - 1u);
 }
-
-// SchreibeRle straight into the output buffer, with the layer's state and the fill held
-// locally so that a decoder's loop keeps them in registers. `Byte` is false once the member's
-// `Laenge` is written. Nothing else may write until `Abschliessen`.
-class TRleFenster {
- public:
-  explicit TRleFenster(TArcZustand& z) : z_(z), nachMarke_(z.NachMarke), letztes_(z.LetztesByte) { Oeffnen(); }
-
-  bool Byte(std::uint8_t c) {
-    if (!nachMarke_) {
-      if (c == kWiederholMarke) {
-        nachMarke_ = true;
-        return true;
-      }
-      letztes_ = c;
-      ziel_[n_++] = c;
-      return n_ < platz_ || Nachfassen();
-    }
-    nachMarke_ = false;
-    if (c == 0) {
-      ziel_[n_++] = kWiederholMarke;  // the last byte stays what it was
-      return n_ < platz_ || Nachfassen();
-    }
-    const std::size_t mehr = c - 1u;
-    if (mehr < platz_ - n_) {
-      std::memset(ziel_ + n_, letztes_, mehr);
-      n_ += mehr;
-      return true;
-    }
-    z_.Uebernehmen(n_);
-    z_.SchreibeWiederholt(letztes_, mehr);
-    Oeffnen();
-    return platz_ > 0;
-  }
-
-  void Abschliessen() {
-    z_.Uebernehmen(n_);
-    n_ = 0;
-    z_.NachMarke = nachMarke_;
-    z_.LetztesByte = letztes_;
-  }
-
- private:
-  void Oeffnen() {
-    const TArcZustand::TFenster f = z_.AusgabeFenster();
-    ziel_ = f.Ziel;
-    platz_ = f.Platz;
-    n_ = 0;
-  }
-  // The window is used up: the output buffer is written out, or the member is complete.
-  bool Nachfassen() {
-    z_.Uebernehmen(n_);
-    Oeffnen();
-    return platz_ > 0;
-  }
-
-  TArcZustand& z_;
-  std::uint8_t* ziel_ = nullptr;
-  std::size_t platz_ = 0;
-  std::size_t n_ = 0;
-  bool nachMarke_;
-  std::uint8_t letztes_;
-};
 
 namespace rle_detail {
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "install/arc/arc_zustand.h"
+#include "install/arc/fenster.h"
 #include "install/arc/rle.h"
 
 namespace deplox::arc {
