@@ -22,6 +22,8 @@ TArcZustand::TArcZustand(TArcDateisystem& dateisystem, TArcBeobachter* beobachte
   Lzw.Praefix = std::make_unique<std::uint16_t[]>(kLzwCodes);
   Lzw.Suffix = std::make_unique<std::uint8_t[]>(kLzwCodes);
   Lzw.Stapel = std::make_unique<std::uint8_t[]>(kLzwStapel);
+  // Up to 8192 bytes a string never fills the stack (the stack check comes before each push).
+  Lzw.Bekannt = std::make_unique<TBekannteStringsSpeicher>(kLzwCodes, kLzwStapel);
 }
 
 TArcZustand::~TArcZustand() {

@@ -26,6 +26,9 @@ class TBekannteStrings {
   unsigned Zusatz() const { return zusatz_; }
 
   void Vergessen(unsigned i) const { kurz_[i] = 0; }
+  void Vergessen(unsigned von, unsigned bis) const {
+    if (von < bis) std::memset(kurz_ + von, 0, (bis - von) * sizeof(std::uint64_t));
+  }
   bool Bekannt(unsigned i) const { return kurz_[i] != 0; }
   void Einzelbyte(unsigned i, std::uint8_t b) const { kurz_[i] = (std::uint64_t{b} << 56) | 1; }
 

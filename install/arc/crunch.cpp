@@ -217,7 +217,8 @@ void Entpacken(TArcZustand& z) {
         // The encoder's newest code (KwKwK): the old string and its first byte.
         quelle = bekannt.Zusatz();
         bekannt.Verlaengern(quelle, alterCode, static_cast<std::uint8_t>(endbyte));
-      } else {
+      }
+      if (!bekannt.Bekannt(quelle)) {
         c.AlterCode = static_cast<std::uint16_t>(alterCode);
         c.Endbyte = static_cast<std::uint16_t>(endbyte);
         const bool geschoben = StringSchieben(z, static_cast<int>(neu));

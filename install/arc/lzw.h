@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "install/arc/bekannte_strings.h"
+
 namespace deplox::arc {
 
 class TArcZustand;
@@ -12,6 +14,10 @@ struct TLzwZustand {
   std::unique_ptr<std::uint16_t[]> Praefix;  // 8192 entries
   std::unique_ptr<std::uint8_t[]> Suffix;    // 8192
   std::unique_ptr<std::uint8_t[]> Stapel;    // 8192
+  // The strings of entries made since the last clear code from entries that count themselves:
+  // only these never change while they are used. Entries past the next free code are never
+  // kept, so a clear forgets just the entries below it.
+  std::unique_ptr<TBekannteStringsSpeicher> Bekannt;
   int MaxBreite = 12;
   unsigned Grenze = 4096;
   int Breite = 9;

@@ -95,6 +95,31 @@ TEST_P(Gleichlauf, BeschaedigteUndZufaelligeDaten) {
 
 INSTANTIATE_TEST_SUITE_P(Methoden, Gleichlauf, ::testing::Range(4, 10));
 
+// Dynamic LZW with clear codes, whole and with bits flipped: after a clear, entries of the
+// epoch before must not be taken for what they held, in this member nor in the next.
+TEST(GleichlaufLzw, LoeschcodesUndAlteEintraege) {
+  std::mt19937 zufall(31);
+  const TBytes text = Text(60000);
+  for (const int breite : {12, 13}) {
+    const auto methode = static_cast<std::uint8_t>(breite == 12 ? 8 : 9);
+    for (const std::size_t loeschenNach : {std::size_t{1}, std::size_t{300}, std::size_t{5000}}) {
+      TBytes heil = LzwKodieren(breite == 12 ? RleKodieren(text) : text, breite, loeschenNach);
+      if (breite == 12) heil.insert(heil.begin(), 12);
+      std::vector<TProbeMitglied> folge = {{methode, heil, static_cast<std::uint32_t>(text.size())}};
+      for (int runde = 0; runde < 6; ++runde) {
+        TProbeMitglied m{methode, heil, 1u << 20};
+        for (int k = 0; k <= runde % 3; ++k) {
+          const std::size_t stelle = zufall() % m.Gespeichert.size();
+          m.Gespeichert[stelle] = static_cast<std::uint8_t>(m.Gespeichert[stelle] ^ (1u << (zufall() % 8)));
+        }
+        folge.push_back(m);
+      }
+      folge.push_back(folge.front());
+      Vergleichen(folge, "Breite " + std::to_string(breite) + ", Loeschen nach " + std::to_string(loeschenNach));
+    }
+  }
+}
+
 // Squeezed members whose codes are longer than the decoder's table or never end, on bit data
 // that reaches them often: runs of ones and of zeros, and random bytes.
 TEST(GleichlaufSqueeze, TiefeUndZyklischeBaeume) {
