@@ -86,21 +86,6 @@ class TArcZustand {
   }
   void SchreibeBlock(const std::uint8_t* daten, std::size_t anzahl);
   void SchreibeWiederholt(std::uint8_t b, std::size_t anzahl);
-  // A decoder's stack, from the top down: the string in its right order.
-  void SchreibeUmgekehrt(const std::uint8_t* stapel, std::size_t anzahl) {
-    if (anzahl > Offen) {
-      stapel += anzahl - Offen;  // the bytes nearest the top come first
-      anzahl = Offen;
-    }
-    if (Fuellstand_ + anzahl >= kAusgabePuffer) {
-      while (anzahl > 0) SchreibeByte(stapel[--anzahl]);
-      return;
-    }
-    Offen -= static_cast<std::uint32_t>(anzahl);
-    std::uint8_t* ziel = Ausgabe_.get() + Fuellstand_;
-    Fuellstand_ += anzahl;
-    while (anzahl > 0) *ziel++ = stapel[--anzahl];
-  }
   bool Voll() const { return Offen == 0; }
   // A decoder's direct view of the output buffer: up to `Platz` bytes may be stored at `Ziel`,
   // never more than the member may still write; `Uebernehmen` then takes them in. No other

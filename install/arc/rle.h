@@ -62,9 +62,4 @@ inline std::size_t SchreibeRleBlock(TArcZustand& z, const std::uint8_t* daten, s
   return rle_detail::Block(z, anzahl, [daten](std::size_t i) { return daten[i]; });
 }
 
-// A decoder's stack from the top down, that is the string in its right order.
-inline void SchreibeRleStapel(TArcZustand& z, const std::uint8_t* stapel, std::size_t anzahl) {
-  rle_detail::Block(z, anzahl, [stapel, anzahl](std::size_t i) { return stapel[anzahl - 1 - i]; });
-}
-
 }  // namespace deplox::arc
