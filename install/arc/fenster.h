@@ -33,10 +33,38 @@ inline bool HatMarke(std::uint64_t w, unsigned n) {
 
 }  // namespace fenster_detail
 
+// The window into the output buffer that both writers fill.
+class TFensterBasis {
+ protected:
+  explicit TFensterBasis(TArcZustand& z) : z_(z) { Oeffnen(); }
+
+  void Oeffnen() {
+    const TArcZustand::TFenster f = z_.AusgabeFenster();
+    ziel_ = f.Ziel;
+    platz_ = f.Platz;
+    n_ = 0;
+  }
+  // The window is used up: the output buffer is written out, or the member is complete.
+  bool Nachfassen() {
+    z_.Uebernehmen(n_);
+    Oeffnen();
+    return platz_ > 0;
+  }
+  void FensterAbschliessen() {
+    z_.Uebernehmen(n_);
+    n_ = 0;
+  }
+
+  TArcZustand& z_;
+  std::uint8_t* ziel_ = nullptr;
+  std::size_t platz_ = 0;
+  std::size_t n_ = 0;
+};
+
 // Plain: the bytes as they are (methods 5 and 9).
-class TFensterSchreiber {
+class TFensterSchreiber : private TFensterBasis {
  public:
-  explicit TFensterSchreiber(TArcZustand& z) : z_(z) { Oeffnen(); }
+  explicit TFensterSchreiber(TArcZustand& z) : TFensterBasis(z) {}
 
   bool Byte(std::uint8_t c) {
     ziel_[n_++] = c;
@@ -64,35 +92,13 @@ class TFensterSchreiber {
     }
     return true;
   }
-  void Abschliessen() {
-    z_.Uebernehmen(n_);
-    n_ = 0;
-  }
-
- private:
-  void Oeffnen() {
-    const TArcZustand::TFenster f = z_.AusgabeFenster();
-    ziel_ = f.Ziel;
-    platz_ = f.Platz;
-    n_ = 0;
-  }
-  // The window is used up: the output buffer is written out, or the member is complete.
-  bool Nachfassen() {
-    z_.Uebernehmen(n_);
-    Oeffnen();
-    return platz_ > 0;
-  }
-
-  TArcZustand& z_;
-  std::uint8_t* ziel_ = nullptr;
-  std::size_t platz_ = 0;
-  std::size_t n_ = 0;
+  void Abschliessen() { FensterAbschliessen(); }
 };
 
 // Through the run-length layer (methods 4, 6, 7 and 8).
-class TRleFenster {
+class TRleFenster : private TFensterBasis {
  public:
-  explicit TRleFenster(TArcZustand& z) : z_(z), nachMarke_(z.NachMarke), letztes_(z.LetztesByte) { Oeffnen(); }
+  explicit TRleFenster(TArcZustand& z) : TFensterBasis(z), nachMarke_(z.NachMarke), letztes_(z.LetztesByte) {}
 
   bool Byte(std::uint8_t c) {
     if (!nachMarke_) {
@@ -140,30 +146,12 @@ class TRleFenster {
   }
 
   void Abschliessen() {
-    z_.Uebernehmen(n_);
-    n_ = 0;
+    FensterAbschliessen();
     z_.NachMarke = nachMarke_;
     z_.LetztesByte = letztes_;
   }
 
  private:
-  void Oeffnen() {
-    const TArcZustand::TFenster f = z_.AusgabeFenster();
-    ziel_ = f.Ziel;
-    platz_ = f.Platz;
-    n_ = 0;
-  }
-  // The window is used up: the output buffer is written out, or the member is complete.
-  bool Nachfassen() {
-    z_.Uebernehmen(n_);
-    Oeffnen();
-    return platz_ > 0;
-  }
-
-  TArcZustand& z_;
-  std::uint8_t* ziel_ = nullptr;
-  std::size_t platz_ = 0;
-  std::size_t n_ = 0;
   bool nachMarke_;
   std::uint8_t letztes_;
 };
