@@ -5,10 +5,10 @@
 #include "calc/cli/kuerzeste_zahl.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
-#include "calc/engine/zahlen.h"
 
 namespace salrix::cli {
 namespace {
@@ -140,9 +140,35 @@ void Schreiben(std::string& ziel, bool negativ, u128 t, int exponent) {
   ziel.append(exp, static_cast<std::size_t>(Ziffern(static_cast<u128>(wissExponent < 0 ? -wissExponent : wissExponent), exp)));
 }
 
+// Most amounts have at most four decimals. Such a value is n / 10^4 for one n (the division of
+// two exact numbers is correctly rounded, like the reading), and its shortest digits are n
+// without its trailing zeros: found with one multiplication instead of the interval search.
+bool KurzeZahlAnhaengen(std::string& ziel, long double wert) {
+  constexpr long double kZehntausend = 1e4L;
+  const bool negativ = std::signbit(wert);
+  const long double betrag = negativ ? -wert : wert;
+  if (!(betrag >= 1e-4L && betrag < 1e14L)) return false;
+  // Adding 2^63 leaves a unit in the last place of 1: the sum is rounded to a whole number,
+  // and its significand is that number plus 2^63.
+  constexpr long double kZweiHoch63 = 9223372036854775808.0L;
+  const long double summe = betrag * kZehntausend + kZweiHoch63;
+  std::uint64_t n;
+  std::memcpy(&n, &summe, sizeof n);
+  n -= 9223372036854775808ULL;
+  if (static_cast<long double>(n) / kZehntausend != betrag) return false;
+  int exponent = -4;
+  while (n % 10 == 0) {
+    n /= 10;
+    ++exponent;
+  }
+  Schreiben(ziel, negativ, n, exponent);
+  return true;
+}
+
 }  // namespace
 
 bool KuerzesteZahlAnhaengen(std::string& ziel, long double wert) {
+  if (KurzeZahlAnhaengen(ziel, wert)) return true;
   std::uint64_t m;
   std::uint16_t vorzeichenExponent;
   std::memcpy(&m, &wert, 8);

@@ -5,8 +5,9 @@
 
 namespace salrix::cli {
 
-// Appends the text and returns true for zeros and magnitudes in [2^-13, 2^47), the range of
-// the calculator's amounts; returns false and appends nothing for everything else.
+// Appends the text and returns true for zeros, for values with at most four decimals in
+// [10^-4, 10^14) and for magnitudes in [2^-13, 2^47), the range of the calculator's amounts;
+// returns false and appends nothing for everything else.
 bool KuerzesteZahlAnhaengen(std::string& ziel, long double wert);
 
 }  // namespace salrix::cli

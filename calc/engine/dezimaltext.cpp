@@ -153,6 +153,24 @@ std::uint64_t DurchZehnerpotenz(std::uint64_t n, int k) {
   }
 }
 
+// Writes n / 10^stellen with a point, at least one integer digit and a leading "-" when
+// `negativ`, backwards so that it ends at `ende`; returns its first character.
+constexpr int kFestkommaPuffer = 48;
+char* FestkommaZiffern(char* ende, std::uint64_t n, int stellen, bool negativ) {
+  char* z = ende;
+  for (int i = 0; i < stellen; ++i) {
+    *--z = static_cast<char>('0' + n % 10);
+    n /= 10;
+  }
+  if (stellen > 0) *--z = '.';
+  do {
+    *--z = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  if (negativ) *--z = '-';
+  return z;
+}
+
 std::string Einruecken(std::string text, int breite) {
   if (breite > 0 && text.size() < static_cast<std::size_t>(breite)) {
     text.insert(0, static_cast<std::size_t>(breite) - text.size(), ' ');
@@ -256,21 +274,6 @@ std::string FestkommaTextGenau(long double wert, int breite, int stellen) {
 }
 
 }  // namespace detail
-
-char* FestkommaZiffern(char* ende, std::uint64_t n, int stellen, bool negativ) {
-  char* z = ende;
-  for (int i = 0; i < stellen; ++i) {
-    *--z = static_cast<char>('0' + n % 10);
-    n /= 10;
-  }
-  if (stellen > 0) *--z = '.';
-  do {
-    *--z = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0);
-  if (negativ) *--z = '-';
-  return z;
-}
 
 long double AbschneidenStellen(long double wert, int stellen) {
   TDezimal d;

@@ -50,12 +50,6 @@ long double AufHalbeRunden(long double wert);
 // right-aligned to `breite`, never cut; "-" for every negative value, negative zero included.
 std::string FestkommaText(long double wert, int breite, int stellen);
 
-// Writes the whole number n / 10^stellen with a point, at least one integer digit and a leading
-// "-" when `negativ`, backwards so that it ends at `ende`; returns its first character. The
-// buffer before `ende` must hold kFestkommaPuffer characters.
-inline constexpr int kFestkommaPuffer = 48;
-char* FestkommaZiffern(char* ende, std::uint64_t n, int stellen, bool negativ);
-
 // The integer reading of the tax class and the year: leading blanks, sign, decimal digits or
 // "$" and hexadecimal digits, within the signed 32-bit range, nothing after.
 std::optional<std::int32_t> GanzzahlLesen(std::string_view text);
