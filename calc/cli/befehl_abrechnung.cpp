@@ -1,13 +1,12 @@
 #include <cstdio>
 #include <iostream>
 
+#include "calc/cli/abrechnen.h"
 #include "calc/cli/ausgabe.h"
 #include "calc/cli/befehle.h"
 #include "calc/cli/ergebnisfelder.h"
 #include "calc/cli/optionen.h"
 #include "calc/engine/eingabe_lesen.h"
-#include "calc/engine/fehler.h"
-#include "calc/engine/lohnabrechnung.h"
 #include "calc/reports/abrechnungstexte.h"
 
 namespace salrix::cli {
@@ -170,17 +169,8 @@ int Abrechnung(const std::vector<std::string>& argumente) {
   std::string tabellenStart;
   TLohnEingabe eingabe;
   TLohnErgebnis ergebnis;
-  try {
-    eingabe = EingabeLesen(TexteAusOptionen(o), tabellenStart);
-    ergebnis = LohnabrechnungBerechnen(eingabe);
-  } catch (const ESteuerklasseUngueltig&) {
-    std::cerr << Utf8(kLabel2) << '\n';
-    return kAufruffehler;
-  } catch (const EKonvertierungsfehler&) {
-    std::cerr << Utf8(kLabel2) << '\n';
-    return kAufruffehler;
-  } catch (const EGleitkommaUeberlauf& f) {
-    std::cerr << Utf8(f.what()) << '\n';
+  if (const auto fehler = Abrechnen(TexteAusOptionen(o), tabellenStart, eingabe, ergebnis)) {
+    std::cerr << *fehler << '\n';
     return kAufruffehler;
   }
   std::cout << (o.Gesetzt("json") ? AlsJson(eingabe, ergebnis) : AlsText(AbrechnungstexteBilden(eingabe, ergebnis)));

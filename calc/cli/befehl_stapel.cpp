@@ -1,19 +1,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 
+#include "calc/cli/abrechnen.h"
 #include "calc/cli/ausgabe.h"
 #include "calc/cli/befehle.h"
 #include "calc/cli/csv.h"
 #include "calc/cli/ergebnisfelder.h"
 #include "calc/cli/optionen.h"
 #include "calc/engine/eingabe_lesen.h"
-#include "calc/engine/fehler.h"
-#include "calc/engine/lohnabrechnung.h"
-#include "calc/reports/abrechnungstexte.h"
 
 namespace salrix::cli {
 namespace {
@@ -230,6 +228,7 @@ int Stapel(const std::vector<std::string>& argumente) {
 
     bool fehlerGehabt = false;
     TEingabeTexte texte;
+    TLohnEingabe gelesen;
     std::string tabellenStart;
     std::vector<std::string> zeile;
     while (leser.Naechster(zeile)) {
@@ -241,21 +240,15 @@ int Stapel(const std::vector<std::string>& argumente) {
         if (i) block += ',';
         CsvFeldAnhaengen(block, zeile[i]);
       }
-      std::string fehler;
+      std::optional<std::string> fehler;
       TLohnErgebnis ergebnis;
       try {
         for (std::size_t i = 0; i < zeile.size(); ++i) ZelleSetzen(texte, spalten[i], kopf[i], zeile[i]);
-        ergebnis = LohnabrechnungBerechnen(EingabeLesen(texte, tabellenStart));
-      } catch (const ESteuerklasseUngueltig&) {
-        fehler = Utf8(kLabel2);
-      } catch (const EKonvertierungsfehler&) {
-        fehler = Utf8(kLabel2);
-      } catch (const EGleitkommaUeberlauf& f) {
-        fehler = Utf8(f.what());
+        fehler = Abrechnen(texte, tabellenStart, gelesen, ergebnis);
       } catch (const EZeilenfehler& f) {
         fehler = f.what();
       }
-      if (fehler.empty()) {
+      if (!fehler) {
         for (const TErgebnisfeld& f : kErgebnisfelder) {
           block += ',';
           if (f.Betrag) {
@@ -269,7 +262,7 @@ int Stapel(const std::vector<std::string>& argumente) {
         fehlerGehabt = true;
         block.append(kErgebnisfelder.size(), ',');
         block += ',';
-        CsvFeldAnhaengen(block, fehler);
+        CsvFeldAnhaengen(block, *fehler);
         block += '\n';
       }
       if (block.size() >= kSchreibBlock) {

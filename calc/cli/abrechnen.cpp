@@ -1,0 +1,25 @@
+#include "calc/cli/abrechnen.h"
+
+#include "calc/cli/ausgabe.h"
+#include "calc/engine/fehler.h"
+#include "calc/engine/lohnabrechnung.h"
+#include "calc/reports/abrechnungstexte.h"
+
+namespace salrix::cli {
+
+std::optional<std::string> Abrechnen(const TEingabeTexte& texte, std::string& tabellenStart, TLohnEingabe& eingabe,
+                                     TLohnErgebnis& ergebnis) {
+  try {
+    eingabe = EingabeLesen(texte, tabellenStart);
+    ergebnis = LohnabrechnungBerechnen(eingabe);
+    return std::nullopt;
+  } catch (const ESteuerklasseUngueltig&) {
+    return Utf8(kLabel2);
+  } catch (const EKonvertierungsfehler&) {
+    return Utf8(kLabel2);
+  } catch (const EGleitkommaUeberlauf& f) {
+    return Utf8(f.what());
+  }
+}
+
+}  // namespace salrix::cli
