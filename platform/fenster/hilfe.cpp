@@ -52,6 +52,10 @@ bool THilfe::JumpID(const QString& datei, const QString& kontext) {
   return Zeigen(kontext);
 }
 
+void THilfe::Schliessen() {
+  if (fenster_ != nullptr) fenster_->close();
+}
+
 bool THilfe::Vorhanden(const QString& kontext) const {
   return !ordner_.isEmpty() && !kontext.isEmpty() && QFile::exists(Dateiname(ordner_, kontext));
 }
@@ -61,6 +65,8 @@ bool THilfe::Zeigen(const QString& kontext) {
   if (fenster_ == nullptr) {
     fenster_ = new QWidget(nullptr, Qt::Window);
     fenster_->setObjectName(QStringLiteral("Hilfefenster"));
+    // The help never keeps the program alive on its own: the program ends with its main window.
+    fenster_->setAttribute(Qt::WA_QuitOnClose, false);
     fenster_->setWindowTitle(Anwendungstitel() + QStringLiteral(" – Hilfe"));
     fenster_->resize(560, 480);
     auto* inhalt = new QPushButton(QStringLiteral("&Inhalt"), fenster_);

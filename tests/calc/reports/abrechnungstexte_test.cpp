@@ -20,7 +20,7 @@ TLohnEingabe Eingabe(long double brutto) {
 TEST(Abrechnungstexte, UnterDerGrenze) {
   const TLohnEingabe e = Eingabe(4500);
   const TAbrechnungstexte t = AbrechnungstexteBilden(e, LohnabrechnungBerechnen(e));
-  EXPECT_EQ(t.Label30, "Gehaltsabrechnung f\xFCr M\xFCller, M\xE4rz 1997");
+  EXPECT_EQ(t.Label30.Text(), "Gehaltsabrechnung f\xFCr M\xFCller, M\xE4rz 1997");
   EXPECT_EQ(t.Label24, "   4500.00");
   EXPECT_EQ(t.Label41, "(Steuerbrutto: 4500.00)");
   EXPECT_EQ(t.Label42, "(SV-Brutto: 4500.00)");
