@@ -67,7 +67,6 @@ bool THilfe::Zeigen(const QString& kontext) {
     fenster_->setObjectName(QStringLiteral("Hilfefenster"));
     // The help never keeps the program alive on its own: the program ends with its main window.
     fenster_->setAttribute(Qt::WA_QuitOnClose, false);
-    fenster_->setWindowTitle(Anwendungstitel() + QStringLiteral(" – Hilfe"));
     fenster_->resize(560, 480);
     auto* inhalt = new QPushButton(QStringLiteral("&Inhalt"), fenster_);
     auto* zurueck = new QPushButton(QStringLiteral("&Zurück"), fenster_);
@@ -86,9 +85,10 @@ bool THilfe::Zeigen(const QString& kontext) {
     QObject::connect(zurueck, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     QObject::connect(browser_, &QTextBrowser::backwardAvailable, zurueck, &QPushButton::setEnabled);
     QObject::connect(schliessen, &QPushButton::clicked, fenster_, &QWidget::close);
-    // Links between topics move the current topic too.
+    // Links between topics move the current topic too; the caption names the topic shown.
     QObject::connect(browser_, &QTextBrowser::sourceChanged, fenster_, [this](const QUrl& url) {
       thema_ = url.fileName().section(QLatin1Char('.'), 0, 0);
+      fenster_->setWindowTitle(Anwendungstitel() + QStringLiteral(" – Hilfe – ") + browser_->documentTitle());
     });
   }
   browser_->setSource(Adresse(Dateiname(ordner_, kontext)));
