@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "platform/fenster/anwendung.h"
+#include "platform/fenster/text.h"
 
 namespace plattform {
 namespace {
@@ -61,7 +62,7 @@ bool THilfe::Zeigen(const QString& kontext) {
   if (fenster_ == nullptr) {
     fenster_ = new QWidget(nullptr, Qt::Window);
     fenster_->setObjectName(QStringLiteral("Hilfefenster"));
-    fenster_->setWindowTitle(Anwendungstitel() + QStringLiteral(" – Hilfe"));
+    fenster_->setWindowTitle(AusCp1252(Anwendungstitel()) + QStringLiteral(" – Hilfe"));
     fenster_->resize(560, 480);
     auto* inhalt = new QPushButton(QStringLiteral("&Inhalt"), fenster_);
     auto* zurueck = new QPushButton(QStringLiteral("&Zurück"), fenster_);
