@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "platform/fenster/anwendung.h"
+#include "platform/fenster/text.h"
 
 namespace plattform {
 namespace {
@@ -88,7 +89,8 @@ bool THilfe::Zeigen(const QString& kontext) {
     // Links between topics move the current topic too; the caption names the topic shown.
     QObject::connect(browser_, &QTextBrowser::sourceChanged, fenster_, [this](const QUrl& url) {
       thema_ = url.fileName().section(QLatin1Char('.'), 0, 0);
-      fenster_->setWindowTitle(Anwendungstitel() + QStringLiteral(" – Hilfe – ") + browser_->documentTitle());
+      fenster_->setWindowTitle(AusCp1252(Anwendungstitel()) + QStringLiteral(" – Hilfe – ") +
+                               browser_->documentTitle());
     });
   }
   browser_->setSource(Adresse(Dateiname(ordner_, kontext)));

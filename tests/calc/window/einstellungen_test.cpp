@@ -215,7 +215,7 @@ TEST_F(Einstellungen, SchreibfehlerZeigtDieFehlerboxUndDasFensterSchliesst) {
   ASSERT_EQ(skript_.Meldungen().size(), 1u);
   const auto& m = skript_.Meldungen()[0];
   EXPECT_EQ(m.art, plattform::TMeldungsart::Fehler);
-  EXPECT_EQ(m.text, QString::fromStdString("Kann nicht nach " + zustand_.Einstellungsdatei.string() + " schreiben"));
+  EXPECT_EQ(m.text, "Kann nicht nach " + zustand_.Einstellungsdatei.string() + " schreiben");
   EXPECT_FALSE(std::filesystem::exists(zustand_.Einstellungsdatei.parent_path()));
 }
 

@@ -311,7 +311,7 @@ TEST_F(Ereignisse, KnoepfeDerBerichteMeldenSichBisDahin) {
   f.SpeedButton5->click();
   ASSERT_EQ(skript_.Meldungen().size(), 2u);
   EXPECT_EQ(skript_.Meldungen()[0].art, plattform::TMeldungsart::Information);
-  EXPECT_EQ(skript_.Meldungen()[0].titel, QStringLiteral("Information"));
+  EXPECT_EQ(skript_.Meldungen()[0].titel, "Information");
 }
 
 TEST_F(Ereignisse, AbbrechenSchliesstDasFenster) {
