@@ -10,8 +10,8 @@ set -euo pipefail
 wurzel="$(cd "$(dirname "$0")/.." && pwd)"
 programm="$wurzel/build/release/bin/salrix"
 [ -x "$programm" ] || { echo "Erst bauen: ./test.sh oder ./run.sh" >&2; exit 1; }
-bilder="$(realpath -m "${1:-}")"
-[ -z "${1:-}" ] || mkdir -p "$bilder"
+bilder=""
+if [ -n "${1:-}" ]; then bilder="$(realpath -m "$1")"; mkdir -p "$bilder"; fi
 ordner="$(mktemp -d)"
 trap 'rm -rf "$ordner"' EXIT
 cd "$ordner"
