@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/fenster/qt_drucker.h"
 #include "platform/fenster/schriften.h"
 
 namespace plattform {
@@ -9,9 +10,13 @@ namespace plattform {
 TAnwendung::TAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
   SchriftersatzEinrichten();
   MeldungenSetzen(&QtMeldungen());
+  DruckerSetzen(&QtDrucker());
 }
 
-TAnwendung::~TAnwendung() { MeldungenSetzen(nullptr); }
+TAnwendung::~TAnwendung() {
+  DruckerSetzen(nullptr);
+  MeldungenSetzen(nullptr);
+}
 
 bool TAnwendung::notify(QObject* empfaenger, QEvent* ereignis) {
   try {
