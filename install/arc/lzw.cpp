@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "install/arc/arc_zustand.h"
-#include "install/arc/fenster.h"
+#include "install/arc/puffer_schreiber.h"
 #include "install/arc/rle.h"
 
 namespace deplox::arc {
@@ -125,7 +125,7 @@ void Schreiben(TArcZustand& z, std::uint8_t b) {
 // prefixes through the stack.
 template <bool kMitRle>
 void Entpacken(TArcZustand& z) {
-  using TSchreiber = std::conditional_t<kMitRle, TRleFenster, TFensterSchreiber>;
+  using TSchreiber = std::conditional_t<kMitRle, TRlePufferSchreiber, TPufferSchreiber>;
   TLzwZustand& l = z.Lzw;
   std::uint16_t* praefix = l.Praefix.get();
   std::uint8_t* suffix = l.Suffix.get();

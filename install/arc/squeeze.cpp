@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "install/arc/arc_zustand.h"
-#include "install/arc/fenster.h"
+#include "install/arc/puffer_schreiber.h"
 #include "install/arc/rle.h"
 
 namespace deplox::arc {
@@ -21,8 +21,6 @@ bool Lies16(TArcZustand& z, std::int16_t& wert) {
   wert = static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
   return true;
 }
-
-}  // namespace
 
 void HuffmanBaumLesen(TArcZustand& z) {
   THuffmanZustand& h = z.Huffman;
@@ -43,8 +41,6 @@ void HuffmanBaumLesen(TArcZustand& z) {
     h.Knotenzahl = static_cast<std::int16_t>(i + 1);
   }
 }
-
-namespace {
 
 // One symbol by the tree, bits taken from the least significant bit of each byte upwards.
 // The bit state is passed by value and handed back, so that a loop keeps it in registers.
@@ -74,19 +70,6 @@ inline int Zeichen(TArcZustand& z, const std::array<std::int16_t, 2>* baum, int 
     knoten = kind;
   }
 }
-
-}  // namespace
-
-int HuffmanZeichen(TArcZustand& z) {
-  THuffmanZustand& h = z.Huffman;
-  TBits bits{h.Bitzaehler, h.Byte};
-  const int symbol = Zeichen(z, h.Baum.get(), h.Knotenzahl, bits);
-  h.Bitzaehler = static_cast<std::uint16_t>(bits.Zaehler);
-  h.Byte = static_cast<std::uint8_t>(bits.Byte);
-  return symbol;
-}
-
-namespace {
 
 // The tree read kHuffmanTabellenBits bits at a time: the entry at the next bits (least
 // significant first) gives the symbol and its length, or the end of the member and the bits
@@ -155,7 +138,7 @@ TAusgang Tabellenweise(TArcZustand& z, TBits& bits) {
     anzahl |= 56;
   };
 
-  TRleFenster aus(z);
+  TRlePufferSchreiber aus(z);
   TAusgang ausgang = TAusgang::Weiter;
   for (;;) {
     if (anzahl < kBits) {
