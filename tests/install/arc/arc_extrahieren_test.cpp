@@ -50,6 +50,16 @@ TEST(ArcWalk, ErstesByteKeineMarkeMeldetUndLiestDenKopfTrotzdem) {
   EXPECT_THAT(bericht.Meldungen, ElementsAre("A:\\TEST.ARC ist kein Archiv oder beschädigt",
                                              "A:\\TEST.ARC ist kein Archiv oder beschädigt"));
   EXPECT_EQ(lauf.Datei("A.TXT"), Bytes("eins"));
+}
+
+TEST(ArcWalk, FehlerflagWirdGesetztUndNieGeloescht) {
+  ArcFehlerFlag = false;  // the flag is program-wide: this test starts it from a known state
+  TLauf lauf;
+  EXPECT_THAT(lauf.Extrahieren(Archiv({Gespeichert("A.TXT", "eins")})).Meldungen, IsEmpty());
+  EXPECT_FALSE(ArcFehlerFlag);
+  EXPECT_THAT(lauf.Extrahieren("A:\\FEHLT.ARC", kZiel, false).Meldungen, ElementsAre("Kein Zugriff auf Archiv A:\\FEHLT.ARC"));
+  EXPECT_TRUE(ArcFehlerFlag);
+  EXPECT_THAT(lauf.Extrahieren(Archiv({Gespeichert("A.TXT", "eins")}), kZiel, true).Meldungen, IsEmpty());
   EXPECT_TRUE(ArcFehlerFlag);
 }
 
