@@ -117,6 +117,9 @@ class TArcZustand {
   std::uint16_t Crc = 0;
   std::uint32_t Rest = 0;   // stored bytes of the member not yet delivered
   std::uint32_t Offen = 0;  // decoded bytes the member may still write
+  // Set by a decoder that stops at `Laenge` while a further code lies whole in the stored bytes:
+  // the header disagrees with the data.
+  bool Ueberschuss = false;
 
   // Run-length layer: the last plain byte is kept from one member to the next.
   bool NachMarke = false;

@@ -218,14 +218,22 @@ void Entpacken(TArcZustand& z) {
   c.Endbyte = static_cast<std::uint16_t>(endbyte);
 }
 
+// Whether a further code lies whole in the stored bytes. Once `Laenge` bytes are out one would
+// be a surplus; a byte or a half-byte short of one is the padding of the last code.
+bool CodeFolgt(const TArcZustand& z) { return z.Rest >= (z.Crunch.Halbbyte == kKeinHalbbyte ? 2u : 1u); }
+
 }  // namespace
 
 void CrunchEntpacken(TArcZustand& z, bool neuerHash, bool mitRle) {
   CrunchStart(z, neuerHash);
+  // In a member of no bytes the first code, taken all the same, is already one too many.
+  const bool leer = z.Voll();
+  const bool codeDa = CodeFolgt(z);
   if (mitRle)
     Entpacken<TRlePufferSchreiber>(z);
   else
     Entpacken<TPufferSchreiber>(z);
+  z.Ueberschuss = leer ? codeDa : z.Voll() && CodeFolgt(z);
 }
 
 }  // namespace deplox::arc

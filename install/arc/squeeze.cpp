@@ -214,6 +214,21 @@ TAusgang Tabellenweise(TArcZustand& z, TBits& bits) {
   return ausgang;
 }
 
+// Once `Laenge` bytes are out only the end code may follow, after one more run pair: Debian's arc
+// writes the last pair twice when a member above 32 KiB ends in a run. What begins in the last
+// stored byte is padding (its members may lack the end code); anything else is a surplus.
+bool NachLaengeUebrig(TArcZustand& z, const std::array<std::int16_t, 2>* baum, int knotenzahl, TBits& bits) {
+  bool laufErlaubt = true;
+  while (z.Rest > 0) {
+    const int c = Zeichen(z, baum, knotenzahl, bits);
+    if (c < 0) return z.Rest > 0;
+    if (c != kWiederholMarke || !laufErlaubt) return true;
+    laufErlaubt = false;
+    if (Zeichen(z, baum, knotenzahl, bits) < 0) return z.Rest > 0;  // its count
+  }
+  return false;
+}
+
 }  // namespace
 
 void SqueezeEntpacken(TArcZustand& z) {
@@ -232,6 +247,7 @@ void SqueezeEntpacken(TArcZustand& z) {
     if (c < 0) break;
     SchreibeRle(z, static_cast<std::uint8_t>(c));
   }
+  if (z.Voll()) z.Ueberschuss = NachLaengeUebrig(z, baum, knotenzahl, bits);
   h.Bitzaehler = static_cast<std::uint16_t>(bits.Zaehler);
   h.Byte = static_cast<std::uint8_t>(bits.Byte);
 }
