@@ -65,6 +65,49 @@ TEST(ArcWalk, FehlerflagWirdGesetztUndNieGeloescht) {
   EXPECT_TRUE(ArcFehlerFlag);
 }
 
+TEST(ArcWalk, KopfAmDateiendeIstKeinMitglied) {
+  const TBytes a = Archiv({Gespeichert("A.TXT", "eins")}, false);
+  struct Fall {
+    std::uint8_t Methode;
+    std::size_t Bytes;  // of B's header that are left
+  };
+  // Marker only, marker and method, 15 bytes (inside the name), all but the last byte.
+  for (const Fall f : {Fall{2, 1}, Fall{2, 2}, Fall{2, 15}, Fall{2, 28}, Fall{1, 24}}) {
+    TBytes archiv = a;
+    const TBytes b = Archiv({Kodiert(f.Methode, "B.TXT", Bytes("zwei"))}, false);
+    archiv.insert(archiv.end(), b.begin(), b.begin() + static_cast<std::ptrdiff_t>(f.Bytes));
+    TLauf lauf;
+    // Both passes meet the cut header.
+    EXPECT_THAT(lauf.Extrahieren(archiv).Meldungen, ElementsAre("A:\\TEST.ARC ist kein Archiv oder beschädigt",
+                                                                "A:\\TEST.ARC ist kein Archiv oder beschädigt"))
+        << f.Bytes;
+    EXPECT_EQ(lauf.Datei("A.TXT"), Bytes("eins")) << f.Bytes;
+    EXPECT_EQ(lauf.Ausgaben(), 1u) << f.Bytes;
+    EXPECT_THAT(lauf.Mitschrift.Fortschritt, ElementsAre("Extracting  : A.TXT")) << f.Bytes;
+
+    TSpeicherDateisystem fs;
+    fs.Dateien[kArchiv] = archiv;
+    const TArcInhalt inhalt = ArcInhalt(kArchiv, fs);
+    EXPECT_EQ(inhalt.Mitglieder.size(), 1u) << f.Bytes;
+    EXPECT_THAT(inhalt.Bericht.Meldungen, ElementsAre("A:\\TEST.ARC ist kein Archiv oder beschädigt")) << f.Bytes;
+  }
+  // A whole header with no data after it is a member: its CRC tells.
+  TBytes ganz = a;
+  const TBytes b = Archiv({Kodiert(2, "B.TXT", Bytes("zwei"))}, false);
+  ganz.insert(ganz.end(), b.begin(), b.begin() + 29);
+  TLauf lauf;
+  EXPECT_THAT(lauf.Extrahieren(ganz).Meldungen, ElementsAre("CRC-Fehler"));
+  EXPECT_EQ(lauf.Datei("B.TXT"), TBytes{});
+}
+
+TEST(ArcWalk, FalscheMarkeAmDateiendeWirdEinmalGemeldet) {
+  TBytes archiv = Archiv({Gespeichert("A.TXT", "eins")}, false);
+  archiv.push_back('X');
+  TSpeicherDateisystem fs;
+  fs.Dateien[kArchiv] = archiv;
+  EXPECT_THAT(ArcInhalt(kArchiv, fs).Bericht.Meldungen, ElementsAre("A:\\TEST.ARC ist kein Archiv oder beschädigt"));
+}
+
 TEST(ArcWalk, FehlendesArchivMeldetUndRuehrtNichtsAn) {
   TLauf lauf;
   const TArcBericht bericht = lauf.Extrahieren("A:\\FEHLT.ARC", kZiel, false);
