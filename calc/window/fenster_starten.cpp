@@ -30,7 +30,7 @@ int FensterStarten(int argc, char** argv) {
   zustand.Einstellungsdatei = EinstellungsdateiBilden(fehler ? std::string() : ordner.string());
   zustand.Versionstext = QString::fromLatin1(kVersionstext);
 
-  plattform::AnwendungstitelSetzen(QString::fromLatin1(kAnwendungstitel));
+  plattform::AnwendungstitelSetzen(kAnwendungstitel);
   HilfeEinrichten();
   anwendung.setWindowIcon(QIcon(QStringLiteral(":/salrix/symbol/salrix-64.png")));
 

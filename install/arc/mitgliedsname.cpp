@@ -1,6 +1,6 @@
 #include "install/arc/mitgliedsname.h"
 
-#include <optional>
+#include <algorithm>
 
 #include "install/arc/dateiname.h"
 #include "install/arc/schreib_fehler.h"
@@ -37,14 +37,22 @@ std::string MitgliedsnameBilden(std::string_view dateiname) {
   const std::size_t schraegstrich = dateiname.rfind('/');
   const std::string_view basis =
       schraegstrich == std::string_view::npos ? dateiname : dateiname.substr(schraegstrich + 1);
-  std::optional<std::string> name = plattform::Utf8ZuCp850(basis);
-  if (!name) throw EArcSchreibfehler("Name mit Zeichen außerhalb der Codepage 850: " + std::string(dateiname));
-  for (char& c : *name) c = plattform::Cp850Gross(c);
-  if (!DateinameZulaessig(*name)) throw EArcSchreibfehler("Unzulässiger Dateiname für das Archiv: " + std::string(dateiname));
-  if (!Passt83(*name))
+  const std::string ausserhalb = "Name mit Zeichen außerhalb der Codepage 850: " + std::string(dateiname);
+  std::string name;
+  try {
+    name = plattform::Utf8ZuCp850(basis, plattform::TUngueltigesUtf8::Fehler);
+  } catch (const plattform::EUngueltigesUtf8&) {
+    throw EArcSchreibfehler(ausserhalb);
+  }
+  // A character the code page lacks comes back as '?', which no DOS name holds either.
+  if (std::count(name.begin(), name.end(), '?') != std::count(basis.begin(), basis.end(), '?'))
+    throw EArcSchreibfehler(ausserhalb);
+  for (char& c : name) c = plattform::Cp850Gross(c);
+  if (!DateinameZulaessig(name)) throw EArcSchreibfehler("Unzulässiger Dateiname für das Archiv: " + std::string(dateiname));
+  if (!Passt83(name))
     throw EArcSchreibfehler("Name passt nicht ins Archiv (höchstens 8 Zeichen, Punkt, 3 Zeichen): " +
                             std::string(dateiname));
-  return *name;
+  return name;
 }
 
 }  // namespace deplox::arc

@@ -1,23 +1,17 @@
 #include "platform/fenster/anwendung.h"
 
-#include <QFileInfo>
 #include <stdexcept>
 
 #include "platform/fenster/schriften.h"
 
 namespace plattform {
-namespace {
-
-QString& Titel() {
-  static QString titel;
-  return titel;
-}
-
-}  // namespace
 
 TAnwendung::TAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
   SchriftersatzEinrichten();
+  MeldungenSetzen(&QtMeldungen());
 }
+
+TAnwendung::~TAnwendung() { MeldungenSetzen(nullptr); }
 
 bool TAnwendung::notify(QObject* empfaenger, QEvent* ereignis) {
   try {
@@ -28,14 +22,6 @@ bool TAnwendung::notify(QObject* empfaenger, QEvent* ereignis) {
     AusnahmeZeigen(std::runtime_error("Unbekannter Fehler"));
   }
   return false;
-}
-
-void AnwendungstitelSetzen(const QString& titel) { Titel() = titel; }
-
-QString Anwendungstitel() { return Titel().isEmpty() ? Programmdateiname() : Titel(); }
-
-QString Programmdateiname() {
-  return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 }
 
 }  // namespace plattform

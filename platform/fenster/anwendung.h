@@ -11,18 +11,15 @@ namespace plattform {
 
 class TAnwendung : public QApplication {
  public:
+  // Makes Qt's message boxes the program's own.
   TAnwendung(int& argc, char** argv);
+  ~TAnwendung() override;
   // The last net for exceptions that pass through Qt's own frames.
   bool notify(QObject* empfaenger, QEvent* ereignis) override;
 };
 
-// The title of the running program (the class library's application title). It is kept apart
-// from Qt's display name, which Qt would append to every window caption.
-void AnwendungstitelSetzen(const QString& titel);
-// The title, or the program's file name while none is set.
-QString Anwendungstitel();
-// The program's file name, the caption of a plain message box.
-QString Programmdateiname();
+// The application title (AnwendungstitelSetzen of platform/meldung/) is kept apart from Qt's
+// display name, which Qt would append to every window caption.
 
 // Wraps an event handler so that its exceptions end in the default exception box before they
 // reach Qt; connect handlers through it.

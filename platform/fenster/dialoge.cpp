@@ -13,7 +13,7 @@
 namespace plattform {
 namespace {
 
-class TQtDialoge : public TDialoge {
+class TQtMeldungen : public TMeldungen {
  public:
   TKnopf Frage(const TMeldung& meldung) override {
     TMeldungsbox box(meldung, QApplication::activeWindow());
@@ -27,15 +27,18 @@ class TQtDialoge : public TDialoge {
       return box.Antwort();
     }
   }
+};
 
+class TQtDialoge : public TDialoge {
+ public:
   bool Eingabe(const QString& titel, const QString& aufforderung, QString& wert) override {
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(titel);
     dialog.setLabelText(aufforderung);
     dialog.setTextValue(wert);
-    dialog.setOkButtonText(Knopftext(TKnopf::OK));
-    dialog.setCancelButtonText(Knopftext(TKnopf::Abbrechen));
+    dialog.setOkButtonText(AusCp1252(Knopftext(TKnopf::OK)));
+    dialog.setCancelButtonText(AusCp1252(Knopftext(TKnopf::Abbrechen)));
     if (auto* feld = dialog.findChild<QLineEdit*>()) feld->selectAll();
     if (dialog.exec() != QDialog::Accepted) return false;
     wert = dialog.textValue();
@@ -61,37 +64,17 @@ TDialoge*& Aktuelle() {
 
 }  // namespace
 
-QString Knopftext(TKnopf knopf) {
-  switch (knopf) {
-    case TKnopf::Ja: return QStringLiteral("&Ja");
-    case TKnopf::Nein: return QStringLiteral("&Nein");
-    case TKnopf::OK: return QStringLiteral("&OK");
-    case TKnopf::Abbrechen: return QStringLiteral("&Abbruch");
-    case TKnopf::Abbruch: return QStringLiteral("Abbruch");
-    case TKnopf::Wiederholen: return QStringLiteral("&Wiederholen");
-    case TKnopf::Ignorieren: return QStringLiteral("&Ignorieren");
-    case TKnopf::Alles: return QStringLiteral("&Alles");
-    case TKnopf::Hilfe: return QStringLiteral("&Hilfe");
-  }
-  return {};
-}
-
-QString Meldungstitel(TMeldungsart art) {
-  switch (art) {
-    case TMeldungsart::Warnung: return QStringLiteral("Warnung");
-    case TMeldungsart::Fehler: return QStringLiteral("Fehler");
-    case TMeldungsart::Information: return QStringLiteral("Information");
-    case TMeldungsart::Bestaetigung: return QStringLiteral("Bestätigen");
-    case TMeldungsart::Ohne: return Programmdateiname();
-  }
-  return {};
-}
-
 TDialoge& Dialoge() { return *Aktuelle(); }
+
+TMeldungen& QtMeldungen() {
+  static TQtMeldungen qt;
+  return qt;
+}
+
 
 TKnopf Meldung(const QString& text, TMeldungsart art, std::initializer_list<TKnopf> knoepfe,
                int hilfekontext) {
-  return Dialoge().Frage(TMeldung{art, Meldungstitel(art), text, knoepfe, hilfekontext});
+  return Meldung(std::string_view(NachCp1252(text)), art, knoepfe, hilfekontext);
 }
 
 bool Eingabe(const QString& titel, const QString& aufforderung, QString& wert) {
@@ -102,30 +85,14 @@ std::optional<QFont> Schriftwahl(const QFont& aktuell) { return Dialoge().Schrif
 
 int ModalZeigen(QDialog& dialog) { return Dialoge().Modal(dialog); }
 
-void AusnahmeZeigen(const std::exception& ausnahme) {
-  Dialoge().Frage(TMeldung{TMeldungsart::Fehler, Anwendungstitel(), AusCp1252(ausnahme.what()),
-                           {TKnopf::OK}, 0});
-}
-
 TDialogSkript::TDialogSkript() : vorher_(Aktuelle()) { Aktuelle() = this; }
 
 TDialogSkript::~TDialogSkript() { Aktuelle() = vorher_; }
 
-TKnopf TDialogSkript::Frage(const TMeldung& meldung) {
-  meldungen_.push_back(meldung);
-  if (knoepfe_.empty()) {
-    ++unbeantwortet_;
-    return meldung.knoepfe.empty() ? TKnopf::OK : meldung.knoepfe.front();
-  }
-  const TKnopf antwort = knoepfe_.front();
-  knoepfe_.pop_front();
-  return antwort;
-}
-
 bool TDialogSkript::Eingabe(const QString& titel, const QString& aufforderung, QString& wert) {
   eingaben_.push_back({titel, aufforderung, wert});
   if (texte_.empty()) {
-    ++unbeantwortet_;
+    Unbeantwortet(1);
     return false;
   }
   const auto antwort = texte_.front();
@@ -138,7 +105,7 @@ bool TDialogSkript::Eingabe(const QString& titel, const QString& aufforderung, Q
 int TDialogSkript::Modal(QDialog& dialog) {
   modale_.push_back(dialog.objectName());
   if (fenster_.empty()) {
-    ++unbeantwortet_;
+    Unbeantwortet(1);
     return QDialog::Rejected;
   }
   const auto handeln = std::move(fenster_.front());
@@ -149,7 +116,7 @@ int TDialogSkript::Modal(QDialog& dialog) {
 std::optional<QFont> TDialogSkript::Schriftwahl(const QFont&) {
   ++schriftfragen_;
   if (schriften_.empty()) {
-    ++unbeantwortet_;
+    Unbeantwortet(1);
     return std::nullopt;
   }
   auto antwort = schriften_.front();

@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include "platform/fenster/text.h"
+
 namespace plattform {
 namespace {
 
@@ -16,21 +18,18 @@ QMessageBox::Icon Symbol(TMeldungsart art) {
   return QMessageBox::NoIcon;
 }
 
-bool SchliesstMitEscape(TKnopf k) {
-  return k == TKnopf::Abbrechen || k == TKnopf::Abbruch || k == TKnopf::Nein;
-}
-
 }  // namespace
 
 TMeldungsbox::TMeldungsbox(const TMeldung& meldung, QWidget* eltern)
-    : QMessageBox(Symbol(meldung.art), meldung.titel, meldung.text, QMessageBox::NoButton, eltern) {
+    : QMessageBox(Symbol(meldung.art), AusCp1252(meldung.titel), AusCp1252(meldung.text), QMessageBox::NoButton,
+                  eltern) {
   std::vector<TKnopf> knoepfe = meldung.knoepfe;
   if (knoepfe.empty()) knoepfe.push_back(TKnopf::OK);
-  for (TKnopf k : knoepfe) knoepfe_.emplace_back(addButton(Knopftext(k), QMessageBox::ActionRole), k);
+  for (TKnopf k : knoepfe) knoepfe_.emplace_back(addButton(AusCp1252(Knopftext(k)), QMessageBox::ActionRole), k);
   setDefaultButton(static_cast<QPushButton*>(knoepfe_.front().first));
-  // Escape presses the first cancel, abort or no button, or the only one there is.
+  const TKnopf escape = Escapeknopf(knoepfe);
   for (const auto& [knopf, k] : knoepfe_) {
-    if (SchliesstMitEscape(k) || knoepfe_.size() == 1) {
+    if (k == escape) {
       setEscapeButton(knopf);
       break;
     }

@@ -58,21 +58,8 @@ std::string Cp1252ZuUtf8(std::string_view text) {
   return ziel;
 }
 
-std::string Utf8ZuCp1252(std::string_view text) {
-  std::string ziel;
-  ziel.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const TUtf8Zeichen z = Utf8Lesen(text, i);
-    if (z.Laenge == 0) {
-      ziel.push_back('?');
-      ++i;
-      continue;
-    }
-    ziel.push_back(ZuCp1252(z.Zeichen));
-    i += z.Laenge;
-  }
-  return ziel;
+std::string Utf8ZuCp1252(std::string_view text, TUngueltigesUtf8 regel) {
+  return Utf8InCodepage(text, ZuCp1252, regel);
 }
 
 }  // namespace plattform

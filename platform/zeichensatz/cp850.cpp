@@ -26,12 +26,12 @@ constexpr std::array<char32_t, 128> kObereHaelfte = {
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
 };
 
-// The byte of a code point, or 0 where cp850 has none (U+0000 itself is not a name's).
-unsigned char ZuCp850(char32_t z) {
-  if (z < 0x80) return static_cast<unsigned char>(z);
-  for (std::size_t i = 0; i < kObereHaelfte.size(); ++i)
-    if (kObereHaelfte[i] == z) return static_cast<unsigned char>(0x80 + i);
-  return 0;
+char ZuCp850(char32_t z) {
+  if (z < 0x80) return static_cast<char>(z);
+  for (std::size_t i = 0; i < kObereHaelfte.size(); ++i) {
+    if (kObereHaelfte[i] == z) return static_cast<char>(0x80 + i);
+  }
+  return '?';
 }
 
 // Latin-1 capitals lie 0x20 below their small letters, except for the sign U+00F7.
@@ -55,24 +55,14 @@ std::string Cp850ZuUtf8(std::string_view text) {
   return ziel;
 }
 
-std::optional<std::string> Utf8ZuCp850(std::string_view text) {
-  std::string ziel;
-  ziel.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const TUtf8Zeichen z = Utf8Lesen(text, i);
-    if (z.Laenge == 0) return std::nullopt;
-    const unsigned char b = ZuCp850(z.Zeichen);
-    if (b == 0 && z.Zeichen != 0) return std::nullopt;
-    ziel.push_back(static_cast<char>(b));
-    i += z.Laenge;
-  }
-  return ziel;
+std::string Utf8ZuCp850(std::string_view text, TUngueltigesUtf8 regel) {
+  return Utf8InCodepage(text, ZuCp850, regel);
 }
 
 char Cp850Gross(char byte) {
   const char32_t gross = Gross(Cp850Zeichen(static_cast<unsigned char>(byte)));
-  const unsigned char b = ZuCp850(gross);
-  return b != 0 ? static_cast<char>(b) : byte;
+  const char b = ZuCp850(gross);
+  return b != '?' ? b : byte;
 }
 
 }  // namespace plattform

@@ -24,7 +24,7 @@ class TWerfer : public QObject {
 
 TEST(Ausnahmebox, HandlerEndetUndDasProgrammLaeuftWeiter) {
   TDialogSkript skript;
-  plattform::AnwendungstitelSetzen(QStringLiteral("SALARIX 4 WINDOWS"));
+  plattform::AnwendungstitelSetzen("SALARIX 4 WINDOWS");
   int danach = 0;
   auto handler = plattform::Behandelt([&] {
     throw std::runtime_error("Steuerklasse");
@@ -36,10 +36,10 @@ TEST(Ausnahmebox, HandlerEndetUndDasProgrammLaeuftWeiter) {
   ASSERT_EQ(skript.Meldungen().size(), 2u);
   const auto& m = skript.Meldungen()[0];
   EXPECT_EQ(m.art, plattform::TMeldungsart::Fehler);
-  EXPECT_EQ(m.titel, QStringLiteral("SALARIX 4 WINDOWS"));
-  EXPECT_EQ(m.text, QStringLiteral("Steuerklasse"));
+  EXPECT_EQ(m.titel, "SALARIX 4 WINDOWS");
+  EXPECT_EQ(m.text, "Steuerklasse");
   EXPECT_EQ(m.knoepfe, std::vector<plattform::TKnopf>{plattform::TKnopf::OK});
-  plattform::AnwendungstitelSetzen(QString());
+  plattform::AnwendungstitelSetzen("");
 }
 
 TEST(Ausnahmebox, AusnahmenDurchQtsEreignisseFaengtDieAnwendung) {
@@ -48,8 +48,8 @@ TEST(Ausnahmebox, AusnahmenDurchQtsEreignisseFaengtDieAnwendung) {
   QEvent ereignis(QEvent::User);
   EXPECT_FALSE(QCoreApplication::sendEvent(&werfer, &ereignis));
   ASSERT_EQ(skript.Meldungen().size(), 1u);
-  EXPECT_EQ(skript.Meldungen()[0].text, QStringLiteral("Kann nicht nach C:\\Müll schreiben"));
-  EXPECT_EQ(skript.Meldungen()[0].titel, QStringLiteral("plattform_fenster_tests"))
+  EXPECT_EQ(skript.Meldungen()[0].text, "Kann nicht nach C:\\M\xFCll schreiben");
+  EXPECT_EQ(skript.Meldungen()[0].titel, "plattform_fenster_tests")
       << "without a title the program's file name";
 }
 

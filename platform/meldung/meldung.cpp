@@ -1,0 +1,108 @@
+#include "platform/meldung/meldung.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+
+#include "platform/zeichensatz/cp1252.h"
+
+namespace plattform {
+namespace {
+
+// Without a program of its own to show boxes, a box is at least not lost.
+class TFehlerausgabe : public TMeldungen {
+ public:
+  TKnopf Frage(const TMeldung& meldung) override {
+    const std::string text = Cp1252ZuUtf8(meldung.titel + ": " + meldung.text) + "\n";
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    return Escapeknopf(meldung.knoepfe);
+  }
+};
+
+TMeldungen*& Standard() {
+  static TMeldungen* standard = nullptr;
+  return standard;
+}
+
+std::string& Titel() {
+  static std::string titel;
+  return titel;
+}
+
+}  // namespace
+
+namespace intern {
+TMeldungen*& AntwortendesSkript() {
+  static TMeldungen* skript = nullptr;
+  return skript;
+}
+}  // namespace intern
+
+std::string Knopftext(TKnopf knopf) {
+  switch (knopf) {
+    case TKnopf::Ja: return "&Ja";
+    case TKnopf::Nein: return "&Nein";
+    case TKnopf::OK: return "&OK";
+    case TKnopf::Abbrechen: return "&Abbruch";
+    case TKnopf::Abbruch: return "Abbruch";
+    case TKnopf::Wiederholen: return "&Wiederholen";
+    case TKnopf::Ignorieren: return "&Ignorieren";
+    case TKnopf::Alles: return "&Alles";
+    case TKnopf::Hilfe: return "&Hilfe";
+  }
+  return {};
+}
+
+std::string Meldungstitel(TMeldungsart art) {
+  switch (art) {
+    case TMeldungsart::Warnung: return "Warnung";
+    case TMeldungsart::Fehler: return "Fehler";
+    case TMeldungsart::Information: return "Information";
+    case TMeldungsart::Bestaetigung: return "Best\xE4tigen";
+    case TMeldungsart::Ohne: return Programmdateiname();
+  }
+  return {};
+}
+
+TMeldungen* MeldungenSetzen(TMeldungen* meldungen) {
+  TMeldungen* vorher = Standard();
+  Standard() = meldungen;
+  return vorher;
+}
+
+TMeldungen& Meldungen() {
+  static TFehlerausgabe fehlerausgabe;
+  if (TMeldungen* skript = intern::AntwortendesSkript()) return *skript;
+  if (TMeldungen* standard = Standard()) return *standard;
+  return fehlerausgabe;
+}
+
+TKnopf Meldung(std::string_view text, TMeldungsart art, std::initializer_list<TKnopf> knoepfe,
+               int hilfekontext) {
+  return Meldungen().Frage(TMeldung{art, Meldungstitel(art), std::string(text), knoepfe, hilfekontext});
+}
+
+TKnopf Escapeknopf(const std::vector<TKnopf>& knoepfe) {
+  for (TKnopf k : knoepfe)
+    if (k == TKnopf::Abbrechen || k == TKnopf::Abbruch || k == TKnopf::Nein) return k;
+  return knoepfe.empty() ? TKnopf::OK : knoepfe.front();
+}
+
+void AusnahmeZeigen(const std::exception& ausnahme) {
+  Meldungen().Frage(TMeldung{TMeldungsart::Fehler, Anwendungstitel(), ausnahme.what(), {TKnopf::OK}, 0});
+}
+
+void AnwendungstitelSetzen(std::string_view titel) { Titel() = std::string(titel); }
+
+std::string Anwendungstitel() { return Titel().empty() ? Programmdateiname() : Titel(); }
+
+std::string Programmdateiname() {
+  char pfad[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", pfad, sizeof pfad);
+  if (n <= 0) return {};
+  const std::string_view ganz(pfad, static_cast<std::size_t>(n));
+  return Utf8ZuCp1252(ganz.substr(ganz.rfind('/') + 1), TUngueltigesUtf8::Fragezeichen);
+}
+
+}  // namespace plattform

@@ -1,0 +1,93 @@
+#include "platform/meldung/meldung.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/meldung/meldungs_skript.h"
+
+namespace {
+
+using plattform::TKnopf;
+using plattform::TMeldungsart;
+using plattform::TMeldungsSkript;
+
+TEST(Meldung, ArtenTragenIhreTitelUndKnoepfeIhreTexte) {
+  EXPECT_EQ(plattform::Meldungstitel(TMeldungsart::Warnung), "Warnung");
+  EXPECT_EQ(plattform::Meldungstitel(TMeldungsart::Fehler), "Fehler");
+  EXPECT_EQ(plattform::Meldungstitel(TMeldungsart::Information), "Information");
+  EXPECT_EQ(plattform::Meldungstitel(TMeldungsart::Bestaetigung), "Best\xE4tigen");
+  EXPECT_EQ(plattform::Meldungstitel(TMeldungsart::Ohne), "plattform_tests");
+
+  const std::pair<TKnopf, const char*> knoepfe[] = {
+      {TKnopf::Ja, "&Ja"},           {TKnopf::Nein, "&Nein"},
+      {TKnopf::OK, "&OK"},           {TKnopf::Abbrechen, "&Abbruch"},
+      {TKnopf::Abbruch, "Abbruch"},  {TKnopf::Wiederholen, "&Wiederholen"},
+      {TKnopf::Ignorieren, "&Ignorieren"}, {TKnopf::Alles, "&Alles"},
+      {TKnopf::Hilfe, "&Hilfe"},
+  };
+  for (const auto& [knopf, text] : knoepfe) EXPECT_EQ(plattform::Knopftext(knopf), text);
+}
+
+TEST(Meldung, SkriptAntwortetDerReiheNachUndZeichnetAuf) {
+  TMeldungsSkript skript;
+  skript.Knopf(TKnopf::Alles);
+  EXPECT_EQ(plattform::Meldung("Datei \xFC" "berschreiben?", TMeldungsart::Warnung,
+                               {TKnopf::Nein, TKnopf::OK, TKnopf::Abbrechen, TKnopf::Alles}),
+            TKnopf::Alles);
+  // Without a prepared answer the first button counts, and the test can see it.
+  EXPECT_EQ(plattform::Meldung("Weiter?", TMeldungsart::Bestaetigung, {TKnopf::OK, TKnopf::Abbrechen}), TKnopf::OK);
+  ASSERT_EQ(skript.Meldungen().size(), 2u);
+  const auto& erste = skript.Meldungen()[0];
+  EXPECT_EQ(erste.art, TMeldungsart::Warnung);
+  EXPECT_EQ(erste.titel, "Warnung");
+  EXPECT_EQ(erste.text, "Datei \xFC" "berschreiben?");
+  EXPECT_EQ(erste.knoepfe, (std::vector<TKnopf>{TKnopf::Nein, TKnopf::OK, TKnopf::Abbrechen, TKnopf::Alles}));
+  EXPECT_EQ(skript.Meldungen()[1].titel, "Best\xE4tigen");
+  EXPECT_EQ(skript.Unbeantwortet(), 1);
+}
+
+TEST(Meldung, SkripteLassenSichVerschachteln) {
+  TMeldungsSkript aussen;
+  {
+    TMeldungsSkript innen;
+    plattform::Meldung("innen", TMeldungsart::Information, {TKnopf::OK});
+    EXPECT_EQ(innen.Meldungen().size(), 1u);
+  }
+  plattform::Meldung("aussen", TMeldungsart::Information, {TKnopf::OK});
+  ASSERT_EQ(aussen.Meldungen().size(), 1u);
+  EXPECT_EQ(aussen.Meldungen()[0].text, "aussen");
+}
+
+TEST(Meldung, EscapeDruecktAbbruchNeinOderDenEinzigenKnopf) {
+  using K = std::vector<TKnopf>;
+  EXPECT_EQ(plattform::Escapeknopf(K{TKnopf::OK, TKnopf::Abbrechen}), TKnopf::Abbrechen);
+  EXPECT_EQ(plattform::Escapeknopf(K{TKnopf::Nein, TKnopf::OK, TKnopf::Abbrechen, TKnopf::Alles}), TKnopf::Nein);
+  EXPECT_EQ(plattform::Escapeknopf(K{TKnopf::Abbruch, TKnopf::Ignorieren}), TKnopf::Abbruch);
+  EXPECT_EQ(plattform::Escapeknopf(K{TKnopf::OK}), TKnopf::OK);
+}
+
+// Without a program of its own the box goes to standard error and is not lost.
+TEST(Meldung, OhneEigeneBoxenAufDieFehlerausgabe) {
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(plattform::Meldung("Zielverzeichnis existiert nocht nicht! Anlegen?", TMeldungsart::Information,
+                               {TKnopf::OK, TKnopf::Abbrechen}),
+            TKnopf::Abbrechen);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Information: Zielverzeichnis existiert nocht nicht! Anlegen?\n");
+}
+
+TEST(Meldung, AusnahmeboxMitDemTitelDesProgramms) {
+  TMeldungsSkript skript;
+  plattform::AusnahmeZeigen(std::runtime_error("Kann nicht nach C:\\M\xFCll schreiben"));
+  plattform::AnwendungstitelSetzen("Deplox Installer");
+  plattform::AusnahmeZeigen(std::runtime_error("Steuerklasse"));
+  plattform::AnwendungstitelSetzen("");
+  ASSERT_EQ(skript.Meldungen().size(), 2u);
+  EXPECT_EQ(skript.Meldungen()[0].titel, "plattform_tests") << "without a title the program's file name";
+  EXPECT_EQ(skript.Meldungen()[0].text, "Kann nicht nach C:\\M\xFCll schreiben");
+  EXPECT_EQ(skript.Meldungen()[1].art, TMeldungsart::Fehler);
+  EXPECT_EQ(skript.Meldungen()[1].titel, "Deplox Installer");
+  EXPECT_EQ(skript.Meldungen()[1].knoepfe, std::vector<TKnopf>{TKnopf::OK});
+}
+
+}  // namespace
