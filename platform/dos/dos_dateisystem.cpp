@@ -322,4 +322,18 @@ void TDosDateisystem::Loeschen(std::string_view pfad) {
   if (::unlink(a->Host.c_str()) != 0) throw EEAFehler(errno, kVorgang, pfad);
 }
 
+std::string DateiEinlesen(TDosDateisystem& dos, std::string_view pfad) {
+  const TDosDatei datei = dos.Oeffnen(pfad);
+  std::string inhalt;
+  std::uint8_t puffer[8192];
+  try {
+    while (const std::size_t n = dos.Lesen(datei, puffer, sizeof puffer)) inhalt.append(reinterpret_cast<char*>(puffer), n);
+  } catch (...) {
+    dos.Schliessen(datei);
+    throw;
+  }
+  dos.Schliessen(datei);
+  return inhalt;
+}
+
 }  // namespace plattform

@@ -105,4 +105,7 @@ class TDosDateisystem {
   std::map<TDosDatei, TOffen> offen_;
 };
 
+// A whole file's bytes, read through the file system's operations.
+std::string DateiEinlesen(TDosDateisystem& dos, std::string_view pfad);
+
 }  // namespace plattform
