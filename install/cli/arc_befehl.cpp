@@ -18,6 +18,7 @@
 #include "install/cli/anzeige.h"
 #include "install/cli/host_dateisystem.h"
 #include "install/cli/terminal_nachfrage.h"
+#include "platform/befehlszeile/optionen.h"
 #include "platform/zeichensatz/cp850.h"
 
 namespace deplox {
@@ -204,9 +205,25 @@ int Extrahieren(const TAufruf& a, std::ostream& aus, std::ostream& fehler, std::
   return bericht.Fehler() ? kAusgangFehler : kAusgangOk;
 }
 
-int FalscherAufruf(std::ostream& fehler, const std::string& grund) {
-  fehler << "deplox arc: " << grund << "\n\"deplox arc --help\" zeigt die Aufrufe.\n";
-  return kAusgangAufruf;
+const std::vector<plattform::TOptionDefinition> kArcOptionen = {{"ueberschreiben", false, 'o'}, {"zeit", false}};
+
+TAufruf AufrufLesen(const std::vector<std::string>& argumente) {
+  const plattform::TOptionen o = plattform::OptionenLesen(argumente, kArcOptionen);
+  TAufruf a;
+  a.Hilfe = o.Hilfe;
+  if (a.Hilfe) return a;
+  if (o.Argumente.empty()) throw plattform::EAufruf("Es fehlt der Befehl (l, t oder x).");
+  const std::string& befehl = o.Argumente[0];
+  if (befehl != "l" && befehl != "t" && befehl != "x") plattform::UnbekannterBefehl(befehl);
+  a.Befehl = befehl[0];
+  if (o.Argumente.size() < 2) throw plattform::EAufruf("Es fehlt das Archiv.");
+  plattform::ArgumenteHoechstens(o, a.Befehl == 'x' ? 3 : 2);
+  a.Namen.assign(o.Argumente.begin() + 1, o.Argumente.end());
+  a.Ueberschreiben = o.Gesetzt("ueberschreiben");
+  a.Zeit = o.Gesetzt("zeit");
+  if (a.Befehl != 'x' && (a.Ueberschreiben || a.Zeit))
+    throw plattform::EAufruf("Die Optionen -o und --zeit gelten nur f\xC3\xBCr x.");
+  return a;
 }
 
 }  // namespace
@@ -214,35 +231,16 @@ int FalscherAufruf(std::ostream& fehler, const std::string& grund) {
 int ArcBefehl(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler, std::istream& ein,
               bool terminal) {
   TAufruf a;
-  bool nurNamen = false;
-  for (const std::string& w : argumente) {
-    if (!nurNamen && w == "--") {
-      nurNamen = true;
-    } else if (!nurNamen && (w == "--help" || w == "-h")) {
-      a.Hilfe = true;
-    } else if (!nurNamen && (w == "-o" || w == "--ueberschreiben")) {
-      a.Ueberschreiben = true;
-    } else if (!nurNamen && w == "--zeit") {
-      a.Zeit = true;
-    } else if (!nurNamen && w.size() > 1 && w[0] == '-') {
-      return FalscherAufruf(fehler, "unbekannte Option " + w);
-    } else if (a.Befehl == 0) {
-      if (w != "l" && w != "t" && w != "x") return FalscherAufruf(fehler, "unbekannter Befehl " + w);
-      a.Befehl = w[0];
-    } else {
-      a.Namen.push_back(w);
-    }
+  try {
+    a = AufrufLesen(argumente);
+  } catch (const plattform::EAufruf& f) {
+    fehler << plattform::AufrufFehlerText("deplox", "deplox arc --help", f);
+    return kAusgangAufruf;
   }
   if (a.Hilfe) {
     aus << kArcHilfe;
     return kAusgangOk;
   }
-  if (a.Befehl == 0) return FalscherAufruf(fehler, "Befehl fehlt (l, t oder x)");
-  const std::size_t hoechstens = a.Befehl == 'x' ? 2 : 1;
-  if (a.Namen.empty()) return FalscherAufruf(fehler, "Archiv fehlt");
-  if (a.Namen.size() > hoechstens) return FalscherAufruf(fehler, "zu viele Angaben");
-  if (a.Befehl != 'x' && (a.Ueberschreiben || a.Zeit))
-    return FalscherAufruf(fehler, "-o und --zeit gelten nur für x");
 
   try {
     switch (a.Befehl) {

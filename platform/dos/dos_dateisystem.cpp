@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 // A host name has a DOS form only when cp1252 holds every character of it.
 std::optional<std::string> DosName(std::string_view host) {
-  std::string dos = Utf8ZuCp1252(host);
+  std::string dos = Utf8ZuCp1252(host, TUngueltigesUtf8::Fragezeichen);
   if (Cp1252ZuUtf8(dos) != host) return std::nullopt;
   return dos;
 }

@@ -26,6 +26,14 @@ constexpr std::array<char32_t, 128> kObereHaelfte = {
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
 };
 
+char ZuCp850(char32_t z) {
+  if (z < 0x80) return static_cast<char>(z);
+  for (std::size_t i = 0; i < kObereHaelfte.size(); ++i) {
+    if (kObereHaelfte[i] == z) return static_cast<char>(0x80 + i);
+  }
+  return '?';
+}
+
 }  // namespace
 
 char32_t Cp850Zeichen(unsigned char byte) {
@@ -38,6 +46,10 @@ std::string Cp850ZuUtf8(std::string_view text) {
   ziel.reserve(text.size());
   for (char c : text) Utf8Anhaengen(ziel, Cp850Zeichen(static_cast<unsigned char>(c)));
   return ziel;
+}
+
+std::string Utf8ZuCp850(std::string_view text, TUngueltigesUtf8 regel) {
+  return Utf8InCodepage(text, ZuCp850, regel);
 }
 
 }  // namespace plattform

@@ -226,7 +226,7 @@ TEST_F(SkriptLesenTest, PfadparameterWechselnDenOrdner) {
 
   // A host path in its DOS form.
   zustand_ = {};
-  Lesen({"PATH=" + plattform::Utf8ZuCp1252((c_ / "Disk1").string())});
+  Lesen({"PATH=" + plattform::Utf8ZuCp1252((c_ / "Disk1").string(), plattform::TUngueltigesUtf8::Fehler)});
   EXPECT_FALSE(zustand_.StartAbbrechen);
   EXPECT_EQ(O().Quellordner, "C:\\Disk1");
   EXPECT_EQ(O().StartOrdner, "C:\\Disk1");

@@ -213,6 +213,24 @@ TEST_F(ArcBefehlTest, FalscheAufrufeUndHilfe) {
   EXPECT_THAT(aus.str(), HasSubstr("Rückgabewert: 0 ohne Meldung, 1"));
 }
 
+TEST_F(ArcBefehlTest, FalscheAufrufeMitDenTextenVonSalrix) {
+  const struct {
+    std::vector<std::string> argumente;
+    const char* text;
+  } faelle[] = {
+      {{"q", "a.arc"}, "Unbekannter Befehl: q"},
+      {{"x", "-q", "a"}, "Unbekannte Option: -q"},
+      {{"x", "a", "--zeit=1"}, "Die Option --zeit nimmt keinen Wert an."},
+      {{"l", "a", "b"}, "Unerwartetes Argument: b"},
+      {{"t"}, "Es fehlt das Archiv."},
+      {{"l", "--ueberschreiben", "a"}, "Die Optionen -o und --zeit gelten nur für x."},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(Aufruf(f.argumente), kAusgangAufruf);
+    EXPECT_EQ(fehler.str(), "deplox: " + std::string(f.text) + "\nHilfe: deplox arc --help\n");
+  }
+}
+
 TEST(Anzeige, GemischteTexteUndDosZeiten) {
   EXPECT_EQ(AnzeigeText("Unzulässiger Dateiname im Archiv: \x9A" "BER\\X"), "Unzulässiger Dateiname im Archiv: ÜBER\\X");
   EXPECT_EQ(AnzeigeText("\x8E\x99\x9A\xE1"), "ÄÖÜß");
