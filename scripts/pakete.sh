@@ -9,7 +9,8 @@ pakete=(
   arc nomarch
   clang libclang-rt-14-dev
   xvfb xauth imagemagick poppler-utils desktop-file-utils
-  fonts-dejavu-core fonts-urw-base35
+  fonts-dejavu-core fonts-urw-base35 fonts-liberation
+  openbox xdotool x11-xserver-utils
 )
 
 fehlend=()
