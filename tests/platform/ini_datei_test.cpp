@@ -175,7 +175,7 @@ TEST_F(IniDatei, EinOrdnerAlsDateiIstUnlesbarUndUnbeschreibbar) {
   EXPECT_TRUE(std::filesystem::is_directory(pfad_));
 }
 
-TEST(IniDatei, AusTextWirdGelesenAberNieGeschrieben) {
+TEST(IniDateiAusText, WirdGelesenAberNieGeschrieben) {
   plattform::TIniDatei ini = plattform::TIniDatei::AusText("SYSTEM.INI", "[boot]\r\nshell=progman.exe\r\n");
   EXPECT_EQ(ini.TextLesen("BOOT", "Shell", ""), "progman.exe");
   EXPECT_EQ(ini.SchluesselLesen("boot"), std::vector<std::string>{"shell"});
