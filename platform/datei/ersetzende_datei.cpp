@@ -124,7 +124,7 @@ ESchreibfehler::ESchreibfehler(const std::filesystem::path& ziel, int fehlernumm
       ziel_(ziel),
       fehlernummer_(fehlernummer) {}
 
-TErsetzendeDatei::TErsetzendeDatei(std::filesystem::path ziel) : ziel_(std::move(ziel)) {
+TErsetzendeDatei::TErsetzendeDatei(std::filesystem::path ziel, unsigned neueRechte) : ziel_(std::move(ziel)) {
   if (ziel_.empty()) Fehler(ENOENT);
   echt_ = ziel_.string();
   struct stat st {};
@@ -149,7 +149,7 @@ TErsetzendeDatei::TErsetzendeDatei(std::filesystem::path ziel) : ziel_(std::move
   } else if (errno != ENOENT) {
     Fehler(errno);
   } else {
-    rechte = 0666 & ~Umask();
+    rechte = static_cast<mode_t>(neueRechte & 07777) & ~Umask();
   }
 
   const std::filesystem::path echt(echt_);

@@ -27,7 +27,7 @@ class ESchreibfehler : public std::runtime_error {
 // - The temporary file is made like mkstemp in the target's folder (".NAME.XXXXXX"): no planted
 //   name or link can redirect it, and no file of the user's is touched before the rename.
 // - The new file gets the rights of the one it replaces (and its owner where the process may
-//   give it), a new file 0666 less the umask.
+//   give it), a new file `neueRechte` (0666 unless given) less the umask.
 // - A target that is a symbolic link is written through to the file it names, as cp does.
 // - A target that is no regular file (a device, a FIFO, a terminal) is written directly.
 // - On any failure, on destruction before Abschliessen and on SIGINT, SIGTERM or SIGHUP the
@@ -35,7 +35,7 @@ class ESchreibfehler : public std::runtime_error {
 // Every call throws ESchreibfehler when it fails. For a program's one thread.
 class TErsetzendeDatei {
  public:
-  explicit TErsetzendeDatei(std::filesystem::path ziel);
+  explicit TErsetzendeDatei(std::filesystem::path ziel, unsigned neueRechte = 0666);
   ~TErsetzendeDatei();
   TErsetzendeDatei(const TErsetzendeDatei&) = delete;
   TErsetzendeDatei& operator=(const TErsetzendeDatei&) = delete;

@@ -94,7 +94,14 @@ std::optional<fs::path> Rest(const fs::path& ordner, const fs::path& pfad) {
   return rest;
 }
 
-constexpr const char* kNichtZugeordnet = "Laufwerk nicht vorhanden";
+bool Voll(int fehler) { return fehler == ENOSPC || fehler == EDQUOT; }
+
+// A path that is none, or on a drive that is not mapped.
+[[noreturn]] void Unaufloesbar(const char* vorgang, std::string_view pfad, const TDosStandort& standort) {
+  const auto dos = DosPfadZerlegen(pfad, standort);
+  if (!dos) throw EEAFehler(EINVAL, vorgang, pfad, "kein g\xFCltiger Pfad");
+  throw EEAFehler(ENODEV, vorgang, pfad, std::string("Laufwerk ") + dos->Laufwerk + ": nicht vorhanden");
+}
 
 }  // namespace
 
@@ -117,7 +124,8 @@ TDosDateisystem::TDosDateisystem(TLaufwerke laufwerke) : laufwerke_(std::move(la
 }
 
 TDosDateisystem::~TDosDateisystem() {
-  for (const auto& [nummer, offen] : offen_) ::close(offen.fd);
+  for (const auto& [nummer, offen] : offen_)
+    if (offen.fd >= 0) ::close(offen.fd);
 }
 
 std::optional<TDosDateisystem::TAufgeloest> TDosDateisystem::Aufloesen(std::string_view pfad) const {
@@ -193,7 +201,7 @@ bool TDosDateisystem::OrdnerWechseln(std::string_view pfad) {
 void TDosDateisystem::OrdnerAnlegen(std::string_view pfad) {
   constexpr const char* kVorgang = "Verzeichnis kann nicht angelegt werden";
   const auto a = Aufloesen(pfad);
-  if (!a) throw EEAFehler(ENOENT, kVorgang, pfad, kNichtZugeordnet);
+  if (!a) Unaufloesbar(kVorgang, pfad, standort_);
   if (::mkdir(a->Host.c_str(), 0777) != 0) throw EEAFehler(errno, kVorgang, pfad);
 }
 
@@ -238,6 +246,12 @@ std::int64_t TDosDateisystem::FreierPlatz(char laufwerk) const {
   return static_cast<std::int64_t>(st.f_bavail * st.f_frsize);
 }
 
+TDosDatei TDosDateisystem::Eintragen(TOffen offen) {
+  const TDosDatei nummer = naechste_++;
+  offen_.emplace(nummer, std::move(offen));
+  return nummer;
+}
+
 TDosDateisystem::TOffen& TDosDateisystem::Offen(TDosDatei datei) {
   const auto it = offen_.find(datei);
   if (it == offen_.end()) throw EEAFehler(EBADF, "Datei ist nicht ge\xF6" "ffnet", std::to_string(datei));
@@ -248,7 +262,7 @@ TDosDateisystem::TOffen& TDosDateisystem::Offen(TDosDatei datei) {
 TDosDatei TDosDateisystem::Oeffnen(std::string_view pfad) {
   constexpr const char* kVorgang = "Datei kann nicht ge\xF6" "ffnet werden";
   const auto a = Aufloesen(pfad);
-  if (!a) throw EEAFehler(ENOENT, kVorgang, pfad, kNichtZugeordnet);
+  if (!a) Unaufloesbar(kVorgang, pfad, standort_);
   const int fd = ::open(a->Host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) throw EEAFehler(errno, kVorgang, pfad);
   struct stat st {};
@@ -258,24 +272,52 @@ TDosDatei TDosDateisystem::Oeffnen(std::string_view pfad) {
     throw EEAFehler(fehler, kVorgang, pfad, S_ISDIR(st.st_mode) ? "ein Verzeichnis" : "keine gew\xF6hnliche Datei");
   }
   ::fcntl(fd, F_SETFL, 0);
-  offen_[fd] = TOffen{fd, std::string(pfad), false};
-  return fd;
+  return Eintragen(TOffen{fd, std::string(pfad), false, nullptr});
 }
 
 TDosDatei TDosDateisystem::Anlegen(std::string_view pfad) {
   constexpr const char* kVorgang = "Datei kann nicht angelegt werden";
   const auto a = Aufloesen(pfad);
-  if (!a) throw EEAFehler(ENOENT, kVorgang, pfad, kNichtZugeordnet);
+  if (!a) Unaufloesbar(kVorgang, pfad, standort_);
   if (::unlink(a->Host.c_str()) != 0 && errno != ENOENT && errno != EISDIR && errno != EPERM)
     throw EEAFehler(errno, kVorgang, pfad);
   const int fd = ::open(a->Host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd < 0) throw EEAFehler(errno, kVorgang, pfad);
-  offen_[fd] = TOffen{fd, std::string(pfad), true};
-  return fd;
+  return Eintragen(TOffen{fd, std::string(pfad), true, nullptr});
+}
+
+TDosDatei TDosDateisystem::Ersetzen(std::string_view pfad, TDosDatei vorlage) {
+  constexpr const char* kVorgang = "Datei kann nicht angelegt werden";
+  const auto a = Aufloesen(pfad);
+  if (!a) Unaufloesbar(kVorgang, pfad, standort_);
+  unsigned rechte = 0666;
+  struct stat st {};
+  if (vorlage != kKeineDosDatei && ::fstat(Offen(vorlage).fd, &st) == 0) rechte = st.st_mode & 0777;
+  try {
+    return Eintragen(TOffen{-1, std::string(pfad), true, std::make_unique<TErsetzendeDatei>(a->Host, rechte)});
+  } catch (const ESchreibfehler& f) {
+    throw EEAFehler(f.Fehlernummer(), kVorgang, pfad);
+  }
+}
+
+bool TDosDateisystem::ErsetzenAbschliessen(TDosDatei datei) {
+  TOffen& o = Offen(datei);
+  const TOffen offen = std::move(o);
+  offen_.erase(datei);
+  if (offen.voll || !offen.ersatz) return false;
+  try {
+    offen.ersatz->Abschliessen();
+  } catch (const ESchreibfehler& f) {
+    // Written blocks may first meet the full medium when they are flushed.
+    if (Voll(f.Fehlernummer())) return false;
+    throw EEAFehler(f.Fehlernummer(), "Datei kann nicht geschlossen werden", offen.pfad);
+  }
+  return true;
 }
 
 std::size_t TDosDateisystem::Lesen(TDosDatei datei, std::uint8_t* ziel, std::size_t anzahl) {
   const TOffen& o = Offen(datei);
+  if (o.fd < 0) throw EEAFehler(EBADF, "Fehler beim Lesen von Datei", o.pfad);
   for (;;) {
     const ssize_t n = ::read(o.fd, ziel, anzahl);
     if (n >= 0) return static_cast<std::size_t>(n);
@@ -284,7 +326,18 @@ std::size_t TDosDateisystem::Lesen(TDosDatei datei, std::uint8_t* ziel, std::siz
 }
 
 std::size_t TDosDateisystem::Schreiben(TDosDatei datei, const std::uint8_t* daten, std::size_t anzahl) {
-  const TOffen& o = Offen(datei);
+  TOffen& o = Offen(datei);
+  if (o.ersatz) {
+    if (o.voll) return 0;
+    try {
+      o.ersatz->Schreiben(std::string_view(reinterpret_cast<const char*>(daten), anzahl));
+      return anzahl;
+    } catch (const ESchreibfehler& f) {
+      if (!Voll(f.Fehlernummer())) throw EEAFehler(f.Fehlernummer(), "Fehler beim Schreiben von Datei", o.pfad);
+      o.voll = true;  // the temporary file is gone, the old one untouched
+      return 0;
+    }
+  }
   std::size_t fertig = 0;
   while (fertig < anzahl) {
     const ssize_t n = ::write(o.fd, daten + fertig, anzahl - fertig);
@@ -293,7 +346,7 @@ std::size_t TDosDateisystem::Schreiben(TDosDatei datei, const std::uint8_t* date
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n == 0 || errno == ENOSPC || errno == EDQUOT) break;
+    if (n == 0 || Voll(errno)) break;
     throw EEAFehler(errno, "Fehler beim Schreiben von Datei", o.pfad);
   }
   return fertig;
@@ -301,6 +354,7 @@ std::size_t TDosDateisystem::Schreiben(TDosDatei datei, const std::uint8_t* date
 
 void TDosDateisystem::Positionieren(TDosDatei datei, std::uint64_t position) {
   const TOffen& o = Offen(datei);
+  if (o.fd < 0) throw EEAFehler(ESPIPE, "Fehler beim Positionieren in Datei", o.pfad);
   const auto ziel = position > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())
                         ? std::numeric_limits<off_t>::max()
                         : static_cast<off_t>(position);
@@ -312,13 +366,14 @@ void TDosDateisystem::Schliessen(TDosDatei datei) {
   if (it == offen_.end()) return;
   const TOffen o = std::move(it->second);
   offen_.erase(it);
-  if (::close(o.fd) != 0 && o.schreiben) throw EEAFehler(errno, "Datei kann nicht geschlossen werden", o.pfad);
+  if (o.fd >= 0 && ::close(o.fd) != 0 && o.schreiben)
+    throw EEAFehler(errno, "Datei kann nicht geschlossen werden", o.pfad);
 }
 
 void TDosDateisystem::Loeschen(std::string_view pfad) {
   constexpr const char* kVorgang = "Datei kann nicht gel\xF6scht werden";
   const auto a = Aufloesen(pfad);
-  if (!a) throw EEAFehler(ENOENT, kVorgang, pfad, kNichtZugeordnet);
+  if (!a) Unaufloesbar(kVorgang, pfad, standort_);
   if (::unlink(a->Host.c_str()) != 0) throw EEAFehler(errno, kVorgang, pfad);
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/datei/ersetzende_datei.h"
 #include "platform/dos/dos_pfad.h"
 #include "platform/dos/laufwerke.h"
 
@@ -32,6 +33,7 @@ struct TDosEintrag {
 };
 
 using TDosDatei = int;
+inline constexpr TDosDatei kKeineDosDatei = -1;
 
 // Failures raise EEAFehler (ea_fehler.h) unless a call says otherwise. The file operations are
 // virtual so that a test can make the medium full or a read fail.
@@ -73,6 +75,14 @@ class TDosDateisystem {
   // A new empty file; one of that name is unlinked first, so that a link of that name is never
   // written through and a file being read under that name stays whole for its reader.
   virtual TDosDatei Anlegen(std::string_view pfad);
+  // A replacement of the file: written to a temporary file beside it, which takes its place only
+  // by ErsetzenAbschliessen. Until then, and when the medium is full, the old file stays as it
+  // was; Schliessen drops the replacement. A new file gets the host rights of the open file
+  // `vorlage` less the umask, as cp gives them (those of any new file without one); a file that
+  // is replaced keeps its own. Its date and time are those of the writing.
+  virtual TDosDatei Ersetzen(std::string_view pfad, TDosDatei vorlage = kKeineDosDatei);
+  // False when the medium was full; the old file then stays.
+  virtual bool ErsetzenAbschliessen(TDosDatei datei);
   // Reads up to `anzahl` bytes; 0 at the end. A failure of the medium raises.
   virtual std::size_t Lesen(TDosDatei datei, std::uint8_t* ziel, std::size_t anzahl);
   // A full medium (ENOSPC, EDQUOT) is no failure: the count done comes back short.
@@ -97,12 +107,16 @@ class TDosDateisystem {
     int fd = -1;
     std::string pfad;  // as the caller gave it, for messages
     bool schreiben = false;
+    std::unique_ptr<TErsetzendeDatei> ersatz;
+    bool voll = false;  // the replacement met a full medium and is gone
   };
   TOffen& Offen(TDosDatei datei);
+  TDosDatei Eintragen(TOffen offen);
 
   TLaufwerke laufwerke_;
   TDosStandort standort_;
   std::map<TDosDatei, TOffen> offen_;
+  TDosDatei naechste_ = 1;
 };
 
 // A whole file's bytes, read through the file system's operations.

@@ -219,6 +219,62 @@ TEST_F(DosDateisystem, SicherBeimErsetzenUndLesen) {
   EXPECT_EQ(Lesen(c_ / "Müll.txt"), "neuer Inhalt") << "the existing name, not a second file";
 }
 
+// The old file stays whole until the new one is complete; a new file takes the source's rights.
+TEST_F(DosDateisystem, ErsetzenErstAmEnde) {
+  TDosDateisystem dos(laufwerke_);
+  Schreiben(c_ / "prog", "#!/bin/sh\n");
+  fs::permissions(c_ / "prog", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  fs::permissions(c_ / "Müll.txt", fs::perms::owner_read | fs::perms::owner_write);
+  const auto quelle = dos.Oeffnen("C:\\PROG");
+  const std::string neu = "neu";
+
+  const auto ersatz = dos.Ersetzen("C:\\M\xFCLL.TXT", quelle);
+  EXPECT_EQ(dos.Schreiben(ersatz, reinterpret_cast<const std::uint8_t*>(neu.data()), neu.size()), neu.size());
+  EXPECT_EQ(Lesen(c_ / "Müll.txt"), "alt") << "not before it is complete";
+  EXPECT_TRUE(dos.ErsetzenAbschliessen(ersatz));
+  EXPECT_EQ(Lesen(c_ / "Müll.txt"), "neu");
+  EXPECT_EQ(fs::status(c_ / "Müll.txt").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
+      << "a replaced file keeps its rights";
+
+  const auto programm = dos.Ersetzen("C:\\APPKIT\\PROG", quelle);
+  dos.Schreiben(programm, reinterpret_cast<const std::uint8_t*>(neu.data()), neu.size());
+  EXPECT_TRUE(dos.ErsetzenAbschliessen(programm));
+  const mode_t maske = ::umask(0);
+  ::umask(maske);
+  EXPECT_EQ(static_cast<mode_t>(fs::status(c_ / "AppKit" / "PROG").permissions() & fs::perms::all),
+            0750 & ~maske) << "a new file as cp makes it";
+
+  const auto verworfen = dos.Ersetzen("C:\\M\xFCLL.TXT");
+  dos.Schreiben(verworfen, reinterpret_cast<const std::uint8_t*>("x"), 1);
+  dos.Schliessen(verworfen);
+  EXPECT_EQ(Lesen(c_ / "Müll.txt"), "neu");
+  dos.Schliessen(quelle);
+  std::vector<std::string> namen;
+  for (const auto& e : fs::directory_iterator(c_)) namen.push_back(e.path().filename().string());
+  EXPECT_EQ(std::count_if(namen.begin(), namen.end(), [](const std::string& n) { return n.front() == '.'; }), 0)
+      << "no temporary file is left";
+  EXPECT_THROW(dos.Ersetzen("C:\\FEHLT\\X"), plattform::EEAFehler);
+  EXPECT_THROW(dos.Ersetzen("Q:\\X"), plattform::EEAFehler);
+}
+
+TEST_F(DosDateisystem, FehlertexteNennenVorgangPfadUndGrund) {
+  TDosDateisystem dos(laufwerke_);
+  const auto text = [&](auto aufruf) {
+    try {
+      aufruf();
+    } catch (const plattform::EEAFehler& f) {
+      return std::string(f.what());
+    }
+    return std::string("kein Fehler");
+  };
+  EXPECT_EQ(text([&] { dos.Oeffnen("C:\\FEHLT.TXT"); }),
+            "Datei kann nicht ge\xF6" "ffnet werden: C:\\FEHLT.TXT (Datei oder Ordner nicht gefunden)");
+  EXPECT_EQ(text([&] { dos.Anlegen("Q:\\X"); }), "Datei kann nicht angelegt werden: Q:\\X (Laufwerk Q: nicht vorhanden)");
+  EXPECT_EQ(text([&] { dos.OrdnerAnlegen("C:\\A:B"); }),
+            "Verzeichnis kann nicht angelegt werden: C:\\A:B (kein g\xFCltiger Pfad)");
+  EXPECT_EQ(text([&] { dos.Loeschen("C:\\APPKIT"); }).rfind("Datei kann nicht gel\xF6scht werden: C:\\APPKIT (", 0), 0u);
+}
+
 TEST_F(DosDateisystem, FreierPlatzJeLaufwerk) {
   const TArbeitsordner hier(c_);
   TDosDateisystem dos(laufwerke_);
