@@ -33,9 +33,15 @@ class ESchreibfehler : public std::runtime_error {
 // - On any failure, on destruction before Abschliessen and on SIGINT, SIGTERM or SIGHUP the
 //   temporary file is removed; the signal then takes its earlier course.
 // Every call throws ESchreibfehler when it fails. For a program's one thread.
+
+// When the data is flushed to the disk before the rename: always, or only when a file is replaced
+// (a new file has no old content to lose, and copying many new files then goes at the speed of cp).
+enum class TSicherung { Immer, NurErsetzte };
+
 class TErsetzendeDatei {
  public:
-  explicit TErsetzendeDatei(std::filesystem::path ziel, unsigned neueRechte = 0666);
+  explicit TErsetzendeDatei(std::filesystem::path ziel, unsigned neueRechte = 0666,
+                            TSicherung sicherung = TSicherung::Immer);
   ~TErsetzendeDatei();
   TErsetzendeDatei(const TErsetzendeDatei&) = delete;
   TErsetzendeDatei& operator=(const TErsetzendeDatei&) = delete;
@@ -58,6 +64,7 @@ class TErsetzendeDatei {
   int fd_ = -1;
   int platz_ = -1;  // slot in the list of temporary files a signal removes
   bool direkt_ = false;
+  bool sichern_ = true;
 };
 
 // The whole new content at once.

@@ -294,7 +294,7 @@ TDosDatei TDosDateisystem::Ersetzen(std::string_view pfad, TDosDatei vorlage) {
   struct stat st {};
   if (vorlage != kKeineDosDatei && ::fstat(Offen(vorlage).fd, &st) == 0) rechte = st.st_mode & 0777;
   try {
-    return Eintragen(TOffen{-1, std::string(pfad), true, std::make_unique<TErsetzendeDatei>(a->Host, rechte)});
+    return Eintragen(TOffen{-1, std::string(pfad), true, std::make_unique<TErsetzendeDatei>(a->Host, rechte, TSicherung::NurErsetzte)});
   } catch (const ESchreibfehler& f) {
     throw EEAFehler(f.Fehlernummer(), kVorgang, pfad);
   }

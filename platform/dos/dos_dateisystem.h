@@ -79,7 +79,8 @@ class TDosDateisystem {
   // by ErsetzenAbschliessen. Until then, and when the medium is full, the old file stays as it
   // was; Schliessen drops the replacement. A new file gets the host rights of the open file
   // `vorlage` less the umask, as cp gives them (those of any new file without one); a file that
-  // is replaced keeps its own. Its date and time are those of the writing.
+  // is replaced keeps its own. Its date and time are those of the writing. The data is flushed
+  // to the disk before it replaces a file, not for a new one.
   virtual TDosDatei Ersetzen(std::string_view pfad, TDosDatei vorlage = kKeineDosDatei);
   // False when the medium was full; the old file then stays.
   virtual bool ErsetzenAbschliessen(TDosDatei datei);
