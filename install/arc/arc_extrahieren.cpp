@@ -16,6 +16,21 @@ namespace {
 
 using arc::TArcZustand;
 
+// Once `Laenge` bytes of a packed member are out, the rest may hold only what writes nothing:
+// a repeat count of 1, or a marker at the very end.
+bool RleSchreibtNoch(TArcZustand& z) {
+  bool nachMarke = z.NachMarke;
+  for (int c = z.LiesDatenByte(); c >= 0; c = z.LiesDatenByte()) {
+    if (!nachMarke && c == arc::kWiederholMarke)
+      nachMarke = true;
+    else if (nachMarke && c == 1)
+      nachMarke = false;
+    else
+      return true;
+  }
+  return false;
+}
+
 // Methods 1 to 3 take the stored bytes as they lie in the read buffer.
 template <bool kMitRle>
 void Kopieren(TArcZustand& z) {
@@ -30,6 +45,7 @@ void Kopieren(TArcZustand& z) {
       z.Verbrauchen(n);
     }
   }
+  if constexpr (kMitRle) z.Ueberschuss = z.Voll() && RleSchreibtNoch(z);
 }
 
 void Squeeze(TArcZustand& z) { arc::SqueezeEntpacken(z); }
@@ -56,8 +72,12 @@ void MitgliedExtrahieren(TArcZustand& z, const TArcMitglied& m, const std::strin
   z.AusgabeAnlegen(zielpfad);
   z.Crc = 0;
   z.Rest = e.Groesse;
-  z.Offen = e.Laenge;
+  // Stored members are copied for their whole `Groesse`, as the format says; compressed ones
+  // never write more than `Laenge` (arc's squeezed members would give more).
+  const std::uint32_t offen = m.Methode == arc::kMethodeGespeichert ? e.Groesse : e.Laenge;
+  z.Offen = offen;
   z.NachMarke = false;
+  z.Ueberschuss = false;
 
   if (m.Methode >= arc::kErsteUnbekannteMethode) {
     z.ArcFehler(" ");
@@ -68,7 +88,9 @@ void MitgliedExtrahieren(TArcZustand& z, const TArcMitglied& m, const std::strin
     // header lies after all the member's stored bytes.
     z.RestUeberspringen();
     z.CrcNachziehen();
-    if (z.Crc != e.Crc) z.ArcFehler("CRC-Fehler");
+    // A header that disagrees with its data in any of these is reported, never taken as good.
+    const bool laengeFalsch = offen - z.Offen != e.Laenge;
+    if (z.Crc != e.Crc || laengeFalsch || z.Ueberschuss) z.ArcFehler("CRC-Fehler");
   }
   z.AusgabeSchliessen();
   if (z.Beobachter) z.Beobachter->MitgliedBeendet(m, zielpfad);

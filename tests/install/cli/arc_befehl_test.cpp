@@ -100,6 +100,25 @@ TEST_F(ArcBefehlTest, ExtrahierenMitFortschrittUndUtf8Namen) {
   EXPECT_EQ(Lesen(ordner / "ziel" / "B.TXT"), text);
 }
 
+TEST_F(ArcBefehlTest, KopfOderDatenPassenNichtZumArchiv) {
+  // Cut 15 bytes into B's header: no phantom member, no empty file.
+  TBytes abgeschnitten = Archiv({Kodiert(2, "A.TXT", Bytes("eins")), Kodiert(2, "B.TXT", Bytes("zwei"))}, false);
+  abgeschnitten.resize(29 + 4 + 15);
+  const std::string archiv = Schreiben("cut.arc", abgeschnitten);
+  EXPECT_EQ(Aufruf({"t", archiv}), kAusgangFehler);
+  EXPECT_EQ(aus.str(), "A.TXT: OK\n");
+  EXPECT_THAT(fehler.str(), HasSubstr("cut.arc ist kein Archiv oder beschädigt\n"));
+  EXPECT_EQ(Aufruf({"x", archiv, (ordner / "z").string()}), kAusgangFehler);
+  EXPECT_FALSE(fs::exists(ordner / "z" / "B.TXT"));
+
+  // A's header claims B's bytes too: B vanishes inside A, and that is reported.
+  TTestMitglied a = Kodiert(2, "A.TXT", Bytes("INHALT"));
+  a.Groesse = 6 + 29 + 4;
+  const std::string verschluckt = Schreiben("gross.arc", Archiv({a, Kodiert(2, "B.TXT", Bytes("zwei"))}));
+  EXPECT_EQ(Aufruf({"t", verschluckt}), kAusgangFehler);
+  EXPECT_EQ(aus.str(), "A.TXT: CRC-Fehler\n");
+}
+
 TEST_F(ArcBefehlTest, VorhandeneDateiOhneTerminalBleibt) {
   const std::string archiv = Schreiben("t.arc", Archiv({Kodiert(2, "A.TXT", Bytes("neu"))}));
   Schreiben("A.TXT", Bytes("alt"));
