@@ -82,7 +82,7 @@ void Zeile(std::string& aus, std::string_view beschriftung, std::string_view bet
 }
 
 std::string AlsText(const TAbrechnungstexte& t) {
-  std::string aus = Utf8(t.Label30) + "\n\n";
+  std::string aus = Utf8(t.Label30.Text()) + "\n\n";
   Zeile(aus, kLabel23, t.Label24, t.Label41);
   Zeile(aus, kLabel9, t.Label10);
   Zeile(aus, kLabel11, t.Label12);
