@@ -124,7 +124,8 @@ ESchreibfehler::ESchreibfehler(const std::filesystem::path& ziel, int fehlernumm
       ziel_(ziel),
       fehlernummer_(fehlernummer) {}
 
-TErsetzendeDatei::TErsetzendeDatei(std::filesystem::path ziel) : ziel_(std::move(ziel)) {
+TErsetzendeDatei::TErsetzendeDatei(std::filesystem::path ziel, unsigned neueRechte, TSicherung sicherung)
+    : ziel_(std::move(ziel)) {
   if (ziel_.empty()) Fehler(ENOENT);
   echt_ = ziel_.string();
   struct stat st {};
@@ -149,9 +150,10 @@ TErsetzendeDatei::TErsetzendeDatei(std::filesystem::path ziel) : ziel_(std::move
   } else if (errno != ENOENT) {
     Fehler(errno);
   } else {
-    rechte = 0666 & ~Umask();
+    rechte = static_cast<mode_t>(neueRechte & 07777) & ~Umask();
   }
 
+  sichern_ = vorhanden || sicherung == TSicherung::Immer;
   const std::filesystem::path echt(echt_);
   const std::string ordner = echt.has_parent_path() ? echt.parent_path().string() : std::string(".");
   const std::string name = echt.filename().string().substr(0, kHoechsteNamenslaenge);
@@ -201,7 +203,7 @@ void TErsetzendeDatei::Schreiben(std::string_view daten) {
 void TErsetzendeDatei::Abschliessen() {
   if (fd_ < 0) Fehler(EBADF);
   // EINVAL: the file cannot be synchronised (a device, some special file systems).
-  if (!direkt_ && ::fsync(fd_) != 0 && errno != EINVAL) Fehler(errno);
+  if (!direkt_ && sichern_ && ::fsync(fd_) != 0 && errno != EINVAL) Fehler(errno);
   const int ergebnis = ::close(fd_);
   fd_ = -1;
   if (ergebnis != 0 && errno != EINTR) Fehler(errno);
@@ -210,6 +212,7 @@ void TErsetzendeDatei::Abschliessen() {
   temporaer_.clear();
   Abmelden(platz_);
   platz_ = -1;
+  if (!sichern_) return;
   // The new name on the disk as well; a folder that cannot be synchronised keeps it anyway.
   const std::filesystem::path echt(echt_);
   const std::string ordner = echt.has_parent_path() ? echt.parent_path().string() : std::string(".");

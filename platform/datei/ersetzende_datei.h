@@ -27,15 +27,21 @@ class ESchreibfehler : public std::runtime_error {
 // - The temporary file is made like mkstemp in the target's folder (".NAME.XXXXXX"): no planted
 //   name or link can redirect it, and no file of the user's is touched before the rename.
 // - The new file gets the rights of the one it replaces (and its owner where the process may
-//   give it), a new file 0666 less the umask.
+//   give it), a new file `neueRechte` (0666 unless given) less the umask.
 // - A target that is a symbolic link is written through to the file it names, as cp does.
 // - A target that is no regular file (a device, a FIFO, a terminal) is written directly.
 // - On any failure, on destruction before Abschliessen and on SIGINT, SIGTERM or SIGHUP the
 //   temporary file is removed; the signal then takes its earlier course.
 // Every call throws ESchreibfehler when it fails. For a program's one thread.
+
+// When the data is flushed to the disk before the rename: always, or only when a file is replaced
+// (a new file has no old content to lose, and copying many new files then goes at the speed of cp).
+enum class TSicherung { Immer, NurErsetzte };
+
 class TErsetzendeDatei {
  public:
-  explicit TErsetzendeDatei(std::filesystem::path ziel);
+  explicit TErsetzendeDatei(std::filesystem::path ziel, unsigned neueRechte = 0666,
+                            TSicherung sicherung = TSicherung::Immer);
   ~TErsetzendeDatei();
   TErsetzendeDatei(const TErsetzendeDatei&) = delete;
   TErsetzendeDatei& operator=(const TErsetzendeDatei&) = delete;
@@ -58,6 +64,7 @@ class TErsetzendeDatei {
   int fd_ = -1;
   int platz_ = -1;  // slot in the list of temporary files a signal removes
   bool direkt_ = false;
+  bool sichern_ = true;
 };
 
 // The whole new content at once.

@@ -139,10 +139,10 @@ Lesbar DateiLesen(const std::filesystem::path& datei, std::string& bytes) {
 }
 
 // A file that cannot be read counts as missing for every reading, as in Windows.
-TInhalt InhaltZumLesen(const std::filesystem::path& datei) {
+std::string BytesZumLesen(const std::filesystem::path& datei) {
   std::string bytes;
   if (DateiLesen(datei, bytes) != Lesbar::Ja) bytes.clear();
-  return TInhalt(std::move(bytes));
+  return bytes;
 }
 
 // A break inside a name or value would split it into lines of its own and let it forge other
@@ -183,9 +183,17 @@ bool IniGanzzahl(std::string_view text, std::int32_t& wert) {
 
 TIniDatei::TIniDatei(std::filesystem::path datei) : datei_(std::move(datei)) {}
 
+TIniDatei TIniDatei::AusText(std::filesystem::path name, std::string inhalt) {
+  TIniDatei ini(std::move(name));
+  ini.text_ = std::move(inhalt);
+  return ini;
+}
+
+std::string TIniDatei::Bytes() const { return text_ ? *text_ : BytesZumLesen(datei_); }
+
 std::string TIniDatei::TextLesen(std::string_view abschnitt, std::string_view schluessel,
                                  std::string_view vorgabe) const {
-  const TInhalt inhalt = InhaltZumLesen(datei_);
+  const TInhalt inhalt(Bytes());
   const auto wert = inhalt.Wert(abschnitt, schluessel);
   return std::string(wert.value_or(vorgabe).substr(0, kHoechstlaenge));
 }
@@ -202,7 +210,7 @@ bool TIniDatei::WahrheitswertLesen(std::string_view abschnitt, std::string_view 
 }
 
 std::vector<std::string> TIniDatei::SchluesselLesen(std::string_view abschnitt) const {
-  const TInhalt inhalt = InhaltZumLesen(datei_);
+  const TInhalt inhalt(Bytes());
   std::vector<std::string> namen;
   const auto a = inhalt.Abschnitt(abschnitt);
   if (!a) return namen;
@@ -219,7 +227,7 @@ std::vector<std::string> TIniDatei::SchluesselLesen(std::string_view abschnitt) 
 void TIniDatei::TextSchreiben(std::string_view abschnitt, std::string_view schluessel,
                               std::string_view wert) {
   std::string bytes;
-  if (DateiLesen(datei_, bytes) == Lesbar::Nein) Schreibfehler(datei_);  // would lose the file
+  if (text_ || DateiLesen(datei_, bytes) == Lesbar::Nein) Schreibfehler(datei_);  // would lose the file
   const TInhalt inhalt(std::move(bytes));
   const std::string& alt = inhalt.Bytes();
   const std::string umbruch = inhalt.Umbruch();

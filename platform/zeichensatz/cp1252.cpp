@@ -43,6 +43,26 @@ char Cp1252Klein(char byte) {
   }
 }
 
+char Cp1252Gross(char byte) {
+  const auto b = static_cast<unsigned char>(byte);
+  if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7)) {
+    return static_cast<char>(b - 0x20);
+  }
+  switch (b) {
+    case 0x9A: return '\x8A';  // š
+    case 0x9C: return '\x8C';  // œ
+    case 0x9E: return '\x8E';  // ž
+    case 0xFF: return '\x9F';  // ÿ
+    default: return byte;
+  }
+}
+
+std::string Cp1252Gross(std::string_view text) {
+  std::string gross(text);
+  for (char& c : gross) c = Cp1252Gross(c);
+  return gross;
+}
+
 bool Cp1252GleichOhneFall(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {

@@ -22,6 +22,10 @@ char32_t Cp1252Zeichen(unsigned char byte);
 // included (Windows compares profile names this way). Anything else comes back unchanged.
 char Cp1252Klein(char byte);
 
+// The capital letter of a cp1252 byte, the counterpart of Cp1252Klein; "ß" has none and stays.
+char Cp1252Gross(char byte);
+std::string Cp1252Gross(std::string_view text);
+
 // Equal but for the case of letters, by Cp1252Klein.
 bool Cp1252GleichOhneFall(std::string_view a, std::string_view b);
 

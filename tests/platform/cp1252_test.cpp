@@ -34,6 +34,8 @@ TEST(Cp1252, GrossUndKleinWieWindowsProfilnamen) {
   EXPECT_FALSE(plattform::Cp1252GleichOhneFall("\xD7", "\xF7")) << "multiplication and division sign";
   EXPECT_FALSE(plattform::Cp1252GleichOhneFall("Gr\xF6\xDF" "e", "GR\xD6SSE"));
   EXPECT_FALSE(plattform::Cp1252GleichOhneFall("ab", "abc"));
+  EXPECT_EQ(plattform::Cp1252Gross("setup.arc=prog \xE4\xF6\xFC\xDF\x9A\x9C\x9E\xFF\xF7"),
+            "SETUP.ARC=PROG \xC4\xD6\xDC\xDF\x8A\x8C\x8E\x9F\xF7");
 }
 
 }  // namespace
