@@ -1,7 +1,9 @@
 #pragma once
-// Number and text forms shared by the command line's outputs.
+// Number and text forms shared by the command line's inputs and outputs.
 #include <string>
 #include <string_view>
+
+#include "platform/befehlszeile/optionen.h"
 
 namespace salrix::cli {
 
@@ -17,8 +19,13 @@ std::string ZahlStandard(long double wert);
 // A JSON string literal of UTF-8 text.
 void JsonTextAnhaengen(std::string& ziel, std::string_view utf8);
 
-// cp1252 bytes of the engine to the terminal's UTF-8 and back.
+// cp1252 bytes of the engine to the terminal's UTF-8 and back. A text the user gave that is not
+// UTF-8 is refused with plattform::EUngueltigesUtf8.
 std::string Utf8(std::string_view cp1252);
 std::string Cp1252(std::string_view utf8);
+
+// The value of option `name` as the engine's cp1252 text, or `vorgabe` when it is not given;
+// EAufruf when it is not UTF-8.
+std::string OptionstextCp1252(const plattform::TOptionen& optionen, std::string_view name, std::string_view vorgabe);
 
 }  // namespace salrix::cli

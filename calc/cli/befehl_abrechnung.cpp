@@ -5,7 +5,6 @@
 #include "calc/cli/ausgabe.h"
 #include "calc/cli/befehle.h"
 #include "calc/cli/ergebnisfelder.h"
-#include "calc/cli/optionen.h"
 #include "calc/engine/eingabe_lesen.h"
 #include "calc/reports/abrechnungstexte.h"
 
@@ -48,7 +47,7 @@ const std::vector<TOptionDefinition> kOptionen = {
 };
 
 void TextUebernehmen(const TOptionen& o, std::string_view name, std::string& feld) {
-  if (const std::string* wert = o.Wert(name)) feld = Cp1252(*wert);
+  if (o.Wert(name)) feld = OptionstextCp1252(o, name, "");
 }
 
 TEingabeTexte TexteAusOptionen(const TOptionen& o) {
@@ -83,7 +82,7 @@ void Zeile(std::string& aus, std::string_view beschriftung, std::string_view bet
 }
 
 std::string AlsText(const TAbrechnungstexte& t) {
-  std::string aus = Utf8(t.Label30) + "\n\n";
+  std::string aus = Utf8(t.Label30.Text()) + "\n\n";
   Zeile(aus, kLabel23, t.Label24, t.Label41);
   Zeile(aus, kLabel9, t.Label10);
   Zeile(aus, kLabel11, t.Label12);
@@ -164,7 +163,7 @@ int Abrechnung(const std::vector<std::string>& argumente) {
     std::cout << kHilfe;
     return kErfolg;
   }
-  if (!o.Argumente.empty()) throw EAufruf("Unerwartetes Argument: " + o.Argumente.front());
+  ArgumenteHoechstens(o, 0);
 
   std::string tabellenStart;
   TLohnEingabe eingabe;

@@ -1,6 +1,5 @@
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -10,8 +9,10 @@
 #include "calc/cli/befehle.h"
 #include "calc/cli/csv.h"
 #include "calc/cli/ergebnisfelder.h"
-#include "calc/cli/optionen.h"
 #include "calc/engine/eingabe_lesen.h"
+#include "platform/befehlszeile/standardkanaele.h"
+#include "platform/datei/ersetzende_datei.h"
+#include "platform/datei/systemfehler.h"
 
 namespace salrix::cli {
 namespace {
@@ -134,55 +135,32 @@ struct TDateiSchliessen {
 };
 using TDatei = std::unique_ptr<std::FILE, TDateiSchliessen>;
 
-std::string Systemfehler() { return std::strerror(errno); }
-
-// Writes through a temporary file beside the target, so that a run that fails leaves an
-// existing output file as it was.
+// Standard output, or a file that is replaced only once the whole run has succeeded, so that a
+// run that fails leaves an existing output file as it was.
 class TAusgabe {
  public:
-  explicit TAusgabe(const std::string& pfad) : pfad_(pfad) {
-    if (pfad_.empty()) {
-      datei_ = stdout;
-      return;
-    }
-    temporaer_ = pfad_ + ".tmp";
-    datei_ = std::fopen(temporaer_.c_str(), "wb");
-    if (!datei_) throw std::runtime_error("Kann nicht nach " + temporaer_ + " schreiben: " + Systemfehler());
-  }
-  TAusgabe(const TAusgabe&) = delete;
-  TAusgabe& operator=(const TAusgabe&) = delete;
-  ~TAusgabe() {
-    if (!pfad_.empty() && datei_) {
-      std::fclose(datei_);
-      std::remove(temporaer_.c_str());
-    }
+  explicit TAusgabe(const std::string& pfad) {
+    if (!pfad.empty()) datei_.emplace(pfad);
   }
 
   void Schreiben(const std::string& text) {
-    if (std::fwrite(text.data(), 1, text.size(), datei_) != text.size()) Fehler();
+    if (datei_) {
+      datei_->Schreiben(text);
+    } else if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+      throw plattform::EStandardausgabe();
+    }
   }
 
   void Abschliessen() {
-    if (std::fflush(datei_) != 0) Fehler();
-    if (pfad_.empty()) return;
-    const int ergebnis = std::fclose(datei_);
-    datei_ = nullptr;
-    if (ergebnis != 0 || std::rename(temporaer_.c_str(), pfad_.c_str()) != 0) {
-      const std::string text = "Kann nicht nach " + pfad_ + " schreiben: " + Systemfehler();
-      std::remove(temporaer_.c_str());
-      throw std::runtime_error(text);
+    if (datei_) {
+      datei_->Abschliessen();
+    } else {
+      plattform::StandardausgabeLeeren();
     }
   }
 
  private:
-  [[noreturn]] void Fehler() const {
-    throw std::runtime_error("Kann nicht nach " + (pfad_.empty() ? std::string("der Standardausgabe") : pfad_) +
-                             " schreiben: " + Systemfehler());
-  }
-
-  std::string pfad_;
-  std::string temporaer_;
-  std::FILE* datei_ = nullptr;
+  std::optional<plattform::TErsetzendeDatei> datei_;
 };
 
 constexpr std::size_t kSchreibBlock = 1 << 20;
@@ -203,7 +181,7 @@ int Stapel(const std::vector<std::string>& argumente) {
 
   TDatei eingabe(eingabePfad == "-" ? stdin : std::fopen(eingabePfad.c_str(), "rb"));
   if (!eingabe) {
-    std::cerr << "salrix: Kann " << eingabePfad << " nicht \xC3\xB6" "ffnen: " << Systemfehler() << '\n';
+    std::cerr << "salrix: Kann " << eingabePfad << " nicht \xC3\xB6" "ffnen: " << plattform::SystemfehlerText(errno) << '\n';
     return kAufruffehler;
   }
 
@@ -270,7 +248,9 @@ int Stapel(const std::vector<std::string>& argumente) {
         block.clear();
       }
     }
-    if (std::ferror(eingabe.get())) throw std::runtime_error("Lesefehler in " + eingabePfad + ": " + Systemfehler());
+    if (std::ferror(eingabe.get())) {
+      throw std::runtime_error("Lesefehler in " + eingabePfad + ": " + plattform::SystemfehlerText(errno));
+    }
     ausgabe.Schreiben(block);
     ausgabe.Abschliessen();
     return fehlerGehabt ? kTeilweiseFehler : kErfolg;

@@ -3,7 +3,6 @@
 #include "calc/cli/ausgabe.h"
 #include "calc/cli/befehle.h"
 #include "calc/cli/csv.h"
-#include "calc/cli/optionen.h"
 #include "calc/engine/eingabe_lesen.h"
 #include "calc/reports/lohnsteuertabelle.h"
 
@@ -35,12 +34,10 @@ int Tabelle(const std::vector<std::string>& argumente) {
     std::cout << kHilfe;
     return kErfolg;
   }
-  if (!o.Argumente.empty()) throw EAufruf("Unerwartetes Argument: " + o.Argumente.front());
+  ArgumenteHoechstens(o, 0);
 
-  const std::string* start = o.Wert("start");
-  const std::string tabellenStart = Cp1252(start ? *start : "4500").substr(0, kMaxBruttoLaenge);
-  const std::string* jahrText = o.Wert("jahr");
-  const std::int16_t jahr = JahrLesen(Cp1252(jahrText ? *jahrText : "1997"));
+  const std::string tabellenStart = OptionstextCp1252(o, "start", "4500").substr(0, kMaxBruttoLaenge);
+  const std::int16_t jahr = JahrLesen(OptionstextCp1252(o, "jahr", "1997"));
   const bool beamter = o.Gesetzt("beamter");
 
   std::string aus;

@@ -3,7 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/befehlszeile/optionen.h"
+
 namespace salrix::cli {
+
+using plattform::ArgumenteHoechstens;
+using plattform::EAufruf;
+using plattform::OptionenLesen;
+using plattform::TOptionDefinition;
+using plattform::TOptionen;
 
 int Abrechnung(const std::vector<std::string>& argumente);
 int Tabelle(const std::vector<std::string>& argumente);

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "calc/cli/befehle.h"
-#include "calc/cli/optionen.h"
+#include "platform/befehlszeile/ausnahmetext.h"
+#include "platform/befehlszeile/standardkanaele.h"
 #if SALRIX_MIT_FENSTER
 #include "calc/window/fenster_starten.h"
 #endif
@@ -24,10 +25,22 @@ Befehle:
 "salrix BEFEHL --help" beschreibt die Optionen eines Befehls.
 )";
 
+struct TBefehl {
+  std::string_view Name;
+  int (*Ausfuehren)(const std::vector<std::string>&);
+};
+
+constexpr TBefehl kBefehle[] = {
+    {"abrechnung", salrix::cli::Abrechnung},
+    {"tabelle", salrix::cli::Tabelle},
+    {"stapel", salrix::cli::Stapel},
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace salrix::cli;
+  plattform::StandardkanaeleSichern();
   const std::vector<std::string> alle(argv + 1, argv + argc);
   if (alle.empty()) {
 #if SALRIX_MIT_FENSTER
@@ -37,20 +50,28 @@ int main(int argc, char** argv) {
     return kErfolg;
 #endif
   }
-  const std::string& befehl = alle.front();
+  const std::string& name = alle.front();
   const std::vector<std::string> rest(alle.begin() + 1, alle.end());
-  try {
-    if (befehl == "--help" || befehl == "-h" || befehl == "hilfe") {
-      std::cout << kHilfe;
-      return kErfolg;
-    }
-    if (befehl == "abrechnung") return Abrechnung(rest);
-    if (befehl == "tabelle") return Tabelle(rest);
-    if (befehl == "stapel") return Stapel(rest);
-    throw EAufruf("Unbekannter Befehl: " + befehl);
-  } catch (const EAufruf& f) {
-    std::cerr << "salrix: " << f.what() << "\n";
-    std::cerr << "Hilfe: salrix " << (befehl.rfind("-", 0) == 0 || befehl == "hilfe" ? "" : befehl + " ") << "--help\n";
-    return kAufruffehler;
+  const TBefehl* befehl = nullptr;
+  for (const TBefehl& b : kBefehle) {
+    if (b.Name == name) befehl = &b;
   }
+  try {
+    int rueckgabe = kErfolg;
+    if (name == "--help" || name == "-h" || name == "hilfe") {
+      std::cout << kHilfe;
+    } else if (befehl) {
+      rueckgabe = befehl->Ausfuehren(rest);
+    } else {
+      plattform::UnbekannterBefehl(name);
+    }
+    plattform::StandardausgabeLeeren();
+    return rueckgabe;
+  } catch (const EAufruf& f) {
+    const std::string hilfe = befehl ? "salrix " + std::string(befehl->Name) + " --help" : "salrix --help";
+    std::cerr << plattform::AufrufFehlerText("salrix", hilfe, f);
+  } catch (...) {
+    std::cerr << "salrix: " << plattform::AusnahmeText(std::current_exception()) << '\n';
+  }
+  return kAufruffehler;
 }

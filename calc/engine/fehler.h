@@ -6,16 +6,22 @@
 
 namespace salrix {
 
-// An integer outside 1..6 in the tax class field.
-class ESteuerklasseUngueltig : public std::runtime_error {
+// Every error the reading rules and the calculation raise: callers catch this one type.
+class EAbrechnungsfehler : public std::runtime_error {
  public:
-  ESteuerklasseUngueltig() : std::runtime_error("Steuerklasse") {}
+  using std::runtime_error::runtime_error;
+};
+
+// An integer outside 1..6 in the tax class field.
+class ESteuerklasseUngueltig : public EAbrechnungsfehler {
+ public:
+  ESteuerklasseUngueltig() : EAbrechnungsfehler("Steuerklasse") {}
 };
 
 // A text that the integer reading does not accept.
-class EKonvertierungsfehler : public std::runtime_error {
+class EKonvertierungsfehler : public EAbrechnungsfehler {
  public:
-  explicit EKonvertierungsfehler(std::string_view text) : std::runtime_error(Meldung(text)) {}
+  explicit EKonvertierungsfehler(std::string_view text) : EAbrechnungsfehler(Meldung(text)) {}
 
  private:
   static std::string Meldung(std::string_view text) {
@@ -26,9 +32,9 @@ class EKonvertierungsfehler : public std::runtime_error {
 };
 
 // An amount so large that the calculation leaves the 80-bit range.
-class EGleitkommaUeberlauf : public std::runtime_error {
+class EGleitkommaUeberlauf : public EAbrechnungsfehler {
  public:
-  EGleitkommaUeberlauf() : std::runtime_error("Gleitkomma\xFC" "berlauf") {}
+  EGleitkommaUeberlauf() : EAbrechnungsfehler("Gleitkomma\xFC" "berlauf") {}
 };
 
 }  // namespace salrix

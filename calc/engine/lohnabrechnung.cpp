@@ -9,16 +9,23 @@
 
 namespace salrix {
 
+// Through the annual amounts, as every other figure of the slip: x 12 / 12 is not always the
+// identity in 80 bits.
+long double SVBruttoBerechnen(const TLohnEingabe& e) { return e.BruttoMonat * 12.0L / 12.0L; }
+
+long double SteuerBruttoBerechnen(const TLohnEingabe& e) {
+  return (e.BruttoMonat * 12.0L - e.FreibetragMonat * 12.0L) / 12.0L;
+}
+
 TLohnErgebnis LohnabrechnungBerechnen(const TLohnEingabe& e) {
   const TJahresParameter& parameter = JahresParameterFuer(e.Jahr);
   const long double W = e.BruttoMonat * 12.0L;
-  const long double freibetrag = e.FreibetragMonat * 12.0L;
   const long double kinder = e.Steuerklasse >= 5 ? 0.0L : e.Kinder;
 
   TLohnErgebnis r{};
   r.Kindergeld = KindergeldBerechnen(kinder, e.Jahr, e.KindergeldDurchArbeitgeber);
-  r.SVBrutto = W / 12.0L;
-  r.SteuerBrutto = (W - freibetrag) / 12.0L;
+  r.SVBrutto = SVBruttoBerechnen(e);
+  r.SteuerBrutto = SteuerBruttoBerechnen(e);
 
   const TBeitraege b = BeitraegeBerechnen(W, e, parameter);
   r.UeberBBG = b.UeberBBG;

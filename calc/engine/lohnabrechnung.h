@@ -9,4 +9,9 @@ namespace salrix {
 // amount leaves the 80-bit range. Allocates nothing.
 TLohnErgebnis LohnabrechnungBerechnen(const TLohnEingabe& eingabe);
 
+// The two grosses of the result, from the inputs alone: the window shows them before it reads
+// the tax class.
+long double SVBruttoBerechnen(const TLohnEingabe& eingabe);
+long double SteuerBruttoBerechnen(const TLohnEingabe& eingabe);
+
 }  // namespace salrix

@@ -1,5 +1,7 @@
 #include "calc/reports/abrechnungstexte.h"
 
+#include "calc/engine/beitraege.h"
+#include "calc/engine/lohnabrechnung.h"
 #include "calc/engine/zahlen.h"
 
 namespace salrix {
@@ -14,10 +16,10 @@ std::string OhneFuehrendeLeerzeichen(std::string text) {
 
 std::string Betragstext(long double betrag) { return FestkommaText(betrag, 10, 2); }
 
-std::string Kopfzeile(std::string_view empfaenger, std::string_view monat, int jahr) {
-  std::string text = "Gehaltsabrechnung f\xFCr ";
-  text.append(empfaenger).append(", ").append(monat).append(" ").append(std::to_string(jahr));
-  return text;
+TKopfzeile Kopfzeile(std::string_view empfaenger, std::string_view monat, int jahr) {
+  TKopfzeile k{std::string(kKopfzeileVorn), std::string(empfaenger), ", "};
+  k.Hinten.append(monat).append(" ").append(std::to_string(jahr));
+  return k;
 }
 
 std::string SteuerbruttoText(long double steuerBrutto) {
@@ -29,33 +31,42 @@ std::string SVBruttoText(long double svBrutto) {
 }
 
 std::string_view KrankenversicherungsText(long double krankenversicherung) {
-  return krankenversicherung > 0.0L ? "Arbeitgeberzuschu\xDF freiw. Krankenkasse" : "Krankenkassenbeitrag";
+  return krankenversicherung > 0.0L ? kLabel15Zuschuss : kLabel15Beitrag;
 }
 
 std::string_view PflegeversicherungsText(long double pflegeversicherung) {
-  return pflegeversicherung > 0.0L ? "Arbeitgeberzuschu\xDF Pflegeversicherung" : "Pflegeversicherung";
+  return pflegeversicherung > 0.0L ? kLabel19Zuschuss : kLabel19Beitrag;
+}
+
+TAbrechnungskopf AbrechnungskopfBilden(const TLohnEingabe& e) {
+  TAbrechnungskopf k;
+  k.Label30 = Kopfzeile(e.Empfaenger, e.Monat, e.Jahr);
+  k.Label24 = Betragstext(SVBruttoBerechnen(e));
+  k.Label41 = SteuerbruttoText(SteuerBruttoBerechnen(e));
+  k.Label42 = SVBruttoText(SVBruttoBerechnen(e));
+  k.KindergeldSichtbar = e.Kinder > 0.0L && e.KindergeldDurchArbeitgeber;
+  k.Label29 = Betragstext(KindergeldBerechnen(e.Kinder, e.Jahr, e.KindergeldDurchArbeitgeber));
+  return k;
+}
+
+TAbrechnungsbetraege AbrechnungsbetraegeBilden(const TLohnErgebnis& r) {
+  TAbrechnungsbetraege b;
+  b.Label10 = Betragstext(-r.Lohnsteuer);
+  b.Label12 = Betragstext(-r.Solidaritaetszuschlag);
+  b.Label14 = Betragstext(-r.Kirchensteuer);
+  b.Label15 = KrankenversicherungsText(r.Krankenversicherung);
+  b.Label16 = Betragstext(r.Krankenversicherung);
+  b.Label19 = PflegeversicherungsText(r.Pflegeversicherung);
+  b.Label18 = Betragstext(r.Pflegeversicherung);
+  b.Label20 = Betragstext(-r.Rentenversicherung);
+  b.Label22 = Betragstext(-r.Arbeitslosenversicherung);
+  b.Label26 = Betragstext(r.Auszahlung);
+  b.HinweisSichtbar = r.UeberBBG;
+  return b;
 }
 
 TAbrechnungstexte AbrechnungstexteBilden(const TLohnEingabe& e, const TLohnErgebnis& r) {
-  TAbrechnungstexte t;
-  t.Label30 = Kopfzeile(e.Empfaenger, e.Monat, e.Jahr);
-  t.Label24 = Betragstext(r.SVBrutto);
-  t.Label41 = SteuerbruttoText(r.SteuerBrutto);
-  t.Label42 = SVBruttoText(r.SVBrutto);
-  t.Label10 = Betragstext(-r.Lohnsteuer);
-  t.Label12 = Betragstext(-r.Solidaritaetszuschlag);
-  t.Label14 = Betragstext(-r.Kirchensteuer);
-  t.Label15 = KrankenversicherungsText(r.Krankenversicherung);
-  t.Label16 = Betragstext(r.Krankenversicherung);
-  t.Label19 = PflegeversicherungsText(r.Pflegeversicherung);
-  t.Label18 = Betragstext(r.Pflegeversicherung);
-  t.Label20 = Betragstext(-r.Rentenversicherung);
-  t.Label22 = Betragstext(-r.Arbeitslosenversicherung);
-  t.KindergeldSichtbar = e.Kinder > 0.0L && e.KindergeldDurchArbeitgeber;
-  t.Label29 = Betragstext(r.Kindergeld);
-  t.Label26 = Betragstext(r.Auszahlung);
-  t.HinweisSichtbar = r.UeberBBG;
-  return t;
+  return {AbrechnungskopfBilden(e), AbrechnungsbetraegeBilden(r)};
 }
 
 }  // namespace salrix

@@ -4,7 +4,9 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
+#include "calc/window/hilfe_themen.h"
 #include "platform/fenster/hilfe.h"
 
 namespace salrix {
@@ -28,7 +30,7 @@ TAboutBox::TAboutBox(QWidget* eltern) : QDialog(eltern) {
   OKButton = new QPushButton(QStringLiteral("&OK"), this);
   OKButton->setObjectName(QStringLiteral("OKButton"));
   OKButton->setDefault(true);
-  plattform::HilfekontextSetzen(OKButton, 100);
+  plattform::HilfekontextSetzen(OKButton, kHilfeHauptfenster);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* raster = new QGridLayout(this);
@@ -40,6 +42,20 @@ TAboutBox::TAboutBox(QWidget* eltern) : QDialog(eltern) {
   raster->addWidget(OKButton, 2, 0, 1, 2, Qt::AlignHCenter);
   // A fixed-size dialog.
   raster->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TAboutBox::setVisible(bool sichtbar) {
+  if (sichtbar) {
+    adjustSize();
+    const QScreen* bildschirm = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+    // Once moved, Qt no longer centres the dialog on its parent. The window manager's frame is
+    // known from the second showing on; until then the box itself is centred.
+    const QSize mitRahmen = frameGeometry().size();
+    if (bildschirm != nullptr) {
+      move(bildschirm->availableGeometry().center() - QPoint(mitRahmen.width() / 2, mitRahmen.height() / 2));
+    }
+  }
+  QDialog::setVisible(sichtbar);
 }
 
 }  // namespace salrix

@@ -13,6 +13,9 @@ class TAboutBox : public QDialog {
  public:
   explicit TAboutBox(QWidget* eltern = nullptr);
 
+  // Centred on the screen of its window, not on the window, each time it is shown.
+  void setVisible(bool sichtbar) override;
+
   QLabel* ProgramIcon;
   QLabel* ProductName;
   QLabel* Version;

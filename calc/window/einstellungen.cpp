@@ -18,6 +18,8 @@ namespace {
 
 constexpr const char* kAlteWerte = "Alte Werte";
 constexpr const char* kOptions = "Options";
+// The table's print font, in points, when the file has none or a size Qt cannot take.
+constexpr std::int32_t kSchriftgroesse = 6;
 
 TEinstellung Textfeld(const char* schluessel, const char* vorgabe, QLineEdit* TForm1::*feld) {
   return {kAlteWerte, schluessel, std::string(vorgabe),
@@ -69,11 +71,11 @@ std::vector<TEinstellung> TabelleBilden() {
                [](const TForm1& f) -> TEinstellungswert {
                  return plattform::NachCp1252(f.Zustand().TabellenSchrift.family());
                }});
-  t.push_back({kOptions, "Fontgr\xF6\xDF" "e", std::int32_t{6},
+  t.push_back({kOptions, "Fontgr\xF6\xDF" "e", kSchriftgroesse,
                [](TForm1& f, const TEinstellungswert& w) {
-                 // Qt knows no font of 0 points or less; such a size keeps the default.
+                 // Qt knows no font of 0 points or less; such a size takes the default.
                  const std::int32_t punkte = std::get<std::int32_t>(w);
-                 if (punkte > 0) f.Zustand().TabellenSchrift.setPointSize(punkte);
+                 f.Zustand().TabellenSchrift.setPointSize(punkte > 0 ? punkte : kSchriftgroesse);
                },
                [](const TForm1& f) -> TEinstellungswert {
                  return std::int32_t{f.Zustand().TabellenSchrift.pointSize()};

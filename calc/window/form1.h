@@ -4,6 +4,7 @@
 // an edit when its text really changes, a check box when its state changes, the month box only
 // when the user picks a month.
 #include <QMainWindow>
+#include <QPointer>
 
 #include "calc/window/programmzustand.h"
 
@@ -27,6 +28,7 @@ class TSpinButton;
 namespace salrix {
 
 class TAboutBox;
+class TKopfzeilenLabel;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -74,7 +76,7 @@ class TForm1 : public QMainWindow {
 
   // The result panel and what it covers.
   QFrame* Panel2;
-  QLabel* Label30;
+  TKopfzeilenLabel* Label30;
   QLabel* Label23;
   QLabel* Label24;
   QLabel* Label41;
@@ -123,7 +125,9 @@ class TForm1 : public QMainWindow {
   void FormShow();
   void FormClose();
   void FormResize();
-  void FormKeyUp(int taste);
+  // fokus: the control that had the input focus when the key went down; the help shown on the
+  // way down has taken the focus since.
+  void FormKeyUp(int taste, const QWidget* fokus);
   void BitBtn1Click(QObject* Sender);
   void Edit1Change(QObject* Sender);
   void CheckBox3KeyPress(QObject* Sender);
@@ -145,7 +149,17 @@ class TForm1 : public QMainWindow {
 
  private:
   void SteuerelementeAnlegen();
+  void EingabenAnlegen(QWidget* flaeche);
+  void ErgebnisAnlegen(QWidget* flaeche);
+  void KnoepfeAnlegen(QWidget* flaeche);
+  void TabellenansichtAnlegen(QWidget* flaeche);
+  void WartehinweisAnlegen(QWidget* flaeche);
+  void MenueAnlegen();
+  void HinweiseSetzen();
+  void TabulatorfolgeSetzen();
   void EreignisseVerbinden();
+  // The design's size at this screen's resolution.
+  QSize Entwurfsgroesse() const;
   void Anordnen();
   // What the class library does when F1 goes down: the topic of the number of the control that
   // has the focus in that window.
@@ -156,6 +170,10 @@ class TForm1 : public QMainWindow {
   TAboutBox* aboutBox_ = nullptr;
   bool gezeigt_ = false;
   bool geschlossen_ = false;
+  // Between F1 going down in this window and coming up, wherever it comes up: the control that
+  // had the focus.
+  bool f1Gedrueckt_ = false;
+  QPointer<QWidget> f1Fokus_;
 };
 
 }  // namespace salrix

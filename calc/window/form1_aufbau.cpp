@@ -1,12 +1,10 @@
-// The main window's controls as designed: names, captions, initial values, hints, help
-// numbers, and where they stand.
+// The main window's controls as designed: names, captions, initial values, help numbers, and
+// where they stand. The hint texts are in form1_hinweise.cpp.
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,16 +16,19 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
+#include "calc/reports/abrechnungstexte.h"
 #include "calc/window/about_box.h"
 #include "calc/window/form1.h"
+#include "calc/window/hilfe_themen.h"
+#include "calc/window/kopfzeilen_label.h"
 #include "calc/window/ressourcen.h"
 #include "calc/window/schriften.h"
-#include "platform/fenster/anwendung.h"
 #include "platform/fenster/hilfe.h"
-#include "platform/fenster/hinweise.h"
 #include "platform/fenster/spin_button.h"
+#include "platform/fenster/text.h"
 
 namespace salrix {
 namespace {
@@ -35,9 +36,6 @@ namespace {
 // The form as designed at 96 pixels per inch.
 constexpr int kEntwurfBreite = 633;
 constexpr int kEntwurfHoehe = 488;
-constexpr int kHilfeEingaben = 100;
-constexpr int kHilfeJahr = 1170;
-constexpr int kHilfeTabelle = 1040;
 constexpr int kRand = 8;
 constexpr int kAbstand = 6;
 
@@ -54,13 +52,17 @@ QLabel* Beschriftung(QWidget* eltern, const char* name, const QString& text) {
   return l;
 }
 
+QLabel* Beschriftung(QWidget* eltern, const char* name, std::string_view cp1252) {
+  return Beschriftung(eltern, name, plattform::AusCp1252(cp1252));
+}
+
 QLineEdit* Feld(QWidget* eltern, const char* name, const QString& text, int breite) {
   auto* e = Neu<QLineEdit>(eltern, name);
   // The old edits held a string of at most 255 characters, and so does every settings value.
   e->setMaxLength(255);
   e->setText(text);
   if (breite > 0) e->setFixedWidth(breite);
-  plattform::HilfekontextSetzen(e, kHilfeEingaben);
+  plattform::HilfekontextSetzen(e, kHilfeHauptfenster);
   return e;
 }
 
@@ -68,7 +70,7 @@ QCheckBox* Kaestchen(QWidget* eltern, const char* name, const QString& text, boo
   auto* c = Neu<QCheckBox>(eltern, name);
   c->setText(text);
   c->setChecked(an);
-  plattform::HilfekontextSetzen(c, kHilfeEingaben);
+  plattform::HilfekontextSetzen(c, kHilfeHauptfenster);
   return c;
 }
 
@@ -86,7 +88,9 @@ QFont Fett(QFont f, bool unterstrichen = false) {
   return f;
 }
 
-void Hinweis(QWidget* w, const char* text) { plattform::HinweisSetzen(w, QString::fromUtf8(text)); }
+int Textbreite(const QWidget* w, std::string_view cp1252) {
+  return w->fontMetrics().horizontalAdvance(plattform::AusCp1252(cp1252));
+}
 
 }  // namespace
 
@@ -108,11 +112,21 @@ void TForm1::SteuerelementeAnlegen() {
   auto* flaeche = new QWidget(this);
   flaeche->setObjectName(QStringLiteral("Clientbereich"));
   setCentralWidget(flaeche);
+  EingabenAnlegen(flaeche);
+  ErgebnisAnlegen(flaeche);
+  KnoepfeAnlegen(flaeche);
+  TabellenansichtAnlegen(flaeche);
+  WartehinweisAnlegen(flaeche);
+  MenueAnlegen();
+  HinweiseSetzen();
+  TabulatorfolgeSetzen();
+}
 
-  // --- Panel1: the inputs ---------------------------------------------------------------
+// Panel1: the inputs, with the version in Panel3 at its top left.
+void TForm1::EingabenAnlegen(QWidget* flaeche) {
   Panel1 = Neu<QFrame>(flaeche, "Panel1");
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  plattform::HilfekontextSetzen(Panel1, kHilfeEingaben);
+  plattform::HilfekontextSetzen(Panel1, kHilfeHauptfenster);
 
   Panel3 = Neu<QFrame>(Panel1, "Panel3");
   Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -133,7 +147,7 @@ void TForm1::SteuerelementeAnlegen() {
     ComboBox1->addItem(QString::fromUtf8(monat));
   }
   ComboBox1->setCurrentIndex(-1);
-  plattform::HilfekontextSetzen(ComboBox1, kHilfeEingaben);
+  plattform::HilfekontextSetzen(ComboBox1, kHilfeHauptfenster);
   Label44 = Beschriftung(Panel1, "Label44", QStringLiteral("&Abrechnungsmonat:"));
   Edit9 = Feld(Panel1, "Edit9", QStringLiteral("1997"), 48);
   plattform::HilfekontextSetzen(Edit9, kHilfeJahr);
@@ -163,71 +177,12 @@ void TForm1::SteuerelementeAnlegen() {
   Label8 = Beschriftung(Panel1, "Label8", QStringLiteral("Kir&chensteuer:"));
   CheckBox5 = Kaestchen(Panel1, "CheckBox5", QStringLiteral("Hilfehin&weise"), true);
 
-  Label43->setBuddy(Edit3);
-  Label44->setBuddy(ComboBox1);
-  Label46->setBuddy(Edit9);
-  Label1->setBuddy(Edit1);
-  Label3->setBuddy(Edit2);
-  Label5->setBuddy(Edit4);
-  Label4->setBuddy(Edit5);
-  Label6->setBuddy(Edit6);
-  Label7->setBuddy(Edit7);
-  Label8->setBuddy(Edit8);
-
-  Hinweis(Edit3, "Bitte geben Sie den Namen des Gehaltsempfängers ein");
-  Hinweis(ComboBox1,
-          "Bitte wählen Sie den Abrechnungsmonat - Für das Jahr 1996 wird dadurch automatisch die "
-          "Pflegeversicherung korrigiert (falls Prozentwert)!");
-  for (QWidget* w : {static_cast<QWidget*>(Edit9), static_cast<QWidget*>(SpinButton1)}) {
-    Hinweis(w,
-            "Bitte wählen Sie das Abrechnungsjahr - Für das Jahr 1996 wird dadurch automatisch die "
-            "Pflegeversicherung korrigiert (falls Prozentwert)!");
-  }
-  for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Label1)}) {
-    Hinweis(w, "Die Steuerklasse darf zwischen 1 (ledig) und 6 liegen.");
-  }
-  for (QWidget* w : {static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Label3)}) {
-    Hinweis(w, "Bitte geben Sie hier die auf der Lohnsteuerkarte eingetragenen Kinder ein");
-  }
-  Hinweis(CheckBox6,
-          "Auszahlung des Kindergeldes erfolgt durch Arbeitgeber (markiert) oder durch das "
-          "Arbeitsamt (nicht markiert)");
-  Hinweis(CheckBox3, "Beamte unterliegen der besonderen Steuertabelle. Bitte hier wählen");
-  Hinweis(CheckBox4,
-          "Fals dieser Punkt gewählt wird, werden die geringeren Beitragsbemessungsgrenzen der "
-          "neuen Bundesländer berücksichtigt");
-  for (QWidget* w : {static_cast<QWidget*>(Edit4), static_cast<QWidget*>(Label5)}) {
-    Hinweis(w, "Bitte geben Sie hier den auf der Lohnsteuerkarte eingetragenen Freibetrag ein.");
-  }
-  for (QWidget* w : {static_cast<QWidget*>(Edit5), static_cast<QWidget*>(Label4)}) {
-    Hinweis(w,
-            "Bitte geben Sie hier den Monatslohn/gehalt ein. Einmalzahlungen nur, soweit sie der "
-            "vollen Steuer- & Sozialversicherungspflicht unterliegen.");
-  }
-  for (QWidget* w : {static_cast<QWidget*>(Edit6), static_cast<QWidget*>(Label6)}) {
-    Hinweis(w,
-            "Der Krankenkassenbeitrag in der gesetzl. Krankenkasse (Ersatzkasse) liegt zwischen "
-            "ca. 13,5% und 14,5%. Bei Privatversicherungen geben Sie hier den Monatsbeitrag in DM "
-            "ein und löschen den Wahlpunkt Prozent");
-  }
-  Hinweis(CheckBox1,
-          "Bitte wählen Sie hier, ob der nebenstehende Krankenkassenbeitrag in DM, oder in Prozent "
-          "eingegeben wird");
-  for (QWidget* w : {static_cast<QWidget*>(Edit7), static_cast<QWidget*>(Label7)}) {
-    Hinweis(w,
-            "Die Pflegeversicherung beträgt in der gesetzlichen Krankenkasse (Ersatzkasse) bis zum "
-            "30.6.1996 1%, ab dem 1.7.1996 1.7%. Bei Privatversicherungen geben Sie den DM-Betrag "
-            "ein und löschen den Wahlpunkt Prozent!");
-  }
-  Hinweis(CheckBox2,
-          "Bitte wählen Sie hier, ob der nebenstehende Pfelgeversicherungsbeitrag in DM, oder in "
-          "Prozent eingegeben wird");
-  for (QWidget* w : {static_cast<QWidget*>(Edit8), static_cast<QWidget*>(Label8)}) {
-    Hinweis(w,
-            "Die Kirchensteuer beträgt je nach Region und Konfession 8% oder 9%. Wenn Sie keiner "
-            "Konfession angehören, geben Sie 0 ein.");
-  }
-  Hinweis(CheckBox5, "Hier können die gelben Hilfshinweise ein/ausgeschaltet werden");
+  // The accelerator of a caption moves the focus into its field.
+  const std::pair<QLabel*, QWidget*> partner[] = {
+      {Label43, Edit3}, {Label44, ComboBox1}, {Label46, Edit9}, {Label1, Edit1}, {Label3, Edit2},
+      {Label5, Edit4},  {Label4, Edit5},      {Label6, Edit6},  {Label7, Edit7}, {Label8, Edit8},
+  };
+  for (const auto& [beschriftung, feld] : partner) beschriftung->setBuddy(feld);
 
   auto* raster = new QGridLayout(Panel1);
   raster->setContentsMargins(kRand, kAbstand, kRand, kAbstand);
@@ -270,9 +225,11 @@ void TForm1::SteuerelementeAnlegen() {
   raster->addWidget(Edit8, 7, 3);
   raster->addWidget(CheckBox5, 7, 5, Qt::AlignRight);
   raster->setColumnStretch(5, 1);
+}
 
-  // --- Label2 beneath Panel2, then Panel2: the results ----------------------------------
-  Label2 = Beschriftung(flaeche, "Label2", QStringLiteral("Zuerst eine gültige Steuerklasse eingeben (1-6)"));
+// Label2 beneath Panel2, then Panel2: the results on white.
+void TForm1::ErgebnisAnlegen(QWidget* flaeche) {
+  Label2 = Beschriftung(flaeche, "Label2", kLabel2);
   Label2->setFont(Fett(font(), true));
   Label2->setAlignment(Qt::AlignCenter);
   Label2->setWordWrap(true);
@@ -286,37 +243,41 @@ void TForm1::SteuerelementeAnlegen() {
   QPalette weiss = Panel2->palette();
   weiss.setColor(QPalette::Window, Qt::white);
   weiss.setColor(QPalette::WindowText, Qt::black);
+  // The sunken frame's lower and right edges are drawn in the light colour, which would be
+  // white on white.
+  weiss.setColor(QPalette::Light, palette().color(QPalette::Mid));
   Panel2->setPalette(weiss);
 
-  Label30 = Beschriftung(Panel2, "Label30", QStringLiteral("Gehaltsabrechnung für "));
+  Label30 = Neu<TKopfzeilenLabel>(Panel2, "Label30");
+  Label30->setText(plattform::AusCp1252(kKopfzeileVorn));
   Label30->setFont(Fett(font(), true));
-  Label23 = Beschriftung(Panel2, "Label23", QStringLiteral("Bruttolohn/gehalt:"));
+  Label23 = Beschriftung(Panel2, "Label23", kLabel23);
   Label24 = Betrag(Panel2, "Label24");
   Label41 = Beschriftung(Panel2, "Label41", QString());
-  Label9 = Beschriftung(Panel2, "Label9", QStringLiteral("Lohnsteuer:"));
+  Label9 = Beschriftung(Panel2, "Label9", kLabel9);
   Label10 = Betrag(Panel2, "Label10");
-  Label11 = Beschriftung(Panel2, "Label11", QStringLiteral("Solidaritätszuschlag:"));
+  Label11 = Beschriftung(Panel2, "Label11", kLabel11);
   Label12 = Betrag(Panel2, "Label12");
-  Label13 = Beschriftung(Panel2, "Label13", QStringLiteral("Kirchensteuer:"));
+  Label13 = Beschriftung(Panel2, "Label13", kLabel13);
   Label14 = Betrag(Panel2, "Label14");
+  // The design's captions of the two insurance lines, with a colon; the recalculation writes
+  // its own, without.
   Label15 = Beschriftung(Panel2, "Label15", QStringLiteral("Krankenkassenbeitrag:"));
   Label16 = Betrag(Panel2, "Label16");
   Label42 = Beschriftung(Panel2, "Label42", QString());
   Label19 = Beschriftung(Panel2, "Label19", QStringLiteral("Pflegeversicherung:"));
   Label18 = Betrag(Panel2, "Label18");
-  Label17 = Beschriftung(Panel2, "Label17", QStringLiteral("Rentenversicherungsbeitrag:"));
+  Label17 = Beschriftung(Panel2, "Label17", kLabel17);
   Label20 = Betrag(Panel2, "Label20");
-  Label21 = Beschriftung(Panel2, "Label21", QStringLiteral("Arbeitslosenversicherung:"));
+  Label21 = Beschriftung(Panel2, "Label21", kLabel21);
   Label22 = Betrag(Panel2, "Label22");
-  Label28 = Beschriftung(Panel2, "Label28", QStringLiteral("Kindergeld:"));
+  Label28 = Beschriftung(Panel2, "Label28", kLabel28);
   Label29 = Betrag(Panel2, "Label29");
-  Label25 = Beschriftung(Panel2, "Label25", QStringLiteral("Auszahlungsbetrag:"));
+  Label25 = Beschriftung(Panel2, "Label25", kLabel25);
   Label25->setFont(Fett(font(), true));
   Label26 = Betrag(Panel2, "Label26");
   Label26->setFont(Fett(Label26->font()));
-  Label27 = Beschriftung(
-      Panel2, "Label27",
-      QStringLiteral("Die Pflegeversicherung und Krankenkasse muß vom Arbeitnehmer selbst übernommen werden!"));
+  Label27 = Beschriftung(Panel2, "Label27", kLabel27);
   Label27->setWordWrap(true);
   Label27->setFont(Fett(font()));
   Label27->hide();
@@ -344,29 +305,38 @@ void TForm1::SteuerelementeAnlegen() {
   ergebnis->setColumnStretch(2, 1);
   // The lines stay together at the top while the child benefit and the note are hidden.
   ergebnis->setRowStretch(zeile + 1, 1);
-  // Room for the remarks even before the first calculation fills them.
-  Label41->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("(Steuerbrutto: 999999.99)")));
 
-  // --- The buttons beside the results -------------------------------------------------------
+  // The columns stand where the longest captions and amounts need them from the start, so that
+  // no amount moves when the insurance captions change with the ceiling or a premium in DM.
+  int beschriftung = 0;
+  for (const std::string_view text : {kLabel15Beitrag, kLabel15Zuschuss, kLabel19Beitrag, kLabel19Zuschuss}) {
+    beschriftung = std::max(beschriftung, Textbreite(Label15, text));
+  }
+  ergebnis->setColumnMinimumWidth(0, beschriftung);
+  ergebnis->setColumnMinimumWidth(1, Textbreite(Label26, Betragstext(-999999.99L)));
+  Label41->setMinimumWidth(Textbreite(Label41, SteuerbruttoText(999999.99L)));
+}
+
+// The buttons beside the results.
+void TForm1::KnoepfeAnlegen(QWidget* flaeche) {
   SpeedButton5 = Neu<QToolButton>(flaeche, "SpeedButton5");
   SpeedButton5->setIcon(QIcon(QStringLiteral(":/salrix/symbol/drucker-48.png")));
   SpeedButton5->setText(QStringLiteral("Drucken"));
   SpeedButton5->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   SpeedButton5->setIconSize(QSize(24, 24));
-  Hinweis(SpeedButton5, "Abrechnung auf Standarddrucker(!) ausgeben");
   BitBtn3 = Neu<QPushButton>(flaeche, "BitBtn3");
   BitBtn3->setText(QStringLiteral("&Tabelle"));
   BitBtn3->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-  plattform::HilfekontextSetzen(BitBtn3, kHilfeEingaben);
-  Hinweis(BitBtn3, "Lohnsteuer, Kirchensteuer und Solidaritätszuschlag in Tabellenform darstellen");
+  plattform::HilfekontextSetzen(BitBtn3, kHilfeHauptfenster);
   BitBtnClose = Neu<QPushButton>(flaeche, "BitBtnClose");
   // A cancel-kind button: Escape presses it.
   BitBtnClose->setText(QStringLiteral("Abbrechen"));
   BitBtnClose->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
   BitBtnClose->setShortcut(QKeySequence(Qt::Key_Escape));
-  Hinweis(BitBtnClose, "SALARIX beenden");
+}
 
-  // --- The table view and the wait notice, filled by the table ------------------------------
+// Panel5, the table view, filled and arranged by the table.
+void TForm1::TabellenansichtAnlegen(QWidget* flaeche) {
   Panel5 = Neu<QFrame>(flaeche, "Panel5");
   Panel5->setFrameStyle(QFrame::NoFrame);
   Memo1 = Neu<QPlainTextEdit>(Panel5, "Memo1");
@@ -375,13 +345,12 @@ void TForm1::SteuerelementeAnlegen() {
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setFont(Tabellenschrift());
-  plattform::HilfekontextSetzen(Memo1, kHilfeTabelle);
+  plattform::HilfekontextSetzen(Memo1, kHilfeTabellenansicht);
   Panel7 = Neu<QFrame>(Panel5, "Panel7");
   Panel7->setFrameStyle(QFrame::Panel | QFrame::Raised);
   SpinEdit1 = Neu<QSpinBox>(Panel7, "SpinEdit1");
   SpinEdit1->setRange(0, 9);
   SpinEdit1->setValue(1);
-  Hinweis(SpinEdit1, "Maximale Anzahl der zu druckenden Seiten");
   Label45 = Beschriftung(Panel7, "Label45", QStringLiteral("Seiten"));
   auto* leiste = new QVBoxLayout(Panel7);
   leiste->setContentsMargins(4, 4, 4, 4);
@@ -394,7 +363,10 @@ void TForm1::SteuerelementeAnlegen() {
   ansicht->addWidget(Memo1, 1);
   ansicht->addWidget(Panel7);
   Panel5->hide();
+}
 
+// Panel6, the wait notice while the table is built.
+void TForm1::WartehinweisAnlegen(QWidget* flaeche) {
   Panel6 = Neu<QFrame>(flaeche, "Panel6");
   Panel6->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Panel6->setAutoFillBackground(true);
@@ -406,56 +378,57 @@ void TForm1::SteuerelementeAnlegen() {
   auto* wartenSpalte = new QVBoxLayout(Panel6);
   wartenSpalte->addWidget(Label40);
   Panel6->hide();
+}
 
-  // --- The menu --------------------------------------------------------------------------
+void TForm1::MenueAnlegen() {
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   Help1 = MainMenu1->addMenu(QStringLiteral("&Hilfe"));
   Help1->setObjectName(QStringLiteral("Help1"));
-  plattform::HilfekontextSetzen(Help1, kHilfeEingaben);
+  plattform::HilfekontextSetzen(Help1, kHilfeHauptfenster);
   About1 = Help1->addAction(QStringLiteral("&Über"));
   About1->setObjectName(QStringLiteral("About1"));
   Inhaltsverzeichnis1 = Help1->addAction(QStringLiteral("&Inhaltsverzeichnis"));
   Inhaltsverzeichnis1->setObjectName(QStringLiteral("Inhaltsverzeichnis1"));
+}
 
-  setTabOrder(Edit3, ComboBox1);
-  setTabOrder(ComboBox1, Edit9);
-  setTabOrder(Edit9, Edit1);
-  setTabOrder(Edit1, Edit2);
-  setTabOrder(Edit2, CheckBox6);
-  setTabOrder(CheckBox6, CheckBox3);
-  setTabOrder(CheckBox3, CheckBox4);
-  setTabOrder(CheckBox4, Edit4);
-  setTabOrder(Edit4, Edit5);
-  setTabOrder(Edit5, Edit6);
-  setTabOrder(Edit6, CheckBox1);
-  setTabOrder(CheckBox1, Edit7);
-  setTabOrder(Edit7, CheckBox2);
-  setTabOrder(CheckBox2, Edit8);
-  setTabOrder(Edit8, CheckBox5);
-  setTabOrder(CheckBox5, SpeedButton5);
-  setTabOrder(SpeedButton5, BitBtn3);
-  setTabOrder(BitBtn3, BitBtnClose);
+void TForm1::TabulatorfolgeSetzen() {
+  QWidget* const folge[] = {
+      Edit3,     ComboBox1, Edit9,     Edit1, Edit2,     CheckBox6, CheckBox3,    CheckBox4, Edit4,
+      Edit5,     Edit6,     CheckBox1, Edit7, CheckBox2, Edit8,     CheckBox5,    SpeedButton5,
+      BitBtn3,   BitBtnClose,
+  };
+  for (std::size_t i = 1; i < std::size(folge); ++i) setTabOrder(folge[i - 1], folge[i]);
+}
+
+QSize TForm1::Entwurfsgroesse() const {
+  // The design is measured at 96 pixels per inch; Qt's logical inch keeps it at that size on
+  // scaled screens and grows it where fonts are set larger.
+  const qreal ppi = screen() != nullptr ? screen()->logicalDotsPerInch() : 96.0;
+  return {static_cast<int>(std::lround(kEntwurfBreite * ppi / 96.0)),
+          static_cast<int>(std::lround(kEntwurfHoehe * ppi / 96.0))};
 }
 
 // Places the panels as the design has them: the inputs on top, centred; the results below them
-// with the buttons at their right; the red note in the results' place, underneath them.
+// down to the bottom of the window, with the buttons at their right; the red note in the
+// results' place, underneath them.
 void TForm1::Anordnen() {
+  const QSize entwurf = Entwurfsgroesse();
   const QSize eingaben = Panel1->sizeHint();
   const int knopfBreite = std::max({BitBtn3->sizeHint().width(), BitBtnClose->sizeHint().width(),
                                     SpeedButton5->sizeHint().width(), 96});
   const int breite = std::max(eingaben.width(), Panel2->sizeHint().width() + kAbstand + knopfBreite);
-  const int links = std::max(kRand, (kEntwurfBreite - breite) / 2);
+  const int links = std::max(kRand, (entwurf.width() - breite) / 2);
   Panel1->setGeometry(links, kAbstand, breite, eingaben.height());
 
-  // The results get the room of all their lines, the child benefit and the note included,
-  // which are hidden most of the time.
+  // The results need the room of all their lines, the child benefit and the note included,
+  // which are hidden most of the time; they fill the design's height where that is more.
   for (QLabel* l : {Label27, Label28, Label29}) l->setVisible(true);
-  const int ergebnisHoehe = Panel2->sizeHint().height();
+  const int noetig = Panel2->sizeHint().height();
   for (QLabel* l : {Label27, Label28, Label29}) l->setVisible(false);
   const int oben = Panel1->geometry().bottom() + 1 + kAbstand;
-  const int ergebnisBreite = breite - kAbstand - knopfBreite;
-  const QRect ergebnis(links, oben, ergebnisBreite, ergebnisHoehe);
+  const int platz = entwurf.height() - menuBar()->sizeHint().height() - kAbstand - oben;
+  const QRect ergebnis(links, oben, breite - kAbstand - knopfBreite, std::max(noetig, platz));
   Panel2->setGeometry(ergebnis);
   Label2->setGeometry(ergebnis.adjusted(kRand, kRand, -kRand, -kRand));
 
@@ -468,19 +441,16 @@ void TForm1::Anordnen() {
                            schliessenHoehe);
 
   const QSize warten = Panel6->sizeHint() + QSize(48, 24);
-  Panel6->setGeometry((kEntwurfBreite - warten.width()) / 2, oben + 40, warten.width(), warten.height());
+  Panel6->setGeometry((entwurf.width() - warten.width()) / 2, oben + 40, warten.width(), warten.height());
 }
 
 void TForm1::FormCreate() {
-  // The design is measured at 96 pixels per inch; Qt's logical inch keeps it at that size on
-  // scaled screens and grows it where fonts are set larger.
-  const qreal ppi = screen() != nullptr ? screen()->logicalDotsPerInch() : 96.0;
-  const int breite = static_cast<int>(std::lround(kEntwurfBreite * ppi / 96.0));
-  const int hoehe = static_cast<int>(std::lround(kEntwurfHoehe * ppi / 96.0));
   // Fonts that stand in for the old ones may need more room than the design had; the window
-  // then grows so that nothing of the results is cut off.
-  const int noetig = Panel2->geometry().bottom() + 1 + kRand + menuBar()->sizeHint().height();
-  resize(std::max(breite, Panel1->geometry().right() + 1 + kRand), std::max(hoehe, noetig));
+  // then grows so that nothing is cut off.
+  const QSize entwurf = Entwurfsgroesse();
+  const int breite = Panel1->geometry().right() + 1 + kRand;
+  const int hoehe = Panel2->geometry().bottom() + 1 + kAbstand + menuBar()->sizeHint().height();
+  resize(std::max(entwurf.width(), breite), std::max(entwurf.height(), hoehe));
   // Centred on the screen, as designed.
   if (screen() != nullptr) move(screen()->availableGeometry().center() - rect().center());
 }

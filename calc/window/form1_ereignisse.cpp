@@ -61,26 +61,35 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (ereignis->type() != QEvent::KeyPress && ereignis->type() != QEvent::KeyRelease) {
     return QMainWindow::eventFilter(objekt, ereignis);
   }
+  const auto* k = static_cast<QKeyEvent*>(ereignis);
   auto* widget = qobject_cast<QWidget*>(objekt);
   // The about box belongs to the window too: F1 there shows the topic of its number.
-  const bool eigenesFenster = widget != nullptr && widget->window() == this;
   bool unseres = false;
   for (const QWidget* w = widget; w != nullptr && !unseres; w = w->parentWidget()) unseres = w == this;
-  if (!unseres) return QMainWindow::eventFilter(objekt, ereignis);
-  const auto* k = static_cast<QKeyEvent*>(ereignis);
+
   if (k->key() == Qt::Key_F1) {
-    if (!k->isAutoRepeat()) {
-      Behandelt([this, k, widget, eigenesFenster] {
-        if (k->type() == QEvent::KeyPress) {
-          HilfeZumFokus(widget->window());
-        } else if (eigenesFenster) {
-          FormKeyUp(Qt::Key_F1);
-        }
-      })();
+    if (ereignis->type() == QEvent::KeyPress && unseres) {
+      if (!k->isAutoRepeat()) {
+        // The help shown now takes the focus, so the key comes up in the help window: what
+        // counts is the control that had the focus as the key went down.
+        QWidget* fenster = widget->window();
+        f1Gedrueckt_ = fenster == this;
+        f1Fokus_ = fenster->focusWidget();
+        Behandelt([this, fenster] { HilfeZumFokus(fenster); })();
+      }
+      return true;
     }
-    return true;
+    if (ereignis->type() == QEvent::KeyRelease && f1Gedrueckt_) {
+      if (!k->isAutoRepeat()) {
+        f1Gedrueckt_ = false;
+        Behandelt([this] { FormKeyUp(Qt::Key_F1, f1Fokus_); })();
+      }
+      return true;
+    }
   }
-  if (eigenesFenster && ereignis->type() == QEvent::KeyPress && !k->text().isEmpty()) {
+  if (!unseres) return QMainWindow::eventFilter(objekt, ereignis);
+  if (k->key() == Qt::Key_F1) return true;
+  if (widget->window() == this && ereignis->type() == QEvent::KeyPress && !k->text().isEmpty()) {
     for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox6}) {
       if (objekt == c) Behandelt([this, c] { CheckBox3KeyPress(c); })();
     }
@@ -102,6 +111,8 @@ void TForm1::closeEvent(QCloseEvent* ereignis) {
     geschlossen_ = true;
     Behandelt([this] { FormClose(); })();
   }
+  // The program ends with its main window, and an open help window with it.
+  plattform::Hilfe().Schliessen();
   ereignis->accept();
 }
 
@@ -187,7 +198,7 @@ void TForm1::HilfeZumFokus(QWidget* fenster) {
   if (nummer != 0) plattform::Hilfe().Kontext(nummer);
 }
 
-void TForm1::FormKeyUp(int taste) {
+void TForm1::FormKeyUp(int taste, const QWidget* fokus) {
   if (taste != Qt::Key_F1) return;
   struct TStichwort {
     QWidget* steuerelement;
@@ -213,7 +224,6 @@ void TForm1::FormKeyUp(int taste) {
       {BitBtn3, nullptr, "MLohnsteuertabelle"},
       {BitBtnClose, nullptr, "MAbbruch"},
   };
-  const QWidget* fokus = focusWidget();
   const auto hatFokus = [fokus](const QWidget* s) {
     return fokus != nullptr && s != nullptr && (fokus == s || s->isAncestorOf(fokus));
   };

@@ -8,9 +8,9 @@ namespace salrix {
 
 const std::map<int, QString>& Hilfekontexte() {
   static const std::map<int, QString> kontexte = {
-      {100, QStringLiteral("Hauptfenster")},
-      {1040, QStringLiteral("Tabellenansicht")},
-      {1170, QStringLiteral("Abrechnungsjahr")},
+      {kHilfeHauptfenster, QStringLiteral("Hauptfenster")},
+      {kHilfeTabellenansicht, QStringLiteral("Tabellenansicht")},
+      {kHilfeJahr, QStringLiteral("Abrechnungsjahr")},
   };
   return kontexte;
 }

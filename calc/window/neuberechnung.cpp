@@ -1,17 +1,18 @@
-// The recalculation: every input into one TLohnEingabe, the engine, the results into the labels.
-// It runs on nearly every change of an input, so the panel always shows the inputs' pay slip.
+// The recalculation: every input into one TLohnEingabe, the engine, the texts of the reports
+// into the labels. It runs on nearly every change of an input, so the panel always shows the
+// inputs' pay slip.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <exception>
 
-#include "calc/engine/beitraege.h"
 #include "calc/engine/eingabe_lesen.h"
+#include "calc/engine/fehler.h"
 #include "calc/engine/lohnabrechnung.h"
 #include "calc/reports/abrechnungstexte.h"
 #include "calc/window/form1.h"
+#include "calc/window/kopfzeilen_label.h"
 #include "platform/fenster/text.h"
 
 namespace salrix {
@@ -32,32 +33,28 @@ void TForm1::BitBtn1Click(QObject*) {
   e.Jahr = JahrLesen(Text(Edit9));
   e.Empfaenger = Text(Edit3);
   e.Monat = Kurztext(plattform::NachCp1252(ComboBox1->currentText()));
-  Setzen(Label30, Kopfzeile(e.Empfaenger, e.Monat, e.Jahr));
-
   e.Beamter = CheckBox3->isChecked();
   e.KVProzent = CheckBox1->isChecked();
   e.PVProzent = CheckBox2->isChecked();
   e.NeueBundeslaender = CheckBox4->isChecked();
-
   e.Kinder = KinderLesen(Text(Edit2));
   e.KindergeldDurchArbeitgeber = CheckBox6->isChecked();
-  const bool kindergeld = e.Kinder > 0.0L && e.KindergeldDurchArbeitgeber;
-  if (kindergeld) Setzen(Label29, Betragstext(KindergeldBerechnen(e.Kinder, e.Jahr, true)));
-  Label28->setVisible(kindergeld);
-  Label29->setVisible(kindergeld);
-
   e.FreibetragMonat = FreibetragLesen(Text(Edit4));
   e.KVWert = VersicherungswertLesen(Text(Edit6));
   e.PVWert = VersicherungswertLesen(Text(Edit7));
   e.BruttoMonat = BruttoLesen(Text(Edit5), zustand_.TabellenStart);
   e.Kirchensteuersatz = KirchensteuersatzLesen(Text(Edit8));
 
-  // The same arithmetic as the engine's SVBrutto and SteuerBrutto; they are shown before the
-  // tax class is known.
-  const long double jahresbrutto = e.BruttoMonat * 12.0L;
-  const long double svBrutto = jahresbrutto / 12.0L;
-  Setzen(Label41, SteuerbruttoText((jahresbrutto - e.FreibetragMonat * 12.0L) / 12.0L));
-  Setzen(Label42, SVBruttoText(svBrutto));
+  // The heading, the child benefit and the two grosses are shown before the tax class is read;
+  // none of the reading above can fail.
+  const TAbrechnungskopf kopf = AbrechnungskopfBilden(e);
+  const TKopfzeile& k = kopf.Label30;
+  Label30->TeileSetzen(plattform::AusCp1252(k.Vorn), plattform::AusCp1252(k.Name), plattform::AusCp1252(k.Hinten));
+  if (kopf.KindergeldSichtbar) Setzen(Label29, kopf.Label29);
+  Label28->setVisible(kopf.KindergeldSichtbar);
+  Label29->setVisible(kopf.KindergeldSichtbar);
+  Setzen(Label41, kopf.Label41);
+  Setzen(Label42, kopf.Label42);
 
   try {
     e.Steuerklasse = SteuerklasseLesen(Text(Edit1));
@@ -66,22 +63,22 @@ void TForm1::BitBtn1Click(QObject*) {
       Edit2->setText(QStringLiteral("0"));
       e.Kinder = 0.0L;
     }
-    Setzen(Label24, Betragstext(svBrutto));
+    Setzen(Label24, kopf.Label24);
 
-    const TLohnErgebnis r = LohnabrechnungBerechnen(e);
-    zustand_.LetztesErgebnis = r;
-    Setzen(Label10, Betragstext(-r.Lohnsteuer));
-    Setzen(Label20, Betragstext(-r.Rentenversicherung));
-    Setzen(Label15, KrankenversicherungsText(r.Krankenversicherung));
-    Setzen(Label16, Betragstext(r.Krankenversicherung));
-    Setzen(Label19, PflegeversicherungsText(r.Pflegeversicherung));
-    Setzen(Label18, Betragstext(r.Pflegeversicherung));
-    Setzen(Label22, Betragstext(-r.Arbeitslosenversicherung));
-    Setzen(Label12, Betragstext(-r.Solidaritaetszuschlag));
-    Setzen(Label14, Betragstext(-r.Kirchensteuer));
-    Setzen(Label26, Betragstext(r.Auszahlung));
-    Label27->setVisible(r.UeberBBG);
-  } catch (const std::exception&) {
+    zustand_.LetztesErgebnis = LohnabrechnungBerechnen(e);
+    const TAbrechnungsbetraege b = AbrechnungsbetraegeBilden(zustand_.LetztesErgebnis);
+    Setzen(Label10, b.Label10);
+    Setzen(Label20, b.Label20);
+    Setzen(Label15, b.Label15);
+    Setzen(Label16, b.Label16);
+    Setzen(Label19, b.Label19);
+    Setzen(Label18, b.Label18);
+    Setzen(Label22, b.Label22);
+    Setzen(Label12, b.Label12);
+    Setzen(Label14, b.Label14);
+    Setzen(Label26, b.Label26);
+    Label27->setVisible(b.HinweisSichtbar);
+  } catch (const EAbrechnungsfehler&) {
     // An invalid tax class or an overflow: no message, the red note under the panel says it.
     Panel2->setVisible(false);
   }

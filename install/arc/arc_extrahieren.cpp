@@ -16,6 +16,21 @@ namespace {
 
 using arc::TArcZustand;
 
+// Once `Laenge` bytes of a packed member are out, the rest may hold only what writes nothing:
+// a repeat count of 1, or a marker at the very end.
+bool RleSchreibtNoch(TArcZustand& z) {
+  bool nachMarke = z.NachMarke;
+  for (int c = z.LiesDatenByte(); c >= 0; c = z.LiesDatenByte()) {
+    if (!nachMarke && c == arc::kWiederholMarke)
+      nachMarke = true;
+    else if (nachMarke && c == 1)
+      nachMarke = false;
+    else
+      return true;
+  }
+  return false;
+}
+
 // Methods 1 to 3 take the stored bytes as they lie in the read buffer.
 template <bool kMitRle>
 void Kopieren(TArcZustand& z) {
@@ -30,6 +45,7 @@ void Kopieren(TArcZustand& z) {
       z.Verbrauchen(n);
     }
   }
+  if constexpr (kMitRle) z.Ueberschuss = z.Voll() && RleSchreibtNoch(z);
 }
 
 void Squeeze(TArcZustand& z) { arc::SqueezeEntpacken(z); }
@@ -56,11 +72,15 @@ void MitgliedExtrahieren(TArcZustand& z, const TArcMitglied& m, const std::strin
   z.AusgabeAnlegen(zielpfad);
   z.Crc = 0;
   z.Rest = e.Groesse;
-  z.Offen = e.Laenge;
+  // Stored members are copied for their whole `Groesse`, as the format says; compressed ones
+  // never write more than `Laenge` (arc's squeezed members would give more).
+  const std::uint32_t offen = m.Methode == arc::kMethodeGespeichert ? e.Groesse : e.Laenge;
+  z.Offen = offen;
   z.NachMarke = false;
+  z.Ueberschuss = false;
 
   if (m.Methode >= arc::kErsteUnbekannteMethode) {
-    z.ArcFehler(" ");
+    z.ArcFehler(std::string(kMeldungUnbekannt));
     z.RestUeberspringen();  // the output file stays empty, no CRC check
   } else {
     kDekodierer[m.Methode](z);
@@ -68,7 +88,9 @@ void MitgliedExtrahieren(TArcZustand& z, const TArcMitglied& m, const std::strin
     // header lies after all the member's stored bytes.
     z.RestUeberspringen();
     z.CrcNachziehen();
-    if (z.Crc != e.Crc) z.ArcFehler("CRC-Fehler");
+    // A header that disagrees with its data in any of these is reported, never taken as good.
+    const bool laengeFalsch = offen - z.Offen != e.Laenge;
+    if (z.Crc != e.Crc || laengeFalsch || z.Ueberschuss) z.ArcFehler("CRC-Fehler");
   }
   z.AusgabeSchliessen();
   if (z.Beobachter) z.Beobachter->MitgliedBeendet(m, zielpfad);
@@ -76,6 +98,7 @@ void MitgliedExtrahieren(TArcZustand& z, const TArcMitglied& m, const std::strin
 
 void MitgliedBearbeiten(TArcZustand& z, const TArcMitglied& m, int laufwerk, TArcNachfrage& nachfrage) {
   const TArcEintrag& e = m.Eintrag;
+  z.Mitglied = &m;
   bool antwortJa = true;
   // Every member is selected: the selection mask is fixed to "*.*".
   z.Mitgliedsname = NameText(e);
@@ -111,10 +134,11 @@ void MitgliedBearbeiten(TArcZustand& z, const TArcMitglied& m, int laufwerk, TAr
     z.ArchivUeberspringen(e.Groesse);
     return;
   }
-  if (z.Dateisystem.FreierPlatz(laufwerk) > static_cast<std::int64_t>(e.Laenge)) {
+  const std::int64_t frei = z.Dateisystem.FreierPlatz(laufwerk);
+  if (frei > static_cast<std::int64_t>(e.Laenge)) {
     MitgliedExtrahieren(z, m, zielpfad);
   } else {
-    z.ArcFehler("Speichermedium ist voll");
+    z.ArcFehler(std::string(kMeldungMediumVoll), e.Laenge, frei);
     z.ArchivUeberspringen(e.Groesse);
   }
 }
@@ -143,9 +167,12 @@ TArcBericht ArcExtrahieren(std::string_view ArchivName, std::string_view ZielOrd
 
   z.ArchivPositionieren(0);
   const std::int64_t frei = Umgebung.Dateisystem.FreierPlatz(laufwerk);
-  if (frei < 0 || static_cast<std::uint64_t>(frei) <= summe) z.ArcFehler("Zuwenig Speicher");
+  if (frei < 0 || static_cast<std::uint64_t>(frei) <= summe) z.ArcFehler(std::string(kMeldungZuwenigSpeicher), summe, frei);
 
-  while (z.LiesKopf(archivName, m)) MitgliedBearbeiten(z, m, laufwerk, Umgebung.Nachfrage);
+  while (z.LiesKopf(archivName, m)) {
+    MitgliedBearbeiten(z, m, laufwerk, Umgebung.Nachfrage);
+    z.Mitglied = nullptr;
+  }
 
   return std::move(z.Bericht);
 }

@@ -58,13 +58,28 @@ int TArcZustand::NaechstesDatenByte() {
 
 bool TArcZustand::LiesKopf(const std::string& archivName, TArcMitglied& mitglied) {
   if (AmEnde()) return false;
-  if (ArchivByte() != kMarke) ArcFehler(archivName + " ist kein Archiv oder beschädigt");
+  bool gemeldet = false;
+  const auto beschaedigt = [&] {
+    if (!gemeldet) ArcFehler(archivName + " ist kein Archiv oder beschädigt");
+    gemeldet = true;
+  };
+  if (ArchivByte() != kMarke) beschaedigt();
+  // A header that the file ends inside is no member: the walk ends there.
+  const auto abgeschnitten = [&] {
+    if (!AmEnde()) return false;
+    beschaedigt();
+    return true;
+  };
+  if (abgeschnitten()) return false;
   const auto methode = static_cast<std::uint8_t>(ArchivByte());
   if (methode == kMethodeEnde) return false;
 
   std::array<std::uint8_t, kKopfLaenge> kopf{};
   const std::size_t laenge = methode == kMethodeAltGespeichert ? kKopfLaengeAlt : kKopfLaenge;
-  for (std::size_t i = 0; i < laenge; ++i) kopf[i] = static_cast<std::uint8_t>(ArchivByte());
+  for (std::size_t i = 0; i < laenge; ++i) {
+    if (abgeschnitten()) return false;
+    kopf[i] = static_cast<std::uint8_t>(ArchivByte());
+  }
 
   TArcEintrag& e = mitglied.Eintrag;
   for (std::size_t i = 0; i < kNamenLaenge; ++i) e.Name[i] = static_cast<char>(kopf[i]);

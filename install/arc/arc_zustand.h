@@ -27,8 +27,9 @@ class TArcZustand {
   TArcZustand(const TArcZustand&) = delete;
   TArcZustand& operator=(const TArcZustand&) = delete;
 
-  // The unit's single report of a failure: it is recorded and the work goes on.
-  void ArcFehler(std::string text);
+  // The unit's single report of a failure: it is recorded and the work goes on. A report of
+  // missing space gives the bytes needed and free beside its text, for the observer.
+  void ArcFehler(std::string text, std::uint64_t benoetigt = 0, std::int64_t frei = 0);
 
   // Archive reader.
   void ArchivOeffnen(const std::string& archivName);
@@ -87,14 +88,14 @@ class TArcZustand {
   void SchreibeBlock(const std::uint8_t* daten, std::size_t anzahl);
   void SchreibeWiederholt(std::uint8_t b, std::size_t anzahl);
   bool Voll() const { return Offen == 0; }
-  // A decoder's direct view of the output buffer: up to `Platz` bytes may be stored at `Ziel`,
-  // never more than the member may still write; `Uebernehmen` then takes them in. No other
-  // output call may come between the two.
-  struct TFenster {
+  // The free part of the output buffer, for a decoder to write into directly: up to `Platz`
+  // bytes may be stored at `Ziel`, never more than the member may still write; `Uebernehmen`
+  // then takes them in. No other output call may come between the two.
+  struct TPufferPlatz {
     std::uint8_t* Ziel;
     std::size_t Platz;
   };
-  TFenster AusgabeFenster() {
+  TPufferPlatz AusgabePlatz() {
     return {Ausgabe_.get() + Fuellstand_, std::min<std::size_t>(kAusgabePuffer - Fuellstand_, Offen)};
   }
   void Uebernehmen(std::size_t n) {
@@ -113,10 +114,14 @@ class TArcZustand {
   bool OhneNachfrage = false;
   std::string Zielordner;
   std::string Mitgliedsname;
+  const TArcMitglied* Mitglied = nullptr;  // the member being handled, for the observer
 
   std::uint16_t Crc = 0;
   std::uint32_t Rest = 0;   // stored bytes of the member not yet delivered
   std::uint32_t Offen = 0;  // decoded bytes the member may still write
+  // Set by a decoder that stops at `Laenge` while a further code lies whole in the stored bytes:
+  // the header disagrees with the data.
+  bool Ueberschuss = false;
 
   // Run-length layer: the last plain byte is kept from one member to the next.
   bool NachMarke = false;

@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "install/arc/arc_zustand.h"
-#include "install/arc/fenster.h"
+#include "install/arc/puffer_schreiber.h"
 #include "install/arc/rle.h"
 
 namespace deplox::arc {
@@ -80,8 +80,6 @@ inline int CodeLesen(TArcZustand& z) {
   return code;
 }
 
-}  // namespace
-
 void CrunchStart(TArcZustand& z, bool neuerHash) {
   TCrunchZustand& c = z.Crunch;
   c.NeuerHash = neuerHash;
@@ -95,11 +93,7 @@ void CrunchStart(TArcZustand& z, bool neuerHash) {
   }
   c.Halbbyte = kKeinHalbbyte;
   c.FreiAnzahl = kFreieEintraege;
-  c.ErsterCode = true;
-  c.Ueberlauf = false;
 }
-
-namespace {
 
 // Pushes the string of the code `neu` just read onto the character stack, last byte first.
 // False after a stack overflow. The stack pointer is kept locally while the string is pushed.
@@ -112,7 +106,6 @@ bool StringSchieben(TArcZustand& z, int neu) {
     stapel[sp++] = byte;
     if (sp < kCrunchStapel) return true;
     z.ArcFehler("Stack overflow");
-    c.Ueberlauf = true;
     c.Stapelzeiger = 0;
     return false;
   };
@@ -135,16 +128,8 @@ bool StringSchieben(TArcZustand& z, int neu) {
   return true;
 }
 
-// Reads the next code and pushes its string; false at the end of the stored bytes and after a
-// stack overflow.
-bool StringLesen(TArcZustand& z) {
-  const int neu = CodeLesen(z);
-  return neu >= 0 && StringSchieben(z, neu);
-}
-
 int ErstesZeichen(TArcZustand& z) {
   TCrunchZustand& c = z.Crunch;
-  c.ErsterCode = false;
   const int code = CodeLesen(z);
   if (code < 0) return -1;
   c.AlterCode = static_cast<std::uint16_t>(code);
@@ -152,20 +137,8 @@ int ErstesZeichen(TArcZustand& z) {
   return c.Endbyte;
 }
 
-}  // namespace
-
-int CrunchZeichen(TArcZustand& z) {
-  TCrunchZustand& c = z.Crunch;
-  if (c.Ueberlauf) return -1;
-  if (c.ErsterCode) return ErstesZeichen(z);
-  if (c.Stapelzeiger == 0 && !StringLesen(z)) return -1;
-  return c.Stapel[--c.Stapelzeiger];
-}
-
-namespace {
-
-// The same as CrunchZeichen until -1, a whole string at a time: known strings are written from
-// beside the table, the others walked through the stack as CrunchZeichen does. Codes are taken
+// Decodes until the end of the stored bytes, a whole string at a time: known strings are written
+// from beside the table, the others walked through the character stack. Codes are taken
 // from the stored bytes at hand in the read buffer, and the decoder's state is held locally;
 // both go back to the unit state around the rare calls that use them.
 template <typename TSchreiber>
@@ -175,7 +148,7 @@ void Entpacken(TArcZustand& z) {
   const TBekannteStrings bekannt = c.Bekannt->Sicht();
   const int erstes = ErstesZeichen(z);
   if (erstes < 0) return;
-  if constexpr (std::is_same_v<TSchreiber, TRleFenster>)
+  if constexpr (std::is_same_v<TSchreiber, TRlePufferSchreiber>)
     SchreibeRle(z, static_cast<std::uint8_t>(erstes));
   else
     z.SchreibeByte(static_cast<std::uint8_t>(erstes));
@@ -245,14 +218,22 @@ void Entpacken(TArcZustand& z) {
   c.Endbyte = static_cast<std::uint16_t>(endbyte);
 }
 
+// Whether a further code lies whole in the stored bytes. Once `Laenge` bytes are out one would
+// be a surplus; a byte or a half-byte short of one is the padding of the last code.
+bool CodeFolgt(const TArcZustand& z) { return z.Rest >= (z.Crunch.Halbbyte == kKeinHalbbyte ? 2u : 1u); }
+
 }  // namespace
 
 void CrunchEntpacken(TArcZustand& z, bool neuerHash, bool mitRle) {
   CrunchStart(z, neuerHash);
+  // In a member of no bytes the first code, taken all the same, is already one too many.
+  const bool leer = z.Voll();
+  const bool codeDa = CodeFolgt(z);
   if (mitRle)
-    Entpacken<TRleFenster>(z);
+    Entpacken<TRlePufferSchreiber>(z);
   else
-    Entpacken<TFensterSchreiber>(z);
+    Entpacken<TPufferSchreiber>(z);
+  z.Ueberschuss = leer ? codeDa : z.Voll() && CodeFolgt(z);
 }
 
 }  // namespace deplox::arc

@@ -27,14 +27,8 @@ struct TCrunchZustand {
   std::uint16_t Halbbyte = 0xFFFF;            // pending low half of a code byte; 0xFFFF: none
   std::uint16_t AlterCode = 0;
   std::uint16_t Endbyte = 0;
-  bool ErsterCode = true;
-  bool Ueberlauf = false;                     // the stack overflowed: the member ends
   std::uint16_t FreiAnzahl = 0;
 };
-
-void CrunchStart(TArcZustand& z, bool neuerHash);
-// The next decoded byte, or -1 at the end.
-int CrunchZeichen(TArcZustand& z);
 
 // A whole crunched member: method 5 writes plain, 6 and 7 through the run-length layer.
 void CrunchEntpacken(TArcZustand& z, bool neuerHash, bool mitRle);

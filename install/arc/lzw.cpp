@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "install/arc/arc_zustand.h"
-#include "install/arc/fenster.h"
+#include "install/arc/puffer_schreiber.h"
 #include "install/arc/rle.h"
 
 namespace deplox::arc {
@@ -47,6 +47,10 @@ class TCodeLeser {
     offset_ += breite_;
     return static_cast<int>((drei >> (offset & 7u)) & ((1u << breite_) - 1));
   }
+
+  // Whether the code last taken lay whole in the stored bytes: the first code of a short last
+  // group is taken even when its bits run past them.
+  bool Ganz() const { return offset_ - breite_ < groesse_; }
 
   // Gives the bytes taken and the reader's state back to the unit state.
   void Abschliessen() {
@@ -125,7 +129,7 @@ void Schreiben(TArcZustand& z, std::uint8_t b) {
 // prefixes through the stack.
 template <bool kMitRle>
 void Entpacken(TArcZustand& z) {
-  using TSchreiber = std::conditional_t<kMitRle, TRleFenster, TFensterSchreiber>;
+  using TSchreiber = std::conditional_t<kMitRle, TRlePufferSchreiber, TPufferSchreiber>;
   TLzwZustand& l = z.Lzw;
   std::uint16_t* praefix = l.Praefix.get();
   std::uint8_t* suffix = l.Suffix.get();
@@ -143,12 +147,20 @@ void Entpacken(TArcZustand& z) {
   };
   int code = leser.Code(naechsterFreier, loeschen);
   if (code < 0) return abschliessen();
+  // In a member of no bytes the first code is already one too many.
+  const bool leer = z.Voll();
+  const bool ersterGanz = leser.Ganz();
   unsigned alterCode = static_cast<unsigned>(code);
   unsigned endbyte = static_cast<unsigned>(code);
   Schreiben<kMitRle>(z, static_cast<std::uint8_t>(endbyte));
 
   code = leser.Code(naechsterFreier, loeschen);
-  if (code < 0 || z.Voll()) return abschliessen();
+  if (z.Voll()) {
+    // Once `Laenge` bytes are out, a further code that lies whole in the stored bytes is a surplus.
+    z.Ueberschuss = leer ? ersterGanz : code >= 0 && leser.Ganz();
+    return abschliessen();
+  }
+  if (code < 0) return abschliessen();
   TSchreiber aus(z);
   for (;;) {
     if (static_cast<unsigned>(code) == kLoeschCode) [[unlikely]] {
@@ -201,7 +213,11 @@ void Entpacken(TArcZustand& z) {
     }
     alterCode = eingang;
     code = leser.Code(naechsterFreier, loeschen);
-    if (code < 0 || !weiter) break;
+    if (!weiter) {
+      z.Ueberschuss = code >= 0 && leser.Ganz();
+      break;
+    }
+    if (code < 0) break;
   }
   aus.Abschliessen();
   abschliessen();
@@ -215,7 +231,7 @@ void LzwEntpacken(TArcZustand& z, bool squash) {
   l.Grenze = 1u << l.MaxBreite;
   l.GruppenOffset = 0;
   l.GruppenGroesse = 0;
-  if (!squash && z.LiesDatenByte() != kBreiteMethode8) z.ArcFehler(" ");  // decoded with 12 all the same
+  if (!squash && z.LiesDatenByte() != kBreiteMethode8) z.ArcFehler(std::string(kMeldungUnbekannt));  // decoded with 12 all the same
   l.Loeschen = 0;
   l.Breite = kStartBreite;
   l.HoechsterCode = kStartHoechsterCode;

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "install/arc/arc_zustand.h"
-#include "install/arc/fenster.h"
+#include "install/arc/puffer_schreiber.h"
 #include "install/arc/rle.h"
 
 namespace deplox::arc {
@@ -21,8 +21,6 @@ bool Lies16(TArcZustand& z, std::int16_t& wert) {
   wert = static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
   return true;
 }
-
-}  // namespace
 
 void HuffmanBaumLesen(TArcZustand& z) {
   THuffmanZustand& h = z.Huffman;
@@ -43,8 +41,6 @@ void HuffmanBaumLesen(TArcZustand& z) {
     h.Knotenzahl = static_cast<std::int16_t>(i + 1);
   }
 }
-
-namespace {
 
 // One symbol by the tree, bits taken from the least significant bit of each byte upwards.
 // The bit state is passed by value and handed back, so that a loop keeps it in registers.
@@ -74,19 +70,6 @@ inline int Zeichen(TArcZustand& z, const std::array<std::int16_t, 2>* baum, int 
     knoten = kind;
   }
 }
-
-}  // namespace
-
-int HuffmanZeichen(TArcZustand& z) {
-  THuffmanZustand& h = z.Huffman;
-  TBits bits{h.Bitzaehler, h.Byte};
-  const int symbol = Zeichen(z, h.Baum.get(), h.Knotenzahl, bits);
-  h.Bitzaehler = static_cast<std::uint16_t>(bits.Zaehler);
-  h.Byte = static_cast<std::uint8_t>(bits.Byte);
-  return symbol;
-}
-
-namespace {
 
 // The tree read kHuffmanTabellenBits bits at a time: the entry at the next bits (least
 // significant first) gives the symbol and its length, or the end of the member and the bits
@@ -155,7 +138,7 @@ TAusgang Tabellenweise(TArcZustand& z, TBits& bits) {
     anzahl |= 56;
   };
 
-  TRleFenster aus(z);
+  TRlePufferSchreiber aus(z);
   TAusgang ausgang = TAusgang::Weiter;
   for (;;) {
     if (anzahl < kBits) {
@@ -231,6 +214,21 @@ TAusgang Tabellenweise(TArcZustand& z, TBits& bits) {
   return ausgang;
 }
 
+// Once `Laenge` bytes are out only the end code may follow, after one more run pair: Debian's arc
+// writes the last pair twice when a member above 32 KiB ends in a run. What begins in the last
+// stored byte is padding (its members may lack the end code); anything else is a surplus.
+bool NachLaengeUebrig(TArcZustand& z, const std::array<std::int16_t, 2>* baum, int knotenzahl, TBits& bits) {
+  bool laufErlaubt = true;
+  while (z.Rest > 0) {
+    const int c = Zeichen(z, baum, knotenzahl, bits);
+    if (c < 0) return z.Rest > 0;
+    if (c != kWiederholMarke || !laufErlaubt) return true;
+    laufErlaubt = false;
+    if (Zeichen(z, baum, knotenzahl, bits) < 0) return z.Rest > 0;  // its count
+  }
+  return false;
+}
+
 }  // namespace
 
 void SqueezeEntpacken(TArcZustand& z) {
@@ -249,6 +247,7 @@ void SqueezeEntpacken(TArcZustand& z) {
     if (c < 0) break;
     SchreibeRle(z, static_cast<std::uint8_t>(c));
   }
+  if (z.Voll()) z.Ueberschuss = NachLaengeUebrig(z, baum, knotenzahl, bits);
   h.Bitzaehler = static_cast<std::uint16_t>(bits.Zaehler);
   h.Byte = static_cast<std::uint8_t>(bits.Byte);
 }

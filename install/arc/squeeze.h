@@ -21,11 +21,7 @@ struct THuffmanZustand {
 
 inline constexpr unsigned kHuffmanTabellenBits = 12;
 
-void HuffmanBaumLesen(TArcZustand& z);
-// The next decoded byte, or -1 at the end symbol or at the end of the stored bytes.
-int HuffmanZeichen(TArcZustand& z);
-
-// A whole squeezed member through the run-length layer.
+// A whole squeezed member, tree and bits, through the run-length layer.
 void SqueezeEntpacken(TArcZustand& z);
 
 }  // namespace deplox::arc

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "install/cli/arc_befehl.h"
+#include "platform/befehlszeile/ausnahmetext.h"
+#include "platform/befehlszeile/optionen.h"
+#include "platform/befehlszeile/standardkanaele.h"
 
 namespace {
 
@@ -27,19 +30,24 @@ const char* const kHilfe =
 }  // namespace
 
 int main(int argc, char** argv) {
+  plattform::StandardkanaeleSichern();
   std::vector<std::string> argumente(argv + 1, argv + argc);
-  if (!argumente.empty() && argumente[0] == "arc") {
-    argumente.erase(argumente.begin());
-    return deplox::ArcBefehl(argumente, std::cout, std::cerr, std::cin, ::isatty(STDIN_FILENO) == 1);
+  try {
+    int rueckgabe = deplox::kAusgangOk;
+    if (argumente.empty() || argumente[0] == "--help" || argumente[0] == "-h") {
+      std::cout << kHilfe;
+    } else if (argumente[0] == "arc") {
+      argumente.erase(argumente.begin());
+      rueckgabe = deplox::ArcBefehl(argumente, std::cout, std::cerr, std::cin, ::isatty(STDIN_FILENO) == 1);
+    } else {
+      plattform::UnbekannterBefehl(argumente[0]);
+    }
+    plattform::StandardausgabeLeeren();
+    return rueckgabe;
+  } catch (const plattform::EAufruf& f) {
+    std::cerr << plattform::AufrufFehlerText("deplox", "deplox --help", f);
+  } catch (...) {
+    std::cerr << "deplox: " << plattform::AusnahmeText(std::current_exception()) << '\n';
   }
-  if (argumente.size() == 1 && (argumente[0] == "--help" || argumente[0] == "-h")) {
-    std::cout << kHilfe;
-    return deplox::kAusgangOk;
-  }
-  if (argumente.empty()) {
-    std::cout << kHilfe;
-    return deplox::kAusgangOk;
-  }
-  std::cerr << "deplox: unbekannter Aufruf " << argumente[0] << "\n\n" << kHilfe;
   return deplox::kAusgangAufruf;
 }

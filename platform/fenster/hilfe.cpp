@@ -53,6 +53,10 @@ bool THilfe::JumpID(const QString& datei, const QString& kontext) {
   return Zeigen(kontext);
 }
 
+void THilfe::Schliessen() {
+  if (fenster_ != nullptr) fenster_->close();
+}
+
 bool THilfe::Vorhanden(const QString& kontext) const {
   return !ordner_.isEmpty() && !kontext.isEmpty() && QFile::exists(Dateiname(ordner_, kontext));
 }
@@ -62,7 +66,8 @@ bool THilfe::Zeigen(const QString& kontext) {
   if (fenster_ == nullptr) {
     fenster_ = new QWidget(nullptr, Qt::Window);
     fenster_->setObjectName(QStringLiteral("Hilfefenster"));
-    fenster_->setWindowTitle(AusCp1252(Anwendungstitel()) + QStringLiteral(" – Hilfe"));
+    // The help never keeps the program alive on its own: the program ends with its main window.
+    fenster_->setAttribute(Qt::WA_QuitOnClose, false);
     fenster_->resize(560, 480);
     auto* inhalt = new QPushButton(QStringLiteral("&Inhalt"), fenster_);
     auto* zurueck = new QPushButton(QStringLiteral("&Zurück"), fenster_);
@@ -81,9 +86,11 @@ bool THilfe::Zeigen(const QString& kontext) {
     QObject::connect(zurueck, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     QObject::connect(browser_, &QTextBrowser::backwardAvailable, zurueck, &QPushButton::setEnabled);
     QObject::connect(schliessen, &QPushButton::clicked, fenster_, &QWidget::close);
-    // Links between topics move the current topic too.
+    // Links between topics move the current topic too; the caption names the topic shown.
     QObject::connect(browser_, &QTextBrowser::sourceChanged, fenster_, [this](const QUrl& url) {
       thema_ = url.fileName().section(QLatin1Char('.'), 0, 0);
+      fenster_->setWindowTitle(AusCp1252(Anwendungstitel()) + QStringLiteral(" – Hilfe – ") +
+                               browser_->documentTitle());
     });
   }
   browser_->setSource(Adresse(Dateiname(ordner_, kontext)));

@@ -30,6 +30,8 @@ class THilfe {
   bool Kontext(int nummer);
   // An empty datei means the current help file.
   bool JumpID(const QString& datei, const QString& kontext);
+  // Closes the help window, as the end of the program that opened it does.
+  void Schliessen();
 
   // The context string of the topic shown, empty before the first call.
   QString Thema() const { return thema_; }

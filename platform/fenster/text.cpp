@@ -11,7 +11,9 @@ QString AusCp1252(std::string_view text) {
 
 std::string NachCp1252(const QString& text) {
   const QByteArray utf8 = text.toUtf8();
-  return Utf8ZuCp1252(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+  // Qt's UTF-8 is always valid; a lone surrogate in the QString has become U+FFFD and then "?".
+  return Utf8ZuCp1252(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                      TUngueltigesUtf8::Fragezeichen);
 }
 
 }  // namespace plattform

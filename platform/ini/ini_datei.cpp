@@ -1,16 +1,11 @@
 #include "platform/ini/ini_datei.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
+#include "platform/datei/ersetzende_datei.h"
 #include "platform/zeichensatz/cp1252.h"
 
 namespace plattform {
@@ -144,10 +139,10 @@ Lesbar DateiLesen(const std::filesystem::path& datei, std::string& bytes) {
 }
 
 // A file that cannot be read counts as missing for every reading, as in Windows.
-TInhalt InhaltZumLesen(const std::filesystem::path& datei) {
+std::string BytesZumLesen(const std::filesystem::path& datei) {
   std::string bytes;
   if (DateiLesen(datei, bytes) != Lesbar::Ja) bytes.clear();
-  return TInhalt(std::move(bytes));
+  return bytes;
 }
 
 // A break inside a name or value would split it into lines of its own and let it forge other
@@ -162,53 +157,8 @@ std::string Einzeilig(std::string_view text) {
 
 [[noreturn]] void Schreibfehler(const std::filesystem::path& datei) {
   std::string text = "Kann nicht nach ";
-  text.append(Utf8ZuCp1252(datei.string())).append(" schreiben");
+  text.append(Utf8ZuCp1252(datei.string(), TUngueltigesUtf8::Fragezeichen)).append(" schreiben");
   throw EIniSchreibfehler(text);
-}
-
-// Writes the bytes to a temporary file beside the target and renames it over the target, so
-// that the file is always either the old or the new one, never half of each.
-bool ErsetzenDurch(const std::filesystem::path& datei, const std::string& bytes) {
-  std::error_code fehler;
-  std::filesystem::path ziel = datei;
-  if (std::filesystem::is_symlink(datei, fehler)) {
-    ziel = std::filesystem::canonical(datei, fehler);
-    if (fehler) return false;
-  }
-  const auto ordner = ziel.has_parent_path() ? ziel.parent_path() : std::filesystem::path(".");
-  std::string name = ".";
-  name.append(ziel.filename().string()).append(".XXXXXX");
-  std::string muster = (ordner / name).string();
-  const int fd = ::mkstemp(muster.data());
-  if (fd < 0) return false;
-
-  // The new file gets the old one's rights, or those a fresh file would get.
-  struct stat alt {};
-  mode_t rechte = 0;
-  if (::stat(ziel.c_str(), &alt) == 0) {
-    rechte = alt.st_mode & 07777;
-  } else {
-    const mode_t maske = ::umask(0);
-    ::umask(maske);
-    rechte = 0666 & ~maske;
-  }
-
-  bool gut = ::fchmod(fd, rechte) == 0;
-  std::size_t geschrieben = 0;
-  while (gut && geschrieben < bytes.size()) {
-    const auto n = ::write(fd, bytes.data() + geschrieben, bytes.size() - geschrieben);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      gut = false;
-    } else {
-      geschrieben += static_cast<std::size_t>(n);
-    }
-  }
-  gut = gut && ::fsync(fd) == 0;
-  gut = ::close(fd) == 0 && gut;
-  gut = gut && std::rename(muster.c_str(), ziel.c_str()) == 0;
-  if (!gut) ::unlink(muster.c_str());
-  return gut;
 }
 
 }  // namespace
@@ -233,9 +183,17 @@ bool IniGanzzahl(std::string_view text, std::int32_t& wert) {
 
 TIniDatei::TIniDatei(std::filesystem::path datei) : datei_(std::move(datei)) {}
 
+TIniDatei TIniDatei::AusText(std::filesystem::path name, std::string inhalt) {
+  TIniDatei ini(std::move(name));
+  ini.text_ = std::move(inhalt);
+  return ini;
+}
+
+std::string TIniDatei::Bytes() const { return text_ ? *text_ : BytesZumLesen(datei_); }
+
 std::string TIniDatei::TextLesen(std::string_view abschnitt, std::string_view schluessel,
                                  std::string_view vorgabe) const {
-  const TInhalt inhalt = InhaltZumLesen(datei_);
+  const TInhalt inhalt(Bytes());
   const auto wert = inhalt.Wert(abschnitt, schluessel);
   return std::string(wert.value_or(vorgabe).substr(0, kHoechstlaenge));
 }
@@ -252,7 +210,7 @@ bool TIniDatei::WahrheitswertLesen(std::string_view abschnitt, std::string_view 
 }
 
 std::vector<std::string> TIniDatei::SchluesselLesen(std::string_view abschnitt) const {
-  const TInhalt inhalt = InhaltZumLesen(datei_);
+  const TInhalt inhalt(Bytes());
   std::vector<std::string> namen;
   const auto a = inhalt.Abschnitt(abschnitt);
   if (!a) return namen;
@@ -269,7 +227,7 @@ std::vector<std::string> TIniDatei::SchluesselLesen(std::string_view abschnitt) 
 void TIniDatei::TextSchreiben(std::string_view abschnitt, std::string_view schluessel,
                               std::string_view wert) {
   std::string bytes;
-  if (DateiLesen(datei_, bytes) == Lesbar::Nein) Schreibfehler(datei_);  // would lose the file
+  if (text_ || DateiLesen(datei_, bytes) == Lesbar::Nein) Schreibfehler(datei_);  // would lose the file
   const TInhalt inhalt(std::move(bytes));
   const std::string& alt = inhalt.Bytes();
   const std::string umbruch = inhalt.Umbruch();
@@ -300,7 +258,11 @@ void TIniDatei::TextSchreiben(std::string_view abschnitt, std::string_view schlu
     if (z.umbruchEnde == z.ende) neu += umbruch;  // the file ended without a break
     neu += name + "=" + text + umbruch + alt.substr(z.umbruchEnde);
   }
-  if (!ErsetzenDurch(datei_, neu)) Schreibfehler(datei_);
+  try {
+    DateiErsetzen(datei_, neu);
+  } catch (const ESchreibfehler&) {
+    Schreibfehler(datei_);
+  }
 }
 
 void TIniDatei::GanzzahlSchreiben(std::string_view abschnitt, std::string_view schluessel,

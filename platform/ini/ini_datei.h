@@ -3,6 +3,7 @@
 // the old programs read the same here and the other way round.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ class TIniDatei {
   static constexpr std::size_t kHoechstlaenge = 255;
 
   explicit TIniDatei(std::filesystem::path datei);
+  // A file that exists only in the program: read like one, never written (a write throws).
+  static TIniDatei AusText(std::filesystem::path name, std::string inhalt);
 
   const std::filesystem::path& Dateiname() const { return datei_; }
 
@@ -50,7 +53,10 @@ class TIniDatei {
                               bool wert);
 
  private:
+  std::string Bytes() const;
+
   std::filesystem::path datei_;
+  std::optional<std::string> text_;
 };
 
 // The whole-number reading of profile values on its own: trimmed text, optional sign and decimal

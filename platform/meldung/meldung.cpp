@@ -102,7 +102,7 @@ std::string Programmdateiname() {
   const ssize_t n = ::readlink("/proc/self/exe", pfad, sizeof pfad);
   if (n <= 0) return {};
   const std::string_view ganz(pfad, static_cast<std::size_t>(n));
-  return Utf8ZuCp1252(ganz.substr(ganz.rfind('/') + 1));
+  return Utf8ZuCp1252(ganz.substr(ganz.rfind('/') + 1), TUngueltigesUtf8::Fragezeichen);
 }
 
 }  // namespace plattform

@@ -1,11 +1,10 @@
 #include "platform/progman/desktop_menue.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <system_error>
 
+#include "platform/datei/ersetzende_datei.h"
 #include "platform/xdg/basisordner.h"
 #include "platform/zeichensatz/cp1252.h"
 
@@ -32,25 +31,13 @@ std::string XmlText(std::string_view text) {
   return aus;
 }
 
-// New content replaces the file whole: written beside it, then renamed over it.
 void DateiSchreiben(const fs::path& datei, const std::string& inhalt) {
   std::error_code fehler;
   fs::create_directories(datei.parent_path(), fehler);
-  const fs::path neu = datei.parent_path() / ("." + datei.filename().string() + ".neu");
-  {
-    std::ofstream aus(neu, std::ios::binary | std::ios::trunc);
-    aus << inhalt;
-    aus.close();
-    if (!aus) {
-      const int nummer = errno;
-      fs::remove(neu, fehler);
-      throw EMenueFehler("Kann nicht nach " + datei.string() + " schreiben: " + std::strerror(nummer));
-    }
-  }
-  fs::rename(neu, datei, fehler);
-  if (fehler) {
-    fs::remove(neu, fehler);
-    throw EMenueFehler("Kann nicht nach " + datei.string() + " schreiben: " + fehler.message());
+  try {
+    DateiErsetzen(datei, inhalt);
+  } catch (const ESchreibfehler& schreibfehler) {
+    throw EMenueFehler(schreibfehler.what());
   }
 }
 

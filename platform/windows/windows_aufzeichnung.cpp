@@ -3,20 +3,18 @@
 namespace plattform {
 
 TWindowsAufzeichnung::TWindowsAufzeichnung(std::uint32_t version)
-    : vorher_(intern::AufzeichnendeWindows()), version_(version) {
-  intern::AufzeichnendeWindows() = this;
-}
+    : vorher_(WindowsAufrufeSetzen(this)), version_(version) {}
 
-TWindowsAufzeichnung::~TWindowsAufzeichnung() { intern::AufzeichnendeWindows() = vorher_; }
+TWindowsAufzeichnung::~TWindowsAufzeichnung() { WindowsAufrufeSetzen(vorher_); }
 
-std::uint16_t TWindowsAufzeichnung::SetErrorMode(std::uint16_t modus) {
+unsigned TWindowsAufzeichnung::SetErrorMode(unsigned modus) {
   fehlermodi_.push_back(modus);
-  const std::uint16_t vorher = fehlermodus_;
+  const unsigned vorher = fehlermodus_;
   fehlermodus_ = modus;
   return vorher;
 }
 
-bool TWindowsAufzeichnung::ExitWindows(std::uint32_t rueckgabecode, std::uint16_t reserviert) {
+bool TWindowsAufzeichnung::ExitWindows(std::uint32_t rueckgabecode, unsigned reserviert) {
   beendigungen_.emplace_back(rueckgabecode, reserviert);
   return true;
 }

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/windows/windows.h"
+#include "platform/windows/windows_aufrufe.h"
 
 namespace plattform {
 
-class TWindowsAufzeichnung : public TWindows {
+class TWindowsAufzeichnung : public TWindowsAufrufe {
  public:
   explicit TWindowsAufzeichnung(std::uint32_t version = kStandardversion);
   ~TWindowsAufzeichnung() override;
@@ -18,22 +18,22 @@ class TWindowsAufzeichnung : public TWindows {
   TWindowsAufzeichnung& operator=(const TWindowsAufzeichnung&) = delete;
 
   std::uint32_t GetVersion() override { return version_; }
-  void MessageBeep(std::uint16_t art) override { toene_.push_back(art); }
-  std::uint16_t SetErrorMode(std::uint16_t modus) override;
-  bool ExitWindows(std::uint32_t rueckgabecode, std::uint16_t reserviert) override;
+  void MessageBeep(unsigned art) override { toene_.push_back(art); }
+  unsigned SetErrorMode(unsigned modus) override;
+  bool ExitWindows(std::uint32_t rueckgabecode, unsigned reserviert) override;
 
-  const std::vector<std::uint16_t>& Toene() const { return toene_; }
-  const std::vector<std::uint16_t>& Fehlermodi() const { return fehlermodi_; }
+  const std::vector<unsigned>& Toene() const { return toene_; }
+  const std::vector<unsigned>& Fehlermodi() const { return fehlermodi_; }
   // The arguments of every ExitWindows call.
-  const std::vector<std::pair<std::uint32_t, std::uint16_t>>& Beendigungen() const { return beendigungen_; }
+  const std::vector<std::pair<std::uint32_t, unsigned>>& Beendigungen() const { return beendigungen_; }
 
  private:
-  TWindows* vorher_;
+  TWindowsAufrufe* vorher_;
   std::uint32_t version_;
-  std::uint16_t fehlermodus_ = 0;
-  std::vector<std::uint16_t> toene_;
-  std::vector<std::uint16_t> fehlermodi_;
-  std::vector<std::pair<std::uint32_t, std::uint16_t>> beendigungen_;
+  unsigned fehlermodus_ = 0;
+  std::vector<unsigned> toene_;
+  std::vector<unsigned> fehlermodi_;
+  std::vector<std::pair<std::uint32_t, unsigned>> beendigungen_;
 };
 
 }  // namespace plattform

@@ -43,6 +43,26 @@ char Cp1252Klein(char byte) {
   }
 }
 
+char Cp1252Gross(char byte) {
+  const auto b = static_cast<unsigned char>(byte);
+  if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7)) {
+    return static_cast<char>(b - 0x20);
+  }
+  switch (b) {
+    case 0x9A: return '\x8A';  // š
+    case 0x9C: return '\x8C';  // œ
+    case 0x9E: return '\x8E';  // ž
+    case 0xFF: return '\x9F';  // ÿ
+    default: return byte;
+  }
+}
+
+std::string Cp1252Gross(std::string_view text) {
+  std::string gross(text);
+  for (char& c : gross) c = Cp1252Gross(c);
+  return gross;
+}
+
 bool Cp1252GleichOhneFall(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -58,45 +78,8 @@ std::string Cp1252ZuUtf8(std::string_view text) {
   return ziel;
 }
 
-std::string Utf8ZuCp1252(std::string_view text) {
-  std::string ziel;
-  ziel.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    int folge = 0;
-    char32_t z = 0;
-    if (b < 0x80) {
-      z = b;
-    } else if ((b & 0xE0) == 0xC0) {
-      folge = 1;
-      z = b & 0x1Fu;
-    } else if ((b & 0xF0) == 0xE0) {
-      folge = 2;
-      z = b & 0x0Fu;
-    } else if ((b & 0xF8) == 0xF0) {
-      folge = 3;
-      z = b & 0x07u;
-    } else {
-      ziel.push_back('?');
-      ++i;
-      continue;
-    }
-    bool gut = i + static_cast<std::size_t>(folge) < text.size();
-    for (int k = 1; gut && k <= folge; ++k) {
-      const auto f = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-      if ((f & 0xC0) != 0x80) gut = false;
-      z = (z << 6) | (f & 0x3Fu);
-    }
-    if (!gut) {
-      ziel.push_back('?');
-      ++i;
-      continue;
-    }
-    ziel.push_back(ZuCp1252(z));
-    i += static_cast<std::size_t>(folge) + 1;
-  }
-  return ziel;
+std::string Utf8ZuCp1252(std::string_view text, TUngueltigesUtf8 regel) {
+  return Utf8InCodepage(text, ZuCp1252, regel);
 }
 
 }  // namespace plattform

@@ -26,6 +26,21 @@ constexpr std::array<char32_t, 128> kObereHaelfte = {
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
 };
 
+char ZuCp850(char32_t z) {
+  if (z < 0x80) return static_cast<char>(z);
+  for (std::size_t i = 0; i < kObereHaelfte.size(); ++i) {
+    if (kObereHaelfte[i] == z) return static_cast<char>(0x80 + i);
+  }
+  return '?';
+}
+
+// Latin-1 capitals lie 0x20 below their small letters, except for the sign U+00F7.
+char32_t Gross(char32_t z) {
+  if (z >= U'a' && z <= U'z') return z - 0x20;
+  if (z >= 0xE0 && z <= 0xFE && z != 0xF7) return z - 0x20;
+  return z;
+}
+
 }  // namespace
 
 char32_t Cp850Zeichen(unsigned char byte) {
@@ -38,6 +53,16 @@ std::string Cp850ZuUtf8(std::string_view text) {
   ziel.reserve(text.size());
   for (char c : text) Utf8Anhaengen(ziel, Cp850Zeichen(static_cast<unsigned char>(c)));
   return ziel;
+}
+
+std::string Utf8ZuCp850(std::string_view text, TUngueltigesUtf8 regel) {
+  return Utf8InCodepage(text, ZuCp850, regel);
+}
+
+char Cp850Gross(char byte) {
+  const char32_t gross = Gross(Cp850Zeichen(static_cast<unsigned char>(byte)));
+  const char b = ZuCp850(gross);
+  return b != '?' ? b : byte;
 }
 
 }  // namespace plattform

@@ -20,7 +20,8 @@ class Hilfe : public ::testing::Test {
     for (const char* thema : {"Inhalt", "MJahr", "Eingaben"}) {
       QFile datei(ordner_ + "/" + thema + ".html");
       ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-      datei.write(QByteArray("<html><body><h1>") + thema + "</h1><a href=\"MJahr.html\">Jahr</a></body></html>");
+      datei.write(QByteArray("<html><head><title>") + thema + "</title></head><body><h1>" + thema +
+                  "</h1><a href=\"MJahr.html\">Jahr</a></body></html>");
     }
     hilfe_.Einrichten(QStringLiteral("SALRIX.HLP"), ordner_, QStringLiteral("Inhalt"),
                       {{100, QStringLiteral("Eingaben")}, {1170, QStringLiteral("MJahr")}});
@@ -43,6 +44,8 @@ TEST_F(Hilfe, DieDreiAufrufe) {
 
   EXPECT_TRUE(hilfe_.Kontext(100));
   EXPECT_EQ(hilfe_.Thema(), QStringLiteral("Eingaben"));
+  EXPECT_TRUE(hilfe_.Fenster()->windowTitle().endsWith(QStringLiteral(" – Hilfe – Eingaben")))
+      << hilfe_.Fenster()->windowTitle().toStdString();
   EXPECT_TRUE(hilfe_.Kontext(4711)) << "an unknown number shows the contents";
   EXPECT_EQ(hilfe_.Thema(), QStringLiteral("Inhalt"));
   EXPECT_TRUE(hilfe_.JumpID(QString(), QStringLiteral("MJahr")));

@@ -175,4 +175,12 @@ TEST_F(IniDatei, EinOrdnerAlsDateiIstUnlesbarUndUnbeschreibbar) {
   EXPECT_TRUE(std::filesystem::is_directory(pfad_));
 }
 
+TEST(IniDateiAusText, WirdGelesenAberNieGeschrieben) {
+  plattform::TIniDatei ini = plattform::TIniDatei::AusText("SYSTEM.INI", "[boot]\r\nshell=progman.exe\r\n");
+  EXPECT_EQ(ini.TextLesen("BOOT", "Shell", ""), "progman.exe");
+  EXPECT_EQ(ini.SchluesselLesen("boot"), std::vector<std::string>{"shell"});
+  EXPECT_THROW(ini.TextSchreiben("boot", "shell", "x"), plattform::EIniSchreibfehler);
+  EXPECT_FALSE(std::filesystem::exists("SYSTEM.INI"));
+}
+
 }  // namespace

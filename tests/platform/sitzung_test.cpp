@@ -134,13 +134,13 @@ TEST_F(Sitzung, ExitWindowsUeberDenSitzungsbus) {
   qputenv("DBUS_SESSION_BUS_ADDRESS", bus.Adresse().toUtf8());
   plattform::TMeldungsSkript skript;
   plattform::TWindowsMitQt qt;
-  EXPECT_FALSE(plattform::ExitWindows(0, 0));
+  EXPECT_FALSE(plattform::Windows().ExitWindows(0, 0));
   ASSERT_EQ(skript.Meldungen().size(), 1u);
   EXPECT_EQ(skript.Meldungen()[0].art, plattform::TMeldungsart::Information);
   EXPECT_EQ(skript.Meldungen()[0].text, plattform::kSitzungNichtBeendbar);
 
   TFalscheSitzung& gnome = Anmelden("org.gnome.SessionManager", "/org/gnome/SessionManager");
-  EXPECT_TRUE(plattform::ExitWindows(0, 0));
+  EXPECT_TRUE(plattform::Windows().ExitWindows(0, 0));
   EXPECT_EQ(gnome.anfragen, QStringList{QStringLiteral("org.gnome.SessionManager.Logout")});
   EXPECT_EQ(skript.Meldungen().size(), 1u);
 }

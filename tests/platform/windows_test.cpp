@@ -1,4 +1,4 @@
-#include "platform/windows/windows.h"
+#include "platform/windows/windows_aufrufe.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace {
 
 using plattform::TWindowsAufzeichnung;
-using plattform::TWindowsOhneFenster;
+using plattform::TWindowsAufrufe;
 
 constexpr std::uint32_t Version(unsigned haupt, unsigned neben) { return haupt | (neben << 8); }
 
@@ -30,7 +30,7 @@ TEST(Windows, VersionAusText) {
 
 // The desktop here behaves like the newer shell; the variable reaches the older path.
 TEST(Windows, GetVersionMeldet395OderDieVersionDerUmgebung) {
-  TWindowsOhneFenster windows;
+  TWindowsAufrufe windows;
   ::unsetenv(plattform::kWindowsVersionVariable);
   EXPECT_EQ(windows.GetVersion(), Version(3, 95));
   ::setenv(plattform::kWindowsVersionVariable, "3.10", 1);
@@ -41,15 +41,15 @@ TEST(Windows, GetVersionMeldet395OderDieVersionDerUmgebung) {
 }
 
 TEST(Windows, SetErrorModeWirdNurGemerkt) {
-  TWindowsOhneFenster windows;
-  const std::uint16_t vorher = windows.SetErrorMode(plattform::kOhneKritischeFehlerbox);
-  EXPECT_EQ(windows.SetErrorMode(vorher), plattform::kOhneKritischeFehlerbox);
+  TWindowsAufrufe windows;
+  const unsigned vorher = windows.SetErrorMode(plattform::kSemFailCriticalErrors);
+  EXPECT_EQ(windows.SetErrorMode(vorher), plattform::kSemFailCriticalErrors);
 }
 
 // Without a window there is no desktop session to ask; the user is told, nothing is ended.
 TEST(Windows, OhneSitzungsverwaltungNurEineInformation) {
   plattform::TMeldungsSkript skript;
-  TWindowsOhneFenster windows;
+  TWindowsAufrufe windows;
   EXPECT_FALSE(windows.ExitWindows(0, 0));
   ASSERT_EQ(skript.Meldungen().size(), 1u);
   EXPECT_EQ(skript.Meldungen()[0].art, plattform::TMeldungsart::Information);
@@ -63,15 +63,15 @@ TEST(Windows, AufzeichnungAntwortetSolangeSieLebt) {
     TWindowsAufzeichnung aussen(Version(3, 10));
     {
       TWindowsAufzeichnung innen;
-      EXPECT_EQ(plattform::GetVersion(), Version(3, 95));
-      plattform::MessageBeep(plattform::kTonFrage);
-      EXPECT_EQ(innen.Toene(), std::vector<std::uint16_t>{0x20});
+      EXPECT_EQ(plattform::Windows().GetVersion(), Version(3, 95));
+      plattform::Windows().MessageBeep(plattform::kMbIconQuestion);
+      EXPECT_EQ(innen.Toene(), std::vector<unsigned>{0x20});
     }
-    EXPECT_EQ(plattform::GetVersion(), Version(3, 10));
-    EXPECT_EQ(plattform::SetErrorMode(1), 0);
-    EXPECT_EQ(plattform::SetErrorMode(0), 1);
-    EXPECT_TRUE(plattform::ExitWindows(0, 0));
-    EXPECT_EQ(aussen.Fehlermodi(), (std::vector<std::uint16_t>{1, 0}));
+    EXPECT_EQ(plattform::Windows().GetVersion(), Version(3, 10));
+    EXPECT_EQ(plattform::Windows().SetErrorMode(1), 0u);
+    EXPECT_EQ(plattform::Windows().SetErrorMode(0), 1u);
+    EXPECT_TRUE(plattform::Windows().ExitWindows(0, 0));
+    EXPECT_EQ(aussen.Fehlermodi(), (std::vector<unsigned>{1, 0}));
     EXPECT_EQ(aussen.Beendigungen().size(), 1u);
     EXPECT_TRUE(aussen.Toene().empty());
   }

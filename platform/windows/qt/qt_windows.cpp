@@ -9,9 +9,9 @@
 
 namespace plattform {
 
-void TQtWindows::MessageBeep(std::uint16_t) { QApplication::beep(); }
+void TQtWindows::MessageBeep(unsigned) { QApplication::beep(); }
 
-bool TQtWindows::ExitWindows(std::uint32_t, std::uint16_t) {
+bool TQtWindows::ExitWindows(std::uint32_t, unsigned) {
   if (SitzungBeendenAnfragen(QDBusConnection::sessionBus())) return true;
   Meldung(kSitzungNichtBeendbar, TMeldungsart::Information, {TKnopf::OK});
   return false;
@@ -25,11 +25,11 @@ void TQtEreignisschleife::Wecken() {
 void TQtEreignisschleife::Ereignisse() { QCoreApplication::processEvents(); }
 
 TWindowsMitQt::TWindowsMitQt()
-    : vorher_windows_(WindowsSetzen(&windows_)), vorher_schleife_(EreignisschleifeSetzen(&schleife_)) {}
+    : vorher_windows_(WindowsAufrufeSetzen(&windows_)), vorher_schleife_(EreignisschleifeSetzen(&schleife_)) {}
 
 TWindowsMitQt::~TWindowsMitQt() {
   EreignisschleifeSetzen(vorher_schleife_);
-  WindowsSetzen(vorher_windows_);
+  WindowsAufrufeSetzen(vorher_windows_);
 }
 
 }  // namespace plattform

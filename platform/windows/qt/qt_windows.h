@@ -4,14 +4,14 @@
 // there is no session manager to ask, and posted messages wake Qt's event loop, so that they
 // are handled also while a modal box is open.
 #include "platform/windows/nachrichten.h"
-#include "platform/windows/windows.h"
+#include "platform/windows/windows_aufrufe.h"
 
 namespace plattform {
 
-class TQtWindows : public TWindowsOhneFenster {
+class TQtWindows : public TWindowsAufrufe {
  public:
-  void MessageBeep(std::uint16_t art) override;
-  bool ExitWindows(std::uint32_t rueckgabecode, std::uint16_t reserviert) override;
+  void MessageBeep(unsigned art) override;
+  bool ExitWindows(std::uint32_t rueckgabecode, unsigned reserviert) override;
 };
 
 class TQtEreignisschleife : public TEreignisschleife {
@@ -31,7 +31,7 @@ class TWindowsMitQt {
  private:
   TQtWindows windows_;
   TQtEreignisschleife schleife_;
-  TWindows* vorher_windows_;
+  TWindowsAufrufe* vorher_windows_;
   TEreignisschleife* vorher_schleife_;
 };
 

@@ -74,7 +74,9 @@ TEST(SalrixAbrechnung, UngueltigeSteuerklasseUndFalscheAufrufe) {
       {{"abrechnung", "--brutto"}, "salrix: Die Option --brutto erwartet einen Wert.\nHilfe: salrix abrechnung --help\n"},
       {{"abrechnung", "--beamter=1"}, "salrix: Die Option --beamter nimmt keinen Wert an.\nHilfe: salrix abrechnung --help\n"},
       {{"abrechnung", "4500"}, "salrix: Unerwartetes Argument: 4500\nHilfe: salrix abrechnung --help\n"},
-      {{"rechnen"}, "salrix: Unbekannter Befehl: rechnen\nHilfe: salrix rechnen --help\n"},
+      // The hint names a call that works, never the unknown command.
+      {{"rechnen"}, "salrix: Unbekannter Befehl: rechnen\nHilfe: salrix --help\n"},
+      {{""}, "salrix: Unbekannter Befehl: \"\"\nHilfe: salrix --help\n"},
       {{"--version"}, "salrix: Unbekannter Befehl: --version\nHilfe: salrix --help\n"},
   };
   for (const auto& f : falsch) {

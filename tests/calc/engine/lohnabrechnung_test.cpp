@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calc/engine/beitraege.h"
+#include "calc/engine/eingabe_lesen.h"
 #include "calc/engine/fehler.h"
 #include "calc/engine/zahlen.h"
 
@@ -144,6 +145,21 @@ TEST(Lohnabrechnung, ZuGrosseBetraegeSindEinUeberlauf) {
   // Large but inside the range: computed, the texts are long.
   const TLohnErgebnis r = LohnabrechnungBerechnen(Eingabe(1e30L));
   EXPECT_EQ(FestkommaText(r.SVBrutto, 10, 2), "1000000000000000000000000000000.00");
+}
+
+// Callers catch one type for every error of reading and calculating, each with its own text.
+TEST(Lohnabrechnung, EineBasisFuerAlleFehler) {
+  const auto text = [](auto&& werfen) -> std::string {
+    try {
+      werfen();
+    } catch (const EAbrechnungsfehler& f) {
+      return f.what();
+    }
+    return "nichts";
+  };
+  EXPECT_EQ(text([] { SteuerklasseLesen("7"); }), "Steuerklasse");
+  EXPECT_EQ(text([] { SteuerklasseLesen("a"); }), "'a' ist kein g\xFCltiger Integerwert");
+  EXPECT_EQ(text([] { LohnabrechnungBerechnen(Eingabe(1e4931L)); }), "Gleitkomma\xFC" "berlauf");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TLohnEingabe Eingabe(long double brutto) {
 TEST(Abrechnungstexte, UnterDerGrenze) {
   const TLohnEingabe e = Eingabe(4500);
   const TAbrechnungstexte t = AbrechnungstexteBilden(e, LohnabrechnungBerechnen(e));
-  EXPECT_EQ(t.Label30, "Gehaltsabrechnung f\xFCr M\xFCller, M\xE4rz 1997");
+  EXPECT_EQ(t.Label30.Text(), "Gehaltsabrechnung f\xFCr M\xFCller, M\xE4rz 1997");
   EXPECT_EQ(t.Label24, "   4500.00");
   EXPECT_EQ(t.Label41, "(Steuerbrutto: 4500.00)");
   EXPECT_EQ(t.Label42, "(SV-Brutto: 4500.00)");
@@ -54,6 +54,25 @@ TEST(Abrechnungstexte, UeberDerGrenzeUndBeitraegeInDM) {
   EXPECT_EQ(t.Label24, "   4500.00");
   EXPECT_TRUE(t.KindergeldSichtbar);
   EXPECT_EQ(t.Label29, "    330.00");
+}
+
+// The window shows the heading part before it reads the tax class: it needs no result.
+TEST(Abrechnungstexte, KopfAusDenEingabenAllein) {
+  TLohnEingabe e = Eingabe(4500);
+  e.Kinder = 2.0L;
+  e.FreibetragMonat = 500.0L;
+  e.Steuerklasse = 9;  // not looked at
+  const TAbrechnungskopf k = AbrechnungskopfBilden(e);
+  EXPECT_EQ(k.Label30.Vorn, "Gehaltsabrechnung f\xFCr ");
+  EXPECT_EQ(k.Label30.Name, "M\xFCller");
+  EXPECT_EQ(k.Label30.Hinten, ", M\xE4rz 1997");
+  EXPECT_EQ(k.Label24, "   4500.00");
+  EXPECT_EQ(k.Label41, "(Steuerbrutto: 4000.00)");
+  EXPECT_EQ(k.Label42, "(SV-Brutto: 4500.00)");
+  EXPECT_TRUE(k.KindergeldSichtbar);
+  EXPECT_EQ(k.Label29, "    440.00");
+  e.KindergeldDurchArbeitgeber = false;
+  EXPECT_FALSE(AbrechnungskopfBilden(e).KindergeldSichtbar);
 }
 
 }  // namespace

@@ -149,10 +149,18 @@ TEST_F(Einstellungen, SeltsameWerteBeimLesen) {
     form_.reset();
   }
   {
-    TForm1& f = Starten("[options]\r\nSEITEN=abc\r\nFontgr\xF6\xDF" "e=-3\r\n[alte werte]\r\nberuf=abc\r\n");
+    TForm1& f = Starten("[options]\r\nSEITEN=abc\r\n[alte werte]\r\nberuf=abc\r\n");
     EXPECT_EQ(f.SpinEdit1->value(), 6);
-    EXPECT_GT(zustand_.TabellenSchrift.pointSize(), 0) << "no font of -3 points";
     EXPECT_FALSE(f.CheckBox3->isChecked());
+    form_.reset();
+  }
+  // Qt has no font of 0 points or less: such a size is the default of 6, and so is what is kept.
+  for (const char* groesse : {"0", "-3"}) {
+    TForm1& f = Starten(std::string("[Options]\r\nFontgr\xF6\xDF" "e=") + groesse + "\r\n");
+    EXPECT_EQ(zustand_.TabellenSchrift.pointSize(), 6) << groesse;
+    f.close();
+    EXPECT_NE(Datei().find("Fontgr\xF6\xDF" "e=6\r\n"), std::string::npos) << groesse;
+    form_.reset();
   }
 }
 

@@ -1,7 +1,10 @@
 // The main window's events: tax class check, care rate by month and year, the year spin,
 // hints, F1 help, centring, the about box.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScreen>
+#include <QTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -189,6 +192,50 @@ TEST_F(Ereignisse, F1ZeigtDasThemaDesFeldes) {
   EXPECT_EQ(f.Edit5->text(), QStringLiteral("4500")) << "F1 types nothing";
 }
 
+// Under a window manager the help window shown as F1 goes down takes the focus, and the key
+// comes up there. The topic is still that of the field F1 was pressed in.
+TEST_F(Ereignisse, F1HilfeNimmtDenFokusUndDasThemaBleibtDasDesFeldes) {
+  TForm1& f = Starten();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  for (const auto& [feld, thema] : {std::pair<QWidget*, const char*>{f.Edit5, "MBruttolohn"},
+                                    std::pair<QWidget*, const char*>{f.Edit9, "MJahr"}}) {
+    feld->setFocus();
+    QTest::keyPress(feld, Qt::Key_F1);
+    QWidget* hilfe = plattform::Hilfe().Fenster();
+    ASSERT_NE(hilfe, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hilfe));
+    EXPECT_EQ(QApplication::activeWindow(), hilfe);
+    QWidget* dort = hilfe->focusWidget() != nullptr ? hilfe->focusWidget() : hilfe;
+    // A key held down repeats there before it comes up.
+    for (const QEvent::Type art : {QEvent::KeyRelease, QEvent::KeyPress}) {
+      QKeyEvent wiederholt(art, Qt::Key_F1, Qt::NoModifier, QString(), true);
+      QApplication::sendEvent(dort, &wiederholt);
+    }
+    EXPECT_EQ(plattform::Hilfe().Thema(), Hilfekontexte().at(plattform::Hilfekontext(feld))) << "on the way down";
+    QTest::keyRelease(dort, Qt::Key_F1);
+    EXPECT_EQ(plattform::Hilfe().Thema(), QString::fromLatin1(thema)) << feld->objectName().toStdString();
+    EXPECT_EQ(QApplication::activeWindow(), hilfe) << "the help keeps the focus";
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  }
+}
+
+// The help window has no parent; the program still ends with its main window.
+TEST_F(Ereignisse, SchliessenBeendetDasProgrammAuchBeiOffenerHilfe) {
+  TForm1& f = Starten();
+  f.Inhaltsverzeichnis1->trigger();
+  ASSERT_TRUE(plattform::Hilfe().Fenster()->isVisible());
+  QTimer::singleShot(0, &f, [&f] { f.BitBtnClose->click(); });
+  QTimer wache;
+  wache.setSingleShot(true);
+  QObject::connect(&wache, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  wache.start(5000);
+  EXPECT_EQ(QCoreApplication::exec(), 0) << "the program still ran 5 s after its window closed";
+  EXPECT_FALSE(plattform::Hilfe().Fenster()->isVisible());
+  EXPECT_TRUE(std::filesystem::exists(zustand_.Einstellungsdatei));
+}
+
 TEST_F(Ereignisse, JedesStichwortUndJedeNummerHatIhrThema) {
   for (const char* thema :
        {"Inhalt", "MName", "MMonat", "MSteuerklasse", "MKinder", "MMonatsfreibetrag", "MBruttolohn",
@@ -228,6 +275,9 @@ TEST_F(Ereignisse, AboutBox) {
     EXPECT_EQ(box, f.AboutBox());
     if (box == nullptr) return static_cast<int>(QDialog::Rejected);
     box->show();
+    const QPoint mitte = f.screen()->availableGeometry().center();
+    // Within the frame's few pixels, which are known only once the box is shown.
+    EXPECT_LE((box->frameGeometry().center() - mitte).manhattanLength(), 6) << "centred on the screen";
     EXPECT_EQ(box->windowTitle(), QStringLiteral("About"));
     EXPECT_EQ(box->ProductName->text(), QStringLiteral("SALARIX"));
     EXPECT_TRUE(box->ProductName->font().bold());
@@ -240,6 +290,8 @@ TEST_F(Ereignisse, AboutBox) {
     EXPECT_FALSE(box->isVisible());
     return box->result();
   });
+  // Away from the middle of the screen, so that the middle of the window is not that of the screen.
+  f.move(0, 0);
   f.About1->trigger();
   EXPECT_EQ(skript_.ModaleFenster(), std::vector<QString>{QStringLiteral("AboutBox")});
   EXPECT_EQ(f.AboutBox()->result(), QDialog::Accepted);

@@ -11,6 +11,7 @@
 
 #include "calc/window/form1.h"
 #include "calc/window/hilfe_themen.h"
+#include "calc/window/kopfzeilen_label.h"
 #include "platform/fenster/dialoge.h"
 #include "tests/platform/qt_druck.h"
 #include "tests/platform/temp_ordner.h"

@@ -5,11 +5,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "install/arc/arc_inhalt.h"
 #include "install/arc/crc16.h"
 #include "install/arc/datei_fehler.h"
+#include "tests/install/arc/inhalte.h"
 #include "tests/install/arc/testlauf.h"
 
 namespace deplox::test {
@@ -50,7 +52,60 @@ TEST(ArcWalk, ErstesByteKeineMarkeMeldetUndLiestDenKopfTrotzdem) {
   EXPECT_THAT(bericht.Meldungen, ElementsAre("A:\\TEST.ARC ist kein Archiv oder beschädigt",
                                              "A:\\TEST.ARC ist kein Archiv oder beschädigt"));
   EXPECT_EQ(lauf.Datei("A.TXT"), Bytes("eins"));
+}
+
+TEST(ArcWalk, FehlerflagWirdGesetztUndNieGeloescht) {
+  ArcFehlerFlag = false;  // the flag is program-wide: this test starts it from a known state
+  TLauf lauf;
+  EXPECT_THAT(lauf.Extrahieren(Archiv({Gespeichert("A.TXT", "eins")})).Meldungen, IsEmpty());
+  EXPECT_FALSE(ArcFehlerFlag);
+  EXPECT_THAT(lauf.Extrahieren("A:\\FEHLT.ARC", kZiel, false).Meldungen, ElementsAre("Kein Zugriff auf Archiv A:\\FEHLT.ARC"));
   EXPECT_TRUE(ArcFehlerFlag);
+  EXPECT_THAT(lauf.Extrahieren(Archiv({Gespeichert("A.TXT", "eins")}), kZiel, true).Meldungen, IsEmpty());
+  EXPECT_TRUE(ArcFehlerFlag);
+}
+
+TEST(ArcWalk, KopfAmDateiendeIstKeinMitglied) {
+  const TBytes a = Archiv({Gespeichert("A.TXT", "eins")}, false);
+  struct Fall {
+    std::uint8_t Methode;
+    std::size_t Bytes;  // of B's header that are left
+  };
+  // Marker only, marker and method, 15 bytes (inside the name), all but the last byte.
+  for (const Fall f : {Fall{2, 1}, Fall{2, 2}, Fall{2, 15}, Fall{2, 28}, Fall{1, 24}}) {
+    TBytes archiv = a;
+    const TBytes b = Archiv({Kodiert(f.Methode, "B.TXT", Bytes("zwei"))}, false);
+    archiv.insert(archiv.end(), b.begin(), b.begin() + static_cast<std::ptrdiff_t>(f.Bytes));
+    TLauf lauf;
+    // Both passes meet the cut header.
+    EXPECT_THAT(lauf.Extrahieren(archiv).Meldungen, ElementsAre("A:\\TEST.ARC ist kein Archiv oder beschädigt",
+                                                                "A:\\TEST.ARC ist kein Archiv oder beschädigt"))
+        << f.Bytes;
+    EXPECT_EQ(lauf.Datei("A.TXT"), Bytes("eins")) << f.Bytes;
+    EXPECT_EQ(lauf.Ausgaben(), 1u) << f.Bytes;
+    EXPECT_THAT(lauf.Mitschrift.Fortschritt, ElementsAre("Extracting  : A.TXT")) << f.Bytes;
+
+    TSpeicherDateisystem fs;
+    fs.Dateien[kArchiv] = archiv;
+    const TArcInhalt inhalt = ArcInhalt(kArchiv, fs);
+    EXPECT_EQ(inhalt.Mitglieder.size(), 1u) << f.Bytes;
+    EXPECT_THAT(inhalt.Bericht.Meldungen, ElementsAre("A:\\TEST.ARC ist kein Archiv oder beschädigt")) << f.Bytes;
+  }
+  // A whole header with no data after it is a member: its CRC tells.
+  TBytes ganz = a;
+  const TBytes b = Archiv({Kodiert(2, "B.TXT", Bytes("zwei"))}, false);
+  ganz.insert(ganz.end(), b.begin(), b.begin() + 29);
+  TLauf lauf;
+  EXPECT_THAT(lauf.Extrahieren(ganz).Meldungen, ElementsAre("CRC-Fehler"));
+  EXPECT_EQ(lauf.Datei("B.TXT"), TBytes{});
+}
+
+TEST(ArcWalk, FalscheMarkeAmDateiendeWirdEinmalGemeldet) {
+  TBytes archiv = Archiv({Gespeichert("A.TXT", "eins")}, false);
+  archiv.push_back('X');
+  TSpeicherDateisystem fs;
+  fs.Dateien[kArchiv] = archiv;
+  EXPECT_THAT(ArcInhalt(kArchiv, fs).Bericht.Meldungen, ElementsAre("A:\\TEST.ARC ist kein Archiv oder beschädigt"));
 }
 
 TEST(ArcWalk, FehlendesArchivMeldetUndRuehrtNichtsAn) {
@@ -167,6 +222,18 @@ TEST(ArcPlatz, PruefungenSindStreng) {
       EXPECT_EQ(lauf.Datei("B.TXT"), Bytes("1234567"));
     }
   }
+}
+
+TEST(ArcPlatz, MeldungenTragenMitgliedUndZahlen) {
+  TTestMitglied falsch = Gespeichert("C.TXT", "12");
+  falsch.Crc ^= 1;
+  TLauf lauf;
+  lauf.Fs.FreiVorgabe = 7;
+  lauf.Extrahieren(Archiv({Gespeichert("A.TXT", "12345"), Gespeichert("B.TXT", "1234567"), falsch}));
+  using U = TMitschrift::TUmstand;
+  EXPECT_THAT(lauf.Mitschrift.Umstaende, ElementsAre(U{"", 14, 7}, U{"B.TXT", 7, 7}, U{"C.TXT", 0, 0}));
+  EXPECT_THAT(lauf.Mitschrift.Zeilen, ElementsAre("! Zuwenig Speicher", "Extracting  : A.TXT", "! Speichermedium ist voll",
+                                                  "Extracting  : C.TXT", "! CRC-Fehler"));
 }
 
 class ArcUeberschreiben : public ::testing::Test {
@@ -310,14 +377,60 @@ TEST(ArcAbwehr, UnzulaessigeNamenWerdenUebersprungen) {
   }
 }
 
-TEST(ArcAbwehr, NiemalsMehrAlsLaengeBytes) {
-  TTestMitglied m = Gespeichert("A.TXT", "1234567890");
-  m.Laenge = 4;
-  m.Crc = arc::Crc16(Bytes("1234"));
-  TLauf lauf;
-  EXPECT_THAT(lauf.Extrahieren(Archiv({m, Gespeichert("B.TXT", "danach")})).Meldungen, IsEmpty());
-  EXPECT_EQ(lauf.Datei("A.TXT"), Bytes("1234"));
-  EXPECT_EQ(lauf.Datei("B.TXT"), Bytes("danach"));
+// B lies inside A's stored data when A's header claims B's bytes as well.
+const TTestMitglied kVerschluckt = Gespeichert("B.TXT", "danach!");
+constexpr std::uint32_t kVerschlucktBytes = 29 + 7;
+
+TEST(ArcKopfGegenDaten, GespeicherteMitgliederWerdenGanzKopiert) {
+  struct Fall {
+    const char* Wozu;
+    std::uint8_t Methode;
+    std::uint32_t Groesse, Laenge;
+    bool BDa;
+  };
+  const Fall faelle[] = {
+      {"Groesse verschluckt das naechste Mitglied", 2, 6 + kVerschlucktBytes, 6, false},
+      {"Laenge groesser als die Daten", 2, 6, 6 + kVerschlucktBytes, true},
+      {"Methode 1 ohne Laenge", 1, 6 + kVerschlucktBytes, 0, false},
+  };
+  for (const Fall& f : faelle) {
+    TTestMitglied a = Kodiert(f.Methode, "A.TXT", Bytes("INHALT"));  // its CRC is that of the 6 bytes
+    a.Groesse = f.Groesse;
+    a.Laenge = f.Laenge;
+    TLauf lauf;
+    EXPECT_THAT(lauf.Extrahieren(Archiv({a, kVerschluckt})).Meldungen, ElementsAre("CRC-Fehler")) << f.Wozu;
+    const std::size_t erwartet = std::min<std::size_t>(f.Groesse, 6 + kVerschlucktBytes);
+    EXPECT_EQ(lauf.Datei("A.TXT").size(), erwartet) << f.Wozu;
+    EXPECT_EQ(lauf.Da("B.TXT"), f.BDa) << f.Wozu;
+  }
+}
+
+TEST(ArcKopfGegenDaten, GepackteDatenHinterLaengeWerdenGemeldet) {
+  const TBytes text = Text(3000);
+  for (std::uint8_t methode = 3; methode <= 9; ++methode) {
+    TTestMitglied a = Kodiert(methode, "A.TXT", text);
+    TLauf heil;
+    EXPECT_THAT(heil.Extrahieren(Archiv({a, kVerschluckt})).Meldungen, IsEmpty()) << int{methode};
+
+    TTestMitglied gross = a;
+    gross.Groesse = static_cast<std::uint32_t>(a.Gespeichert.size()) + kVerschlucktBytes;
+    TLauf verschluckt;
+    EXPECT_THAT(verschluckt.Extrahieren(Archiv({gross, kVerschluckt})).Meldungen, ElementsAre("CRC-Fehler"))
+        << int{methode};
+    EXPECT_EQ(verschluckt.Datei("A.TXT"), text) << int{methode};
+    EXPECT_FALSE(verschluckt.Da("B.TXT")) << int{methode};
+
+    // A `Laenge` that is too small with the CRC of what it lets out: never more than `Laenge`
+    // bytes are written, and the codes left over tell.
+    TTestMitglied kurz = a;
+    kurz.Laenge = 1000;
+    kurz.Crc = arc::Crc16(TBytes(text.begin(), text.begin() + 1000));
+    TLauf gedeckelt;
+    EXPECT_THAT(gedeckelt.Extrahieren(Archiv({kurz, kVerschluckt})).Meldungen, ElementsAre("CRC-Fehler"))
+        << int{methode};
+    EXPECT_EQ(gedeckelt.Datei("A.TXT"), TBytes(text.begin(), text.begin() + 1000)) << int{methode};
+    EXPECT_EQ(gedeckelt.Datei("B.TXT"), Bytes("danach!")) << int{methode};
+  }
 }
 
 TEST(ArcAbwehr, AbgeschnittenesMitgliedEndetMitDerDatei) {
@@ -335,9 +448,10 @@ TEST(ArcAbwehr, RiesigeGroesseGehtNichtRueckwaerts) {
     m.Groesse = groesse;
     TLauf lauf;
     const TBytes archiv = Archiv({m, Gespeichert("B.TXT", "danach")});
-    EXPECT_THAT(lauf.Extrahieren(archiv).Meldungen, IsEmpty());
-    EXPECT_EQ(lauf.Datei("A.TXT"), Bytes("1234"));
-    EXPECT_FALSE(lauf.Da("B.TXT"));  // its header lies inside A's stored data: A is the last member
+    // A takes every byte to the end of the file, B's header and the end mark with them.
+    EXPECT_THAT(lauf.Extrahieren(archiv).Meldungen, ElementsAre("CRC-Fehler"));
+    EXPECT_EQ(lauf.Datei("A.TXT"), TBytes(archiv.begin() + 29, archiv.end()));
+    EXPECT_FALSE(lauf.Da("B.TXT"));
   }
 }
 

@@ -99,14 +99,14 @@ TEST(Squeeze, FaelleDesBaums) {
   }
 }
 
+// Symbols 'A' (bit 0), 0x90 (bits 1 0), 0x05 (bits 1 1 0), end (bits 1 1 1).
+const TBytes kBaumLauf = {0x03, 0x00, 0xBE, 0xFF, 0x01, 0x00, 0x6F, 0xFF, 0x02, 0x00, 0xFA, 0xFF, 0xFF, 0xFE};
+
 TEST(Squeeze, AusgabeGehtDurchDieWiederholung) {
-  // Symbols 'A' (bit 0), 0x90 (bits 1 0), 0x05 (bits 1 1 0), end (bits 1 1 1).
-  const TBytes baum = {0x03, 0x00, 0xBE, 0xFF, 0x01, 0x00, 0x6F, 0xFF, 0x02, 0x00,
-                       0xF9, 0xFF, 0xFF, 0xFE};
   // A, 0x90, 0x05, end: bits 0 | 1 0 | 1 1 0 | 1 1 1, least significant first.
-  const TBytes daten = {0b10110010, 0b00000011};
+  const TBytes daten = {0b11011010, 0b00000001};
   TLauf lauf;
-  EXPECT_THAT(Einzeln(lauf, Roh(4, Mit(baum, daten), Bytes("AAAAA"))).Meldungen, IsEmpty());
+  EXPECT_THAT(Einzeln(lauf, Roh(4, Mit(kBaumLauf, daten), Bytes("AAAAA"))).Meldungen, IsEmpty());
   EXPECT_EQ(lauf.Datei("M.DAT"), Bytes("AAAAA"));
 }
 
@@ -228,6 +228,45 @@ TEST(Lzw, BreiteWaechstWennDerNaechsteFreieCode511Uebersteigt) {
   TLauf lauf;
   EXPECT_THAT(Einzeln(lauf, Roh(9, gespeichert, daten)).Meldungen, IsEmpty());
   EXPECT_EQ(lauf.Datei("M.DAT"), daten);
+}
+
+// Once `Laenge` bytes are out, no further code may lie whole in the stored bytes. What is short of
+// one belongs to the last code: the padding bits of the last byte (where arc's squeezed members
+// lack their end code), a byte short of a code, a repeat that writes nothing.
+TEST(NachLaenge, NurDerLetzteCodeDarfUebrigSein) {
+  struct Fall {
+    const char* Wozu;
+    std::uint8_t Methode;
+    TBytes Gespeichert, Erwartet;
+    bool Gemeldet;
+  };
+  const TBytes achtCodes = Gruppe({'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'}, 9, true);
+  const Fall faelle[] = {
+      {"gepackt: Wiederholung ueber die Laenge hinaus", 3, {0x41, 0x90, 0x03}, Bytes("AA"), false},
+      {"gepackt: Wiederholungen um nichts", 3, {0x41, 0x90, 0x01, 0x90}, Bytes("A"), false},
+      {"gepackt: ein Byte mehr", 3, {0x41, 0x42}, Bytes("A"), true},
+      {"gepackt: 0x90 nach der Marke", 3, {0x41, 0x90, 0x00}, Bytes("A"), true},
+      {"gequetscht: Fuellbits", 4, Mit(kBaumA, {0x00}), Bytes("AAA"), false},
+      {"gequetscht: Endcode im naechsten Byte", 4, Mit(kBaumA, {0x00, 0x01}), Bytes("AAAAAAAA"), false},
+      {"gequetscht: ein Byte nach dem Endcode", 4, Mit(kBaumA, {0x08, 0x00}), Bytes("AAA"), true},
+      {"gequetscht: ein Byte nach den Fuellbits", 4, Mit(kBaumA, {0x00, 0x00}), Bytes("AAA"), true},
+      // A, 0x90 5 twice, end: arc writes the last run pair twice in members above 32 KiB.
+      {"gequetscht: letzter Lauf doppelt", 4, Mit(kBaumLauf, {0x5A, 0x3B}), Bytes("AAAAA"), false},
+      {"gequetscht: letzter Lauf doppelt, kein Endcode", 4, Mit(kBaumLauf, {0x5A, 0x03}), Bytes("AAAAA"), false},
+      {"gequetscht: letzter Lauf dreifach", 4, Mit(kBaumLauf, {0x5A, 0x6B, 0x07}), Bytes("AAAAA"), true},
+      {"gecruncht: ein Byte zu wenig fuer einen Code", 5, Mit(CrunchKodieren(Bytes("AB"), false), {0x00}), Bytes("AB"), false},
+      {"gecruncht: ein Byte macht den halben Code ganz", 5, Mit(CrunchKodieren(Bytes("ABC"), false), {0x00}), Bytes("ABC"), true},
+      {"gecruncht: Laenge 0", 5, CrunchKodieren(Bytes("A"), false), {}, true},
+      {"gesquasht: ein Byte zu wenig fuer einen Code", 9, Mit(achtCodes, {0xFF}), Bytes("ABCDEFGH"), false},
+      {"gesquasht: ein Code im Rest der Gruppe", 9, Mit(Gruppe({'A', 'B'}, 9, false), {0x00}), Bytes("AB"), true},
+      {"gesquasht: Laenge 0", 9, Gruppe({'A'}, 9, false), {}, true},
+  };
+  for (const Fall& f : faelle) {
+    TLauf lauf;
+    const std::vector<std::string> erwartet = f.Gemeldet ? std::vector<std::string>{"CRC-Fehler"} : std::vector<std::string>{};
+    EXPECT_EQ(Einzeln(lauf, Roh(f.Methode, f.Gespeichert, f.Erwartet)).Meldungen, erwartet) << f.Wozu;
+    EXPECT_EQ(lauf.Datei("M.DAT"), f.Erwartet) << f.Wozu;
+  }
 }
 
 class AlleMethoden : public ::testing::TestWithParam<int> {};

@@ -190,6 +190,22 @@ void VorlageSqueeze(TArcZustand& z) {
     if (c < 0) break;
     arc::SchreibeRle(z, static_cast<std::uint8_t>(c));
   }
+  // After `Laenge` bytes: one more run pair (arc writes the last one twice) and the end code;
+  // from the last stored byte on, padding.
+  if (!z.Voll()) return;
+  bool laufErlaubt = true;
+  while (z.Rest > 0) {
+    const int c = HuffmanSymbol(z);
+    if (c < 0 || c != 0x90 || !laufErlaubt) {
+      z.Ueberschuss = c >= 0 || z.Rest > 0;
+      return;
+    }
+    laufErlaubt = false;
+    if (HuffmanSymbol(z) < 0) {
+      z.Ueberschuss = z.Rest > 0;
+      return;
+    }
+  }
 }
 
 void VorlageCrunch(TArcZustand& z, bool neuerHash, bool mitRle) {
@@ -200,15 +216,21 @@ void VorlageCrunch(TArcZustand& z, bool neuerHash, bool mitRle) {
   for (unsigned f = 0; f < 256; ++f) CrunchEintragen(c, 0xFFFF, static_cast<std::uint8_t>(f));
   c.Halbbyte = 0xFFFF;
   c.FreiAnzahl = 3840;
+  // After `Laenge` bytes no whole code may be left: two bytes, or one with a half-byte pending.
+  const auto codeFolgt = [&] { return z.Rest >= (c.Halbbyte == 0xFFFF ? 2u : 1u); };
+  const bool leer = z.Voll();
+  const bool codeDa = codeFolgt();
   const int erster = CrunchCode(z);
-  if (erster < 0) return;
-  c.AlterCode = static_cast<std::uint16_t>(erster);
-  c.Endbyte = c.Tabelle[static_cast<std::size_t>(erster)].Folger;
-  Schreiben(z, mitRle, static_cast<std::uint8_t>(c.Endbyte));
-  while (!z.Voll()) {
-    if (c.Stapelzeiger == 0 && !CrunchString(z)) break;
-    Schreiben(z, mitRle, c.Stapel[--c.Stapelzeiger]);
+  if (erster >= 0) {
+    c.AlterCode = static_cast<std::uint16_t>(erster);
+    c.Endbyte = c.Tabelle[static_cast<std::size_t>(erster)].Folger;
+    Schreiben(z, mitRle, static_cast<std::uint8_t>(c.Endbyte));
+    while (!z.Voll()) {
+      if (c.Stapelzeiger == 0 && !CrunchString(z)) break;
+      Schreiben(z, mitRle, c.Stapel[--c.Stapelzeiger]);
+    }
   }
+  z.Ueberschuss = leer ? codeDa : z.Voll() && codeFolgt();
 }
 
 void VorlageLzw(TArcZustand& z, bool squash) {
@@ -228,8 +250,12 @@ void VorlageLzw(TArcZustand& z, bool squash) {
   l.NaechsterFreier = 257;
   const bool mitRle = !squash;
 
+  // Whether the code last read lay whole in the stored bytes.
+  const auto ganz = [&l] { return l.GruppenOffset - l.Breite < l.GruppenGroesse; };
   int code = LzwCode(z);
   if (code < 0) return;
+  const bool leer = z.Voll();
+  const bool ersterGanz = ganz();
   unsigned alterCode = static_cast<unsigned>(code);
   auto endbyte = static_cast<std::uint8_t>(code);
   Schreiben(z, mitRle, endbyte);
@@ -265,6 +291,8 @@ void VorlageLzw(TArcZustand& z, bool squash) {
     alterCode = eingang;
     code = LzwCode(z);
   }
+  // After `Laenge` bytes the code read next must be none, or short of whole.
+  if (z.Voll()) z.Ueberschuss = leer ? ersterGanz : code >= 0 && ganz();
 }
 
 TDekodierer UnitDekodierer(std::uint8_t methode) {
@@ -314,11 +342,13 @@ std::vector<TDekodiert> FolgeDekodieren(const std::vector<TProbeMitglied>& mitgl
     z.Rest = static_cast<std::uint32_t>(m.Gespeichert.size());
     z.Offen = m.Laenge;
     z.NachMarke = false;
+    z.Ueberschuss = false;
     const std::size_t gemeldet = z.Bericht.Meldungen.size();
     (vorlage ? VorlageDekodierer(m.Methode) : UnitDekodierer(m.Methode))(z);
     TDekodiert d;
     d.Rest = z.Rest;
     d.Position = z.LesePosition();
+    d.Ueberschuss = z.Ueberschuss;
     d.NachMarke = z.NachMarke;
     d.LetztesByte = z.LetztesByte;
     z.AusgabeSchliessen();

@@ -1,6 +1,7 @@
 // libFuzzer target over the whole archive unit: the input is the archive, extracted into an
 // in-memory file system. Any crash, sanitizer report or hang is a fault; so is an output file
-// longer than its member's `Laenge` or one outside the target folder, and so is a member of
+// longer than its member's `Laenge` (a stored member's `Groesse`) or one outside the target
+// folder, and so is a member of
 // methods 4 to 9 that the unit's decoder and its model (vorlage.h) decode differently.
 #include <cstdint>
 #include <cstdlib>
@@ -38,7 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
   const deplox::TArcInhalt inhalt = deplox::ArcInhalt(archiv, fs);
   std::uint64_t groessteLaenge = 0;
-  for (const auto& m : inhalt.Mitglieder) groessteLaenge = std::max<std::uint64_t>(groessteLaenge, m.Eintrag.Laenge);
+  for (const auto& m : inhalt.Mitglieder) {
+    const std::uint32_t laenge = m.Methode == 2 ? m.Eintrag.Groesse : m.Eintrag.Laenge;  // stored: copied whole
+    groessteLaenge = std::max<std::uint64_t>(groessteLaenge, laenge);
+  }
 
   TAbwechselnd frage;
   deplox::ArcExtrahieren(archiv, ziel, false, {fs, frage, nullptr});

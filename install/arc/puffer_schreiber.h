@@ -12,7 +12,7 @@
 
 namespace deplox::arc {
 
-namespace fenster_detail {
+namespace puffer_detail {
 
 inline void Speichern64(std::uint8_t* ziel, std::uint64_t w) { std::memcpy(ziel, &w, sizeof w); }
 inline std::uint64_t Lesen64(const std::uint8_t* quelle) {
@@ -31,26 +31,26 @@ inline bool HatMarke(std::uint64_t w, unsigned n) {
   return (treffer & maske) != 0;
 }
 
-}  // namespace fenster_detail
+}  // namespace puffer_detail
 
-// The window into the output buffer that both writers fill.
-class TFensterBasis {
+// The free part of the output buffer that both writers fill.
+class TPufferZugriff {
  protected:
-  explicit TFensterBasis(TArcZustand& z) : z_(z) { Oeffnen(); }
+  explicit TPufferZugriff(TArcZustand& z) : z_(z) { Oeffnen(); }
 
   void Oeffnen() {
-    const TArcZustand::TFenster f = z_.AusgabeFenster();
+    const TArcZustand::TPufferPlatz f = z_.AusgabePlatz();
     ziel_ = f.Ziel;
     platz_ = f.Platz;
     n_ = 0;
   }
-  // The window is used up: the output buffer is written out, or the member is complete.
+  // The free part is used up: the output buffer is written out, or the member is complete.
   bool Nachfassen() {
     z_.Uebernehmen(n_);
     Oeffnen();
     return platz_ > 0;
   }
-  void FensterAbschliessen() {
+  void ZugriffAbschliessen() {
     z_.Uebernehmen(n_);
     n_ = 0;
   }
@@ -62,9 +62,9 @@ class TFensterBasis {
 };
 
 // Plain: the bytes as they are (methods 5 and 9).
-class TFensterSchreiber : private TFensterBasis {
+class TPufferSchreiber : private TPufferZugriff {
  public:
-  explicit TFensterSchreiber(TArcZustand& z) : TFensterBasis(z) {}
+  explicit TPufferSchreiber(TArcZustand& z) : TPufferZugriff(z) {}
 
   bool Byte(std::uint8_t c) {
     ziel_[n_++] = c;
@@ -73,7 +73,7 @@ class TFensterSchreiber : private TFensterBasis {
   // The first n bytes (1 to 8) of w, the first in the lowest byte.
   bool Wort(std::uint64_t w, unsigned n) {
     if (platz_ - n_ >= 8) {
-      fenster_detail::Speichern64(ziel_ + n_, w);
+      puffer_detail::Speichern64(ziel_ + n_, w);
       n_ += n;
       return n_ < platz_ || Nachfassen();
     }
@@ -92,13 +92,14 @@ class TFensterSchreiber : private TFensterBasis {
     }
     return true;
   }
-  void Abschliessen() { FensterAbschliessen(); }
+  void Abschliessen() { ZugriffAbschliessen(); }
 };
 
 // Through the run-length layer (methods 4, 6, 7 and 8).
-class TRleFenster : private TFensterBasis {
+class TRlePufferSchreiber : private TPufferZugriff {
  public:
-  explicit TRleFenster(TArcZustand& z) : TFensterBasis(z), nachMarke_(z.NachMarke), letztes_(z.LetztesByte) {}
+  explicit TRlePufferSchreiber(TArcZustand& z)
+      : TPufferZugriff(z), nachMarke_(z.NachMarke), letztes_(z.LetztesByte) {}
 
   bool Byte(std::uint8_t c) {
     if (!nachMarke_) {
@@ -128,8 +129,8 @@ class TRleFenster : private TFensterBasis {
   }
 
   bool Wort(std::uint64_t w, unsigned n) {
-    if (!nachMarke_ && platz_ - n_ >= 8 && !fenster_detail::HatMarke(w, n)) {
-      fenster_detail::Speichern64(ziel_ + n_, w);
+    if (!nachMarke_ && platz_ - n_ >= 8 && !puffer_detail::HatMarke(w, n)) {
+      puffer_detail::Speichern64(ziel_ + n_, w);
       n_ += n;
       letztes_ = static_cast<std::uint8_t>(w >> (8 * (n - 1)));
       return n_ < platz_ || Nachfassen();
@@ -141,12 +142,12 @@ class TRleFenster : private TFensterBasis {
   // Seven readable bytes must follow the n.
   bool Bytes(const std::uint8_t* daten, std::size_t n) {
     for (; n > 8; daten += 8, n -= 8)
-      if (!Wort(fenster_detail::Lesen64(daten), 8)) return false;
-    return Wort(fenster_detail::Lesen64(daten), static_cast<unsigned>(n));
+      if (!Wort(puffer_detail::Lesen64(daten), 8)) return false;
+    return Wort(puffer_detail::Lesen64(daten), static_cast<unsigned>(n));
   }
 
   void Abschliessen() {
-    FensterAbschliessen();
+    ZugriffAbschliessen();
     z_.NachMarke = nachMarke_;
     z_.LetztesByte = letztes_;
   }

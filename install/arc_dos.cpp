@@ -1,0 +1,123 @@
+#include "install/arc_dos.h"
+
+#include <climits>
+
+#include "platform/dos/ea_fehler.h"
+#include "platform/meldung/meldung.h"
+#include "platform/zeichensatz/cp1252.h"
+#include "platform/zeichensatz/cp850.h"
+
+namespace deplox {
+namespace {
+
+using plattform::TUngueltigesUtf8;
+
+std::string Cp1252ZuCp850(const std::string& text) {
+  return plattform::Utf8ZuCp850(plattform::Cp1252ZuUtf8(text), TUngueltigesUtf8::Fragezeichen);
+}
+
+std::string Cp850ZuCp1252(const std::string& text) {
+  return plattform::Utf8ZuCp1252(plattform::Cp850ZuUtf8(text), TUngueltigesUtf8::Fragezeichen);
+}
+
+}  // namespace
+
+TDosArcDateisystem::TDosArcDateisystem(plattform::TDosDateisystem& dos, const std::string& archiv,
+                                       const std::string& zielordner)
+    : dos_(dos),
+      archiv_(archiv),
+      archivEinheit_(Cp1252ZuCp850(archiv)),
+      ziel_(zielordner),
+      zielEinheit_(Cp1252ZuCp850(zielordner)) {}
+
+std::string TDosArcDateisystem::DosPfad(const std::string& pfad) const {
+  if (pfad == archivEinheit_) return archiv_;
+  if (!zielEinheit_.empty() && pfad.rfind(zielEinheit_, 0) == 0) return ziel_ + Cp850ZuCp1252(pfad.substr(zielEinheit_.size()));
+  return Cp850ZuCp1252(pfad);
+}
+
+bool TDosArcDateisystem::NameBindbar(const std::string& pfad) {
+  const auto host = dos_.HostPfad(DosPfad(pfad));
+  return host && host->native().size() < PATH_MAX;
+}
+
+// Reading never raises for the unit: what cannot be opened or read is an archive that ends.
+TDateiNummer TDosArcDateisystem::Oeffnen(const std::string& pfad) {
+  try {
+    return dos_.Oeffnen(DosPfad(pfad));
+  } catch (const plattform::EEAFehler&) {
+    return kKeineDatei;
+  }
+}
+
+std::size_t TDosArcDateisystem::Lesen(TDateiNummer datei, std::uint8_t* ziel, std::size_t anzahl) {
+  try {
+    return dos_.Lesen(datei, ziel, anzahl);
+  } catch (const plattform::EEAFehler&) {
+    return 0;
+  }
+}
+
+void TDosArcDateisystem::Positionieren(TDateiNummer datei, std::uint64_t position) {
+  try {
+    dos_.Positionieren(datei, position);
+  } catch (const plattform::EEAFehler&) {
+    // the next read tells
+  }
+}
+
+bool TDosArcDateisystem::Vorhanden(const std::string& pfad) {
+  TDateiNummer datei = kKeineDatei;
+  try {
+    datei = dos_.Oeffnen(DosPfad(pfad));
+  } catch (const plattform::EEAFehler&) {
+    return false;
+  }
+  dos_.Schliessen(datei);
+  return true;
+}
+
+TDateiNummer TDosArcDateisystem::Anlegen(const std::string& pfad) { return dos_.Anlegen(DosPfad(pfad)); }
+
+std::size_t TDosArcDateisystem::Schreiben(TDateiNummer datei, const std::uint8_t* daten, std::size_t anzahl) {
+  return dos_.Schreiben(datei, daten, anzahl);
+}
+
+void TDosArcDateisystem::Schliessen(TDateiNummer datei) { dos_.Schliessen(datei); }
+
+void TDosArcDateisystem::Loeschen(const std::string& pfad) { dos_.Loeschen(DosPfad(pfad)); }
+
+std::int64_t TDosArcDateisystem::FreierPlatz(int laufwerk) {
+  if (laufwerk < 0 || laufwerk > 26) return -1;
+  return dos_.FreierPlatz(laufwerk == 0 ? '\0' : static_cast<char>('A' + laufwerk - 1));
+}
+
+TArcAntwort TMeldungsNachfrage::Fragen(const TArcFrage& frage) {
+  using plattform::TKnopf;
+  const std::string text = dateisystem_.DosPfad(frage.Zielpfad) + " \xFC" "berschreiben?";
+  switch (plattform::Meldung(text, plattform::TMeldungsart::Information, {TKnopf::Nein, TKnopf::OK, TKnopf::Alles})) {
+    case TKnopf::Nein: return TArcAntwort::Nein;
+    case TKnopf::OK: return TArcAntwort::OK;
+    case TKnopf::Alles: return TArcAntwort::Alles;
+    default: return TArcAntwort::Geschlossen;
+  }
+}
+
+std::string ArcMeldungstext(const std::string& meldung) {
+  std::string utf8;
+  std::size_t i = 0;
+  while (i < meldung.size()) {
+    char32_t zeichen = 0;
+    const std::size_t n = plattform::Utf8Lesen(meldung, i, zeichen);
+    if (n > 0) {
+      utf8.append(meldung, i, n);
+      i += n;
+    } else {
+      utf8 += plattform::Cp850ZuUtf8(meldung.substr(i, 1));
+      ++i;
+    }
+  }
+  return plattform::Utf8ZuCp1252(utf8, TUngueltigesUtf8::Fragezeichen);
+}
+
+}  // namespace deplox

@@ -1,0 +1,60 @@
+#pragma once
+// The archive unit on the DOS layer, for the installation run: its files through the drive map,
+// its overwrite question as a message box. The unit's paths are in code page 850 like the member
+// names of the archive; the installer's are cp1252. The archive's name and the target folder are
+// given to the unit in code page 850 and mapped back here whole, so no character of them is lost
+// and the unit's reports hold one code page only.
+#include <string>
+#include <vector>
+
+#include "install/arc/arc_extrahieren.h"
+#include "platform/dos/dos_dateisystem.h"
+
+namespace deplox {
+
+class TDosArcDateisystem : public TArcDateisystem {
+ public:
+  // `archiv` and `zielordner` as the run names them (cp1252).
+  TDosArcDateisystem(plattform::TDosDateisystem& dos, const std::string& archiv, const std::string& zielordner);
+
+  // The names to give the unit.
+  const std::string& ArchivFuerDieEinheit() const { return archivEinheit_; }
+  const std::string& ZielFuerDieEinheit() const { return zielEinheit_; }
+  // The DOS path (cp1252) of one of the unit's paths.
+  std::string DosPfad(const std::string& pfad) const;
+
+  bool NameBindbar(const std::string& pfad) override;
+  TDateiNummer Oeffnen(const std::string& pfad) override;
+  std::size_t Lesen(TDateiNummer datei, std::uint8_t* ziel, std::size_t anzahl) override;
+  void Positionieren(TDateiNummer datei, std::uint64_t position) override;
+  bool Vorhanden(const std::string& pfad) override;
+  TDateiNummer Anlegen(const std::string& pfad) override;
+  std::size_t Schreiben(TDateiNummer datei, const std::uint8_t* daten, std::size_t anzahl) override;
+  void Schliessen(TDateiNummer datei) override;
+  void Loeschen(const std::string& pfad) override;
+  std::int64_t FreierPlatz(int laufwerk) override;
+
+ private:
+  plattform::TDosDateisystem& dos_;
+  std::string archiv_;
+  std::string archivEinheit_;
+  std::string ziel_;
+  std::string zielEinheit_;
+};
+
+// The unit's overwrite question as the information box "…überschreiben?" with "&Nein", "&OK"
+// and "&Alles".
+class TMeldungsNachfrage : public TArcNachfrage {
+ public:
+  explicit TMeldungsNachfrage(const TDosArcDateisystem& dateisystem) : dateisystem_(dateisystem) {}
+  TArcAntwort Fragen(const TArcFrage& frage) override;
+
+ private:
+  const TDosArcDateisystem& dateisystem_;
+};
+
+// One report of the unit (UTF-8 texts with names in code page 850 run into them) as a cp1252
+// text for a message box.
+std::string ArcMeldungstext(const std::string& meldung);
+
+}  // namespace deplox

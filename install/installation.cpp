@@ -1,0 +1,323 @@
+#include "install/installation.h"
+
+#include <optional>
+
+#include "install/arc/arc_extrahieren.h"
+#include "install/arc_dos.h"
+#include "platform/dos/ea_fehler.h"
+#include "platform/meldung/meldung.h"
+#include "platform/windows/windows_aufrufe.h"
+#include "platform/zeichensatz/cp1252.h"
+
+namespace deplox {
+namespace {
+
+using plattform::TKnopf;
+using plattform::TMeldungsart;
+
+constexpr std::size_t kHoechstensDateien = 200;
+constexpr std::size_t kBlock = 8192;
+constexpr int kDiskettenVersuche = 5;
+
+// The messages of the run, by their row in the design's table.
+const char* const kLaufwerkImDatenordner =
+    "Das Zielverzeichnis enth\xE4lt eine Laufwerksbezeichnung!\r\nBitte \xE4ndern Sie das Verzeichnis!\r\n"
+    "Sollte sich das Verzeichnis nicht \xE4ndern lassen, so fragen Sie Ihren Programmlieferanten nach Abhilfe!";
+const char* const kZielFehlt = "Zielverzeichnis existiert nocht nicht! Anlegen?";
+const char* const kDatenFehlt = "Datenverzeichnis existiert nocht nicht! Anlegen?";
+const char* const kFalscheDiskette = "Keine g\xFCltige Diskette oder falsches Verzeichnis";
+const char* const kNichtsZuKopieren = "Keine zu kopierenden Dateien gefunden!";
+
+void OhneSchraegstrich(std::string& pfad) {
+  if (!pfad.empty() && pfad.back() == '\\') pfad.pop_back();
+}
+
+// Ends the run at once; the window stays open.
+struct TLaufEnde {};
+
+// The run's guard: a second start inside a run does nothing.
+class TLaufSperre {
+ public:
+  explicit TLaufSperre(bool& aktiv) : aktiv_(aktiv) { aktiv_ = true; }
+  ~TLaufSperre() { aktiv_ = false; }
+  TLaufSperre(const TLaufSperre&) = delete;
+  TLaufSperre& operator=(const TLaufSperre&) = delete;
+
+ private:
+  bool& aktiv_;
+};
+
+class TLauf {
+ public:
+  TLauf(TInstallerzustand& z, plattform::TDosDateisystem& dos, TInstallOberflaeche& o)
+      : z_(z), o_(z.Optionen), dos_(dos), fenster_(o) {}
+
+  TLaufergebnis Ausfuehren() {
+    try {
+      if (!Vorbereiten()) return std::move(ergebnis_);
+      for (z_.DiskettenNummer = 0; static_cast<std::size_t>(z_.DiskettenNummer) <= o_.Diskettenkennungen.size();
+           ++z_.DiskettenNummer)
+        Diskette();
+    } catch (const TLaufEnde&) {
+      return std::move(ergebnis_);
+    }
+    ArchivfehlerZeigen();
+    ergebnis_.Beendet = true;
+    fenster_.NachDerLetztenDiskette();
+    return std::move(ergebnis_);
+  }
+
+ private:
+  // Steps 2 to 11: false when the run ends before the first disk.
+  bool Vorbereiten() {
+    o_.Quellordner = Kurz(fenster_.Quellfeld(), kOrdnerlaenge);
+    o_.Programmordner = Kurz(fenster_.Zielfeld(), kOrdnerlaenge);
+    const std::optional<std::string> datenfeld = fenster_.Datenfeld();
+    o_.Datenordner = datenfeld ? Kurz(*datenfeld, kOrdnerlaenge) : std::string();
+
+    if (o_.DatenordnerRelativ && o_.Datenordner.find(':') != std::string::npos) {
+      plattform::Meldung(kLaufwerkImDatenordner, TMeldungsart::Fehler, {TKnopf::Abbruch});
+      return false;
+    }
+    OhneSchraegstrich(o_.Quellordner);
+    OhneSchraegstrich(o_.Programmordner);
+    OhneSchraegstrich(o_.Datenordner);
+    if (o_.DatenordnerRelativ && datenfeld) o_.Datenordner = Kurz(o_.Programmordner + "\\" + o_.Datenordner, kOrdnerlaenge);
+
+    if (o_.Programmordner.size() <= 2 &&
+        plattform::Meldung("Wollen Sie wirklich in das Hauptverzeichnis \"" + o_.Programmordner + "\" installieren?",
+                           TMeldungsart::Bestaetigung, {TKnopf::OK, TKnopf::Abbrechen}) != TKnopf::OK)
+      return false;
+    if (!OrdnerSicherstellen(o_.Programmordner, kZielFehlt)) return false;
+    if (!o_.Datenordner.empty() && !OrdnerSicherstellen(o_.Datenordner, kDatenFehlt)) return false;
+
+    if (!dos_.OrdnerWechseln(o_.Quellordner)) {
+      plattform::Meldung("Angegebener Quellpfad \"" + o_.Quellordner + "\" existiert nicht!", TMeldungsart::Fehler,
+                         {TKnopf::Abbruch});
+      return false;
+    }
+    fenster_.FensterNeuZeichnen();
+
+    // ChDir's I/O error, which the run does not catch.
+    if (!dos_.OrdnerWechseln(o_.Programmordner))
+      throw plattform::EEAFehler(ENOENT, "Verzeichnis kann nicht gewechselt werden", o_.Programmordner);
+    z_.ProgrammordnerInhalt.clear();
+    DateiListe(dos_, "*.*", z_.ProgrammordnerInhalt);
+    dos_.OrdnerWechseln(o_.Datenordner);
+    z_.DatenordnerInhalt.clear();
+    if (!o_.Programmdateien.empty() && !o_.Datenordner.empty()) DateiListe(dos_, "*.*", z_.DatenordnerInhalt);
+
+    z_.UeberschreibenFragen = !o_.ArchivUeberschreiben;
+    z_.DiskettenNummer = 0;
+    return true;
+  }
+
+  // Rows 3 and 4: false when the user would not have the folder created; the window closes.
+  bool OrdnerSicherstellen(const std::string& ordner, const char* frage) {
+    if (OrdnerVorhanden(dos_, ordner)) return true;
+    if (plattform::Meldung(frage, TMeldungsart::Information, {TKnopf::OK, TKnopf::Abbrechen}) != TKnopf::OK) {
+      fenster_.Schliessen();
+      return false;
+    }
+    OrdnerAnlegen(dos_, ordner);
+    return true;
+  }
+
+  void Diskette() {
+    if (z_.DiskettenNummer > 0 && !o_.Diskettenkennungen.empty()) DisketteWechseln();
+
+    dos_.OrdnerWechseln(o_.Quellordner);
+    z_.Dateiliste.clear();
+    DateiListe(dos_, "*.*", z_.Dateiliste);
+    while (z_.Dateiliste.empty()) {
+      if (plattform::Meldung(kNichtsZuKopieren, TMeldungsart::Fehler, {TKnopf::OK, TKnopf::Abbrechen}) != TKnopf::OK)
+        throw TLaufEnde{};
+      DateiListe(dos_, "*.*", z_.Dateiliste);
+    }
+
+    ProgrammordnerDurchgang();
+    if (!z_.Dateiliste.empty() && !o_.Programmdateien.empty() && !o_.Datenordner.empty()) DatenordnerDurchgang();
+    ArchivDurchgang();
+  }
+
+  void DisketteWechseln() {
+    const std::string kennung = o_.Diskettenkennungen[static_cast<std::size_t>(z_.DiskettenNummer - 1)];
+    for (int versuch = 0; versuch < kDiskettenVersuche; ++versuch) {
+      plattform::Windows().MessageBeep(plattform::kMbIconQuestion);
+      const TKnopf antwort = plattform::Meldung(
+          "Bitte legen Sie Diskette Nr. " + std::to_string(z_.DiskettenNummer + 1) + " ein", TMeldungsart::Ohne,
+          {TKnopf::OK});
+      dos_.OrdnerWechseln(o_.Quellordner);
+      if (dos_.DateiVorhanden(kennung)) return;
+      // A box closed without its one button (the terminal's input ended) gives up at once.
+      if (antwort != TKnopf::OK) break;
+    }
+    plattform::Meldung(kFalscheDiskette, TMeldungsart::Fehler, {TKnopf::Abbruch});
+    throw TLaufEnde{};
+  }
+
+  TKnopf UeberschreibenFrage(const std::string& ordner, const std::string& name) {
+    return plattform::Meldung("Datei " + ordner + "\\" + name + " \xFC" "berschreiben?", TMeldungsart::Warnung,
+                              {TKnopf::Nein, TKnopf::OK, TKnopf::Abbrechen, TKnopf::Alles});
+  }
+
+  // Copies one file into `ordner`; on a failure the user ends the run or goes on.
+  void Kopieren(const std::string& name, const std::string& ordner) {
+    fenster_.Fortschritt("Kopiere Datei " + name + " nach " + ordner);
+    if (!DateiKopieren(dos_, name, ordner + "\\" + name)) {
+      if (plattform::Meldung("Fehler beim Kopieren von Datei " + name + " nach " + ordner, TMeldungsart::Fehler,
+                             {TKnopf::Abbruch, TKnopf::Ignorieren}) != TKnopf::Ignorieren)
+        throw TLaufEnde{};
+      ergebnis_.DateiFehler = true;
+    }
+    fenster_.Fortschritt("");
+  }
+
+  void ProgrammordnerDurchgang() {
+    for (const std::string& name : z_.Dateiliste) {
+      bool nehmen = (o_.Programmdateien.empty() || InListe(name, o_.Programmdateien)) && !InListe(name, o_.NichtKopieren);
+      if (nehmen && z_.UeberschreibenFragen && InListe(name, z_.ProgrammordnerInhalt)) {
+        switch (UeberschreibenFrage(o_.Programmordner, name)) {
+          case TKnopf::Abbrechen: throw TLaufEnde{};
+          case TKnopf::Nein: nehmen = false; break;
+          case TKnopf::Alles: z_.UeberschreibenFragen = false; break;
+          default: break;
+        }
+        fenster_.UeberschriftNeuZeichnen();
+      }
+      if (nehmen) Kopieren(name, o_.Programmordner);
+    }
+  }
+
+  void DatenordnerDurchgang() {
+    for (const std::string& name : z_.Dateiliste) {
+      bool nehmen = !InListe(name, o_.Programmdateien) && !InListe(name, o_.NichtKopieren);
+      if (nehmen && z_.UeberschreibenFragen && !z_.DatenordnerInhalt.empty() && InListe(name, z_.DatenordnerInhalt)) {
+        switch (UeberschreibenFrage(o_.Datenordner, name)) {
+          case TKnopf::Abbrechen:
+          case TKnopf::Nein: nehmen = false; break;
+          case TKnopf::Alles: z_.UeberschreibenFragen = false; break;
+          default: break;
+        }
+        fenster_.UeberschriftNeuZeichnen();
+        fenster_.FensterNeuZeichnen();
+      }
+      if (nehmen) Kopieren(name, o_.Datenordner);
+    }
+  }
+
+  void ArchivDurchgang() {
+    dos_.OrdnerWechseln(o_.Quellordner);
+    for (std::size_t i = 0; i < o_.Archive.size(); ++i) {
+      const std::string& archiv = o_.Archive[i];
+      z_.Dateiliste.clear();
+      if (DateiListe(dos_, archiv, z_.Dateiliste) == 0) continue;  // not on this disk
+      const bool insProgramm = plattform::Cp1252Gross(o_.ArchivZiele[i]).find("PROG") != std::string::npos;
+      z_.Entpackordner =
+          Kurz(plattform::Cp1252Gross(insProgramm || o_.Datenordner.empty() ? o_.Programmordner : o_.Datenordner),
+               kOrdnerlaenge);
+      fenster_.Fortschritt("Entpacke Archivdatei " + archiv + " nach: " + z_.Entpackordner);
+      if (z_.Entpackordner.empty() || z_.Entpackordner.back() != '\\') z_.Entpackordner += '\\';
+
+      TDosArcDateisystem dateisystem(dos_, archiv, z_.Entpackordner);
+      TMeldungsNachfrage nachfrage(dateisystem);
+      const TArcBericht bericht = ArcExtrahieren(dateisystem.ArchivFuerDieEinheit(), dateisystem.ZielFuerDieEinheit(),
+                                                 !z_.UeberschreibenFragen, {dateisystem, nachfrage, nullptr});
+      if (bericht.Fehler()) {
+        TArchivbericht b{archiv, {}};
+        for (const std::string& m : bericht.Meldungen) b.Meldungen.push_back(ArcMeldungstext(m));
+        ergebnis_.Archivberichte.push_back(std::move(b));
+      }
+      fenster_.Fortschritt("");
+    }
+  }
+
+  // Each archive the unit reported on, with its reports, before the program group is made: a
+  // damaged archive must not end in "installiert!" without a word.
+  void ArchivfehlerZeigen() {
+    if (ergebnis_.Archivberichte.empty()) return;
+    std::string text = "Beim Entpacken der Archive wurden Fehler gemeldet:";
+    for (const TArchivbericht& b : ergebnis_.Archivberichte) {
+      text += "\r\n\r\n" + b.Archiv + ":";
+      for (const std::string& m : b.Meldungen) text += "\r\n" + m;
+    }
+    plattform::Meldung(text, TMeldungsart::Warnung, {TKnopf::OK});
+  }
+
+  TInstallerzustand& z_;
+  TInstallOptionen& o_;
+  plattform::TDosDateisystem& dos_;
+  TInstallOberflaeche& fenster_;
+  TLaufergebnis ergebnis_;
+};
+
+}  // namespace
+
+TLaufergebnis BitBtn2Click(TInstallerzustand& zustand, plattform::TDosDateisystem& dos,
+                           TInstallOberflaeche& oberflaeche) {
+  if (zustand.LaufAktiv) return {};
+  const TLaufSperre sperre(zustand.LaufAktiv);
+  if (oberflaeche.TextdateiVerbergen()) return {};
+  return TLauf(zustand, dos, oberflaeche).Ausfuehren();
+}
+
+std::int16_t DateiListe(plattform::TDosDateisystem& dos, std::string_view Maske, std::vector<std::string>& Liste) {
+  const auto eintraege = dos.Suchen(Maske.substr(0, 12), plattform::kDosArchiv, kHoechstensDateien);
+  for (const auto& e : eintraege) Liste.push_back(e.Name);
+  return static_cast<std::int16_t>(eintraege.size());
+}
+
+bool InListe(std::string_view Name, const std::vector<std::string>& Liste) {
+  for (const std::string& eintrag : Liste)
+    if (plattform::Cp1252GleichOhneFall(eintrag, Name)) return true;
+  return false;
+}
+
+bool OrdnerVorhanden(plattform::TDosDateisystem& dos, std::string_view Pfad) {
+  std::string pfad(Pfad);
+  OhneSchraegstrich(pfad);
+  if (pfad.size() == 2 && pfad[1] == ':') return !dos.Suchen(pfad + "\\*.*", plattform::kDosAlle, 1).empty();
+  for (const auto& e : dos.Suchen(pfad, plattform::kDosOrdner))
+    if (e.Attribute & plattform::kDosOrdner) return true;
+  return false;
+}
+
+void OrdnerAnlegen(plattform::TDosDateisystem& dos, std::string_view Pfad) {
+  std::string pfad(Pfad);
+  OhneSchraegstrich(pfad);
+  if (pfad.size() < 3 || OrdnerVorhanden(dos, pfad)) return;
+  const auto trenner = pfad.find_last_of("\\:");
+  if (trenner != std::string::npos) OrdnerAnlegen(dos, pfad.substr(0, trenner + 1));
+  dos.OrdnerAnlegen(pfad);
+}
+
+bool DateiKopieren(plattform::TDosDateisystem& dos, std::string_view Quelle, std::string_view Ziel) {
+  // Opened for reading only, so files on write-protected disks and read-only files can be read.
+  plattform::TDosDatei quelle = plattform::kKeineDosDatei;
+  plattform::TDosDatei ziel = plattform::kKeineDosDatei;
+  try {
+    quelle = dos.Oeffnen(Quelle);
+    ziel = dos.Ersetzen(Ziel, quelle);
+  } catch (const plattform::EEAFehler&) {
+    if (quelle != plattform::kKeineDosDatei) dos.Schliessen(quelle);
+    return false;
+  }
+  // Both closed on every way out; the replacement is dropped unless it was completed.
+  struct TSchliessen {
+    plattform::TDosDateisystem& dos;
+    plattform::TDosDatei quelle, ziel;
+    ~TSchliessen() {
+      dos.Schliessen(quelle);
+      if (ziel != plattform::kKeineDosDatei) dos.Schliessen(ziel);
+    }
+  } schliessen{dos, quelle, ziel};
+
+  std::uint8_t puffer[kBlock];
+  while (const std::size_t gelesen = dos.Lesen(quelle, puffer, kBlock)) {
+    if (dos.Schreiben(ziel, puffer, gelesen) < gelesen) return false;  // the medium is full
+  }
+  schliessen.ziel = plattform::kKeineDosDatei;
+  return dos.ErsetzenAbschliessen(ziel);
+}
+
+}  // namespace deplox

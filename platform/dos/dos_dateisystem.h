@@ -1,0 +1,126 @@
+#pragma once
+// The DOS file system as the run-time library offered it, over a drive map. Paths are the
+// program's texts (cp1252) and are matched against the host's entries without regard to case;
+// new names are created as written. Host names are UTF-8, converted here and nowhere else.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/datei/ersetzende_datei.h"
+#include "platform/dos/dos_pfad.h"
+#include "platform/dos/laufwerke.h"
+
+namespace plattform {
+
+// File attributes of a search.
+inline constexpr std::uint8_t kDosSchreibgeschuetzt = 0x01;
+inline constexpr std::uint8_t kDosVersteckt = 0x02;   // a name beginning with "."
+inline constexpr std::uint8_t kDosSystem = 0x04;      // neither a regular file nor a folder
+inline constexpr std::uint8_t kDosOrdner = 0x10;
+inline constexpr std::uint8_t kDosArchiv = 0x20;      // every regular file
+inline constexpr std::uint8_t kDosAlle = 0x3F;
+
+struct TDosEintrag {
+  std::string Name;  // cp1252, as the host spells it
+  std::uint8_t Attribute = 0;
+};
+
+using TDosDatei = int;
+inline constexpr TDosDatei kKeineDosDatei = -1;
+
+// Failures raise EEAFehler (ea_fehler.h) unless a call says otherwise. The file operations are
+// virtual so that a test can make the medium full or a read fail.
+class TDosDateisystem {
+ public:
+  // The current drive and folder become the host's working directory in DOS form.
+  explicit TDosDateisystem(TLaufwerke laufwerke);
+  virtual ~TDosDateisystem();
+  TDosDateisystem(const TDosDateisystem&) = delete;
+  TDosDateisystem& operator=(const TDosDateisystem&) = delete;
+
+  const TLaufwerke& Laufwerke() const { return laufwerke_; }
+
+  // "C:\APPKIT", the root as "C:\", with the names as the host spells them.
+  std::string AktuellerOrdner() const;
+  // False when the path names no folder; nothing changes then.
+  bool OrdnerWechseln(std::string_view pfad);
+  void OrdnerAnlegen(std::string_view pfad);
+  // A regular file of that name.
+  bool DateiVorhanden(std::string_view pfad) const;
+  // The entries of a folder whose names match the mask's last part, in the order the host gives
+  // them, at most `hoechstens`. Regular files are always found (with or without the archive and
+  // read-only attributes); folders, hidden and system entries only when `attribute` asks for them.
+  // Names that cp1252 cannot hold have no DOS path and are passed over; so are "." and "..".
+  std::vector<TDosEintrag> Suchen(std::string_view maske, std::uint8_t attribute,
+                                  std::size_t hoechstens = std::numeric_limits<std::size_t>::max()) const;
+  // Free bytes of a drive ('A' to 'Z', 0 for the current one); -1 for a drive that is not mapped.
+  std::int64_t FreierPlatz(char laufwerk) const;
+
+  // The host path that a DOS path stands for; nothing for a text that is no path or a drive that
+  // is not mapped.
+  std::optional<std::filesystem::path> HostPfad(std::string_view pfad) const;
+  // The DOS path of a host path: on the drive whose folder holds it most closely. Empty when no
+  // drive holds it or a name in it has no cp1252 form.
+  std::string DosForm(const std::filesystem::path& host) const;
+
+  // Opens an existing regular file for reading only; never blocks on a named pipe.
+  virtual TDosDatei Oeffnen(std::string_view pfad);
+  // A new empty file; one of that name is unlinked first, so that a link of that name is never
+  // written through and a file being read under that name stays whole for its reader.
+  virtual TDosDatei Anlegen(std::string_view pfad);
+  // A replacement of the file: written to a temporary file beside it, which takes its place only
+  // by ErsetzenAbschliessen. Until then, and when the medium is full, the old file stays as it
+  // was; Schliessen drops the replacement. A new file gets the host rights of the open file
+  // `vorlage` less the umask, as cp gives them (those of any new file without one); a file that
+  // is replaced keeps its own. Its date and time are those of the writing. The data is flushed
+  // to the disk before it replaces a file, not for a new one.
+  virtual TDosDatei Ersetzen(std::string_view pfad, TDosDatei vorlage = kKeineDosDatei);
+  // False when the medium was full; the old file then stays.
+  virtual bool ErsetzenAbschliessen(TDosDatei datei);
+  // Reads up to `anzahl` bytes; 0 at the end. A failure of the medium raises.
+  virtual std::size_t Lesen(TDosDatei datei, std::uint8_t* ziel, std::size_t anzahl);
+  // A full medium (ENOSPC, EDQUOT) is no failure: the count done comes back short.
+  virtual std::size_t Schreiben(TDosDatei datei, const std::uint8_t* daten, std::size_t anzahl);
+  // Positions past the end are allowed; reading there gives 0 bytes.
+  virtual void Positionieren(TDosDatei datei, std::uint64_t position);
+  // Closing a file opened for reading never fails.
+  virtual void Schliessen(TDosDatei datei);
+  virtual void Loeschen(std::string_view pfad);
+
+ protected:
+  // A path resolved on the host: its DOS form with the names as the host spells them as far as
+  // they exist, and the host path.
+  struct TAufgeloest {
+    TDosPfad Dos;
+    std::filesystem::path Host;
+  };
+  std::optional<TAufgeloest> Aufloesen(std::string_view pfad) const;
+
+ private:
+  struct TOffen {
+    int fd = -1;
+    std::string pfad;  // as the caller gave it, for messages
+    bool schreiben = false;
+    std::unique_ptr<TErsetzendeDatei> ersatz;
+    bool voll = false;  // the replacement met a full medium and is gone
+  };
+  TOffen& Offen(TDosDatei datei);
+  TDosDatei Eintragen(TOffen offen);
+
+  TLaufwerke laufwerke_;
+  TDosStandort standort_;
+  std::map<TDosDatei, TOffen> offen_;
+  TDosDatei naechste_ = 1;
+};
+
+// A whole file's bytes, read through the file system's operations.
+std::string DateiEinlesen(TDosDateisystem& dos, std::string_view pfad);
+
+}  // namespace plattform

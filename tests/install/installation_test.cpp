@@ -1,0 +1,582 @@
+#include "install/installation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "platform/dos/ea_fehler.h"
+#include "platform/windows/windows_aufzeichnung.h"
+#include "tests/install/arc/kodierer.h"
+#include "tests/install/installer_testhilfe.h"
+
+namespace deplox::test {
+namespace {
+
+using plattform::TKnopf;
+using plattform::TMeldung;
+using plattform::TMeldungsart;
+using L = std::vector<std::string>;
+
+// Answers like a TMeldungsSkript, and lets the test act while a box is open (put in a disk).
+class THandelndesSkript : public plattform::TMeldungsSkript {
+ public:
+  std::function<void(const TMeldung&)> Beim;
+  TKnopf Frage(const TMeldung& m) override {
+    if (Beim) Beim(m);
+    return TMeldungsSkript::Frage(m);
+  }
+};
+
+// A medium that fills up after `Platz` bytes of the targets whose name holds `VollBei`, and a
+// source whose name holds `LesefehlerBei` that cannot be read.
+class TStoerDateisystem : public plattform::TDosDateisystem {
+ public:
+  using TDosDateisystem::TDosDateisystem;
+  std::string VollBei;
+  std::size_t Platz = 0;
+  std::string LesefehlerBei;
+
+  plattform::TDosDatei Oeffnen(std::string_view pfad) override {
+    const auto d = TDosDateisystem::Oeffnen(pfad);
+    namen_[d] = std::string(pfad);
+    return d;
+  }
+  plattform::TDosDatei Ersetzen(std::string_view pfad, plattform::TDosDatei vorlage) override {
+    const auto d = TDosDateisystem::Ersetzen(pfad, vorlage);
+    namen_[d] = std::string(pfad);
+    return d;
+  }
+  std::size_t Lesen(plattform::TDosDatei d, std::uint8_t* ziel, std::size_t anzahl) override {
+    if (!LesefehlerBei.empty() && namen_[d].find(LesefehlerBei) != std::string::npos)
+      throw plattform::EEAFehler(EIO, "Fehler beim Lesen von Datei", namen_[d]);
+    return TDosDateisystem::Lesen(d, ziel, anzahl);
+  }
+  std::size_t Schreiben(plattform::TDosDatei d, const std::uint8_t* daten, std::size_t anzahl) override {
+    if (VollBei.empty() || namen_[d].find(VollBei) == std::string::npos) return TDosDateisystem::Schreiben(d, daten, anzahl);
+    const std::size_t n = std::min(anzahl, Platz);
+    Platz -= n;
+    return TDosDateisystem::Schreiben(d, daten, n);
+  }
+
+ private:
+  std::map<plattform::TDosDatei, std::string> namen_;
+};
+
+class Installation : public TInstallerTest {
+ protected:
+  Installation() { fs::create_directories(c_ / "Vorhanden"); }
+
+  plattform::TDosDateisystem& Dos() {
+    if (!stoer_) {
+      stoer_.emplace(laufwerke_);
+      stoer_->OrdnerWechseln("A:\\");
+    }
+    return *stoer_;
+  }
+  TStoerDateisystem& Stoer() {
+    Dos();
+    return *stoer_;
+  }
+
+  // The script read from A:, then the fields as the user leaves them.
+  void Lesen(const std::string& skript) {
+    Skript(skript);
+    SkriptLesen(zustand_, Dos(), fenster_, {}, plattform::TIniDatei::AusText("SYSTEM.INI", kSystemIni));
+    ASSERT_FALSE(zustand_.StartAbbrechen) << (skript_.Meldungen().empty() ? "" : skript_.Meldungen()[0].text);
+  }
+  TLaufergebnis Lauf() { return BitBtn2Click(zustand_, Dos(), fenster_); }
+
+  void AufA(const std::string& name, const std::string& inhalt = "x") { DateiSchreiben(a_ / name, inhalt); }
+
+  L Texte() const {
+    L t;
+    for (const auto& m : skript_.Meldungen()) t.push_back(m.text);
+    return t;
+  }
+  // Names in a host folder, sorted.
+  static std::set<std::string> Namen(const fs::path& ordner) {
+    std::set<std::string> n;
+    if (fs::exists(ordner))
+      for (const auto& e : fs::directory_iterator(ordner)) n.insert(e.path().filename().string());
+    return n;
+  }
+
+  std::optional<TStoerDateisystem> stoer_;
+  THandelndesSkript skript_;
+  plattform::TWindowsAufzeichnung signale_;
+};
+
+const std::string kSkript =
+    "[options]\r\nProgramname=SALRIX.EXE\r\nProgramdisplay=Gehaltsrechner\r\nProgramdir=C:\\APPKIT\r\n";
+
+TEST_F(Installation, EinfacheInstallationVonEinerDiskette) {
+  AufA("SALRIX.EXE", "programm");
+  AufA("liesmich.txt", "text");
+  Lesen(kSkript + "[NOCOPY]\r\nINSTALL.INI\r\n");
+  skript_.Knopf(TKnopf::OK);  // create the program folder
+  const TLaufergebnis e = Lauf();
+  EXPECT_TRUE(e.Beendet);
+  EXPECT_FALSE(e.DateiFehler);
+  EXPECT_EQ(Texte(), L{"Zielverzeichnis existiert nocht nicht! Anlegen?"});
+  EXPECT_EQ(Namen(c_ / "APPKIT"), (std::set<std::string>{"SALRIX.EXE", "liesmich.txt"}));
+  EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "SALRIX.EXE"), "programm");
+  EXPECT_EQ(fenster_.LetzteDiskettenFertig, 1);
+  EXPECT_EQ(zustand_.Optionen.Quellordner, "A:");
+  EXPECT_EQ(Dos().AktuellerOrdner(), "A:\\") << "the run leaves the current folder at the source";
+  // Every copy between its progress text and an empty one.
+  ASSERT_EQ(fenster_.Fortschritte.size(), 4u);
+  EXPECT_EQ(fenster_.Fortschritte[1], "");
+  EXPECT_EQ(fenster_.Fortschritte[3], "");
+  EXPECT_EQ(std::set<std::string>({fenster_.Fortschritte[0], fenster_.Fortschritte[2]}),
+            (std::set<std::string>{"Kopiere Datei SALRIX.EXE nach C:\\APPKIT", "Kopiere Datei liesmich.txt nach C:\\APPKIT"}));
+}
+
+TEST_F(Installation, MeldungenDerTabelle) {
+  struct Fall {
+    const char* name;
+    std::string skript;
+    std::function<void()> vorher;
+    std::vector<TKnopf> antworten;
+    TMeldung erwartet;  // the last box of the run
+  };
+  const std::string mitDaten = kSkript + "[database]\r\nPath=DATEN\r\n";
+  const std::vector<Fall> faelle = {
+      {"1", mitDaten, [this] { fenster_.Edit3 = "D:\\DATEN"; }, {},
+       {TMeldungsart::Fehler, "Fehler",
+        "Das Zielverzeichnis enth\xE4lt eine Laufwerksbezeichnung!\r\nBitte \xE4ndern Sie das Verzeichnis!\r\n"
+        "Sollte sich das Verzeichnis nicht \xE4ndern lassen, so fragen Sie Ihren Programmlieferanten nach Abhilfe!",
+        {TKnopf::Abbruch}}},
+      {"2", kSkript, [this] { fenster_.Edit2 = "C:\\"; }, {TKnopf::Abbrechen},
+       {TMeldungsart::Bestaetigung, "Best\xE4tigen", "Wollen Sie wirklich in das Hauptverzeichnis \"C:\" installieren?",
+        {TKnopf::OK, TKnopf::Abbrechen}}},
+      {"3", kSkript, nullptr, {TKnopf::Abbrechen},
+       {TMeldungsart::Information, "Information", "Zielverzeichnis existiert nocht nicht! Anlegen?",
+        {TKnopf::OK, TKnopf::Abbrechen}}},
+      {"4", mitDaten, nullptr, {TKnopf::OK, TKnopf::Abbrechen},
+       {TMeldungsart::Information, "Information", "Datenverzeichnis existiert nocht nicht! Anlegen?",
+        {TKnopf::OK, TKnopf::Abbrechen}}},
+      {"5", kSkript, [this] { fenster_.Edit1 = "A:\\FEHLT\\"; }, {TKnopf::OK},
+       {TMeldungsart::Fehler, "Fehler", "Angegebener Quellpfad \"A:\\FEHLT\" existiert nicht!", {TKnopf::Abbruch}}},
+      {"6", kSkript + "[Diskno]\r\nDISK2.ID\r\n", nullptr, {TKnopf::OK},
+       {TMeldungsart::Fehler, "Fehler", "Keine g\xFCltige Diskette oder falsches Verzeichnis", {TKnopf::Abbruch}}},
+      {"7", kSkript + "[PROGRAMFILES]\r\nSALRIX.EXE\r\n",
+       [this] { fenster_.Edit1 = "C:\\VORHANDEN"; }, {TKnopf::OK, TKnopf::Abbrechen},
+       {TMeldungsart::Fehler, "Fehler", "Keine zu kopierenden Dateien gefunden!", {TKnopf::OK, TKnopf::Abbrechen}}},
+      {"8", kSkript, [this] { DateiSchreiben(c_ / "APPKIT" / "A.TXT", "alt"); }, {TKnopf::Abbrechen},
+       {TMeldungsart::Warnung, "Warnung", "Datei C:\\APPKIT\\A.TXT \xFC" "berschreiben?",
+        {TKnopf::Nein, TKnopf::OK, TKnopf::Abbrechen, TKnopf::Alles}}},
+      {"9", kSkript, [this] { Stoer().VollBei = "A.TXT"; }, {TKnopf::OK, TKnopf::Abbruch},
+       {TMeldungsart::Fehler, "Fehler", "Fehler beim Kopieren von Datei A.TXT nach C:\\APPKIT",
+        {TKnopf::Abbruch, TKnopf::Ignorieren}}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string("row ") + f.name);
+    testhilfe::TTempOrdner frisch;
+    fs::remove_all(c_);
+    fs::create_directories(c_ / "Vorhanden");
+    AufA("A.TXT");
+    zustand_ = {};
+    fenster_ = {};
+    stoer_.reset();
+    Lesen(f.skript);
+    if (f.vorher) f.vorher();
+    THandelndesSkript boxen;
+    for (TKnopf k : f.antworten) boxen.Knopf(k);
+    const TLaufergebnis e = Lauf();
+    EXPECT_FALSE(e.Beendet);
+    ASSERT_FALSE(boxen.Meldungen().empty());
+    const TMeldung& m = boxen.Meldungen().back();
+    EXPECT_EQ(m.art, f.erwartet.art);
+    EXPECT_EQ(m.titel, f.erwartet.titel);
+    EXPECT_EQ(m.text, f.erwartet.text);
+    EXPECT_EQ(m.knoepfe, f.erwartet.knoepfe);
+    EXPECT_EQ(fenster_.LetzteDiskettenFertig, 0);
+  }
+}
+
+TEST_F(Installation, HauptverzeichnisUndLeererProgrammordner) {
+  AufA("A.TXT", "neu");
+  Lesen(kSkript);
+  fenster_.Edit2 = "C:\\";
+  skript_.Knopf(TKnopf::OK);
+  EXPECT_TRUE(Lauf().Beendet);
+  EXPECT_EQ(Texte(), L{"Wollen Sie wirklich in das Hauptverzeichnis \"C:\" installieren?"})
+      << "no question for the folder: C:'s root holds an entry";
+  EXPECT_EQ(DateiInhalt(c_ / "A.TXT"), "neu");
+
+  zustand_ = {};
+  THandelndesSkript boxen;
+  boxen.Knopf(TKnopf::OK);
+  boxen.Knopf(TKnopf::OK);
+  Lesen(kSkript);
+  fenster_.Edit2 = "";
+  EXPECT_THROW(Lauf(), plattform::EEAFehler) << "an empty folder cannot be entered";
+  L texte;
+  for (const auto& m : boxen.Meldungen()) texte.push_back(m.text);
+  EXPECT_EQ(texte, (L{"Wollen Sie wirklich in das Hauptverzeichnis \"\" installieren?",
+                      "Zielverzeichnis existiert nocht nicht! Anlegen?"}));
+  EXPECT_FALSE(zustand_.LaufAktiv) << "a run that ended in an error can be started again";
+}
+
+TEST_F(Installation, OrdnerWerdenMitAllenOrdnernDarueberAngelegt) {
+  AufA("A.TXT");
+  Lesen(kSkript + "[database]\r\nPath=DATEN\\JAHR\r\n");
+  fenster_.Edit2 = "C:\\PROGRAMME\\FIRMA\\APPKIT\\";
+  skript_.Knopf(TKnopf::OK);
+  skript_.Knopf(TKnopf::OK);
+  EXPECT_TRUE(Lauf().Beendet);
+  EXPECT_TRUE(fs::is_directory(c_ / "PROGRAMME" / "FIRMA" / "APPKIT" / "DATEN" / "JAHR"));
+  EXPECT_EQ(zustand_.Optionen.Datenordner, "C:\\PROGRAMME\\FIRMA\\APPKIT\\DATEN\\JAHR")
+      << "relative: below the program folder";
+
+  // Refused: the window closes and nothing is made.
+  zustand_ = {};
+  THandelndesSkript boxen;
+  boxen.Knopf(TKnopf::Abbrechen);
+  Lesen(kSkript);
+  fenster_.Edit2 = "C:\\ANDERS";
+  EXPECT_FALSE(Lauf().Beendet);
+  EXPECT_EQ(fenster_.Geschlossen, 1);
+  EXPECT_FALSE(fs::exists(c_ / "ANDERS"));
+}
+
+TEST_F(Installation, DatenordnerAufDemEigenenLaufwerk) {
+  laufwerke_.Setzen('D', ordner_.Pfad() / "d");
+  fs::create_directories(ordner_.Pfad() / "d");
+  AufA("SALRIX.EXE");
+  AufA("BEISPIEL.DAT", "daten");
+  Lesen(kSkript + "Datapathrelativ=no\r\n[database]\r\nPath=D:\\DATEN\r\n[PROGRAMFILES]\r\nSALRIX.EXE\r\n");
+  skript_.Knopf(TKnopf::OK);
+  skript_.Knopf(TKnopf::OK);
+  EXPECT_TRUE(Lauf().Beendet);
+  EXPECT_EQ(Namen(c_ / "APPKIT"), std::set<std::string>{"SALRIX.EXE"});
+  EXPECT_EQ(Namen(ordner_.Pfad() / "d" / "DATEN"), (std::set<std::string>{"BEISPIEL.DAT", "INSTALL.INI"}));
+}
+
+TEST_F(Installation, ProgrammUndDatenordnerDurchgaenge) {
+  struct Fall {
+    const char* name;
+    std::string abschnitte;
+    bool datenordner;
+    std::set<std::string> programm, daten;
+  } const faelle[] = {
+      {"everything to the program folder, the script included", "", false,
+       {"SALRIX.EXE", "HILFE.HLP", "BEISPIEL.DAT", "INSTALL.INI"}, {}},
+      {"never what NOCOPY names", "[NOCOPY]\r\ninstall.ini\r\nHILFE.HLP\r\n", false, {"SALRIX.EXE", "BEISPIEL.DAT"}, {}},
+      {"listed files to the program folder, the rest nowhere without a data folder",
+       "[PROGRAMFILES]\r\nSALRIX.EXE\r\nHILFE.HLP\r\n", false, {"SALRIX.EXE", "HILFE.HLP"}, {}},
+      {"the rest to the data folder", "[PROGRAMFILES]\r\nSALRIX.EXE\r\nHILFE.HLP\r\n[NOCOPY]\r\nINSTALL.INI\r\n", true,
+       {"SALRIX.EXE", "HILFE.HLP", "DATEN"}, {"BEISPIEL.DAT"}},
+      {"a data folder without PROGRAMFILES gets nothing", "", true,
+       {"SALRIX.EXE", "HILFE.HLP", "BEISPIEL.DAT", "INSTALL.INI", "DATEN"}, {}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    fs::remove_all(c_ / "APPKIT");
+    for (const char* n : {"SALRIX.EXE", "HILFE.HLP", "BEISPIEL.DAT"}) AufA(n);
+    zustand_ = {};
+    fenster_ = {};
+    Lesen(kSkript + (f.datenordner ? "[database]\r\nPath=DATEN\r\n" : "") + f.abschnitte);
+    skript_.Knopf(TKnopf::OK);
+    if (f.datenordner) skript_.Knopf(TKnopf::OK);
+    EXPECT_TRUE(Lauf().Beendet);
+    EXPECT_EQ(Namen(c_ / "APPKIT"), f.programm);
+    EXPECT_EQ(Namen(c_ / "APPKIT" / "DATEN"), f.daten);
+  }
+}
+
+void ArchivSchreiben(const fs::path& datei, const std::vector<TTestMitglied>& mitglieder) {
+  const TBytes archiv = Archiv(mitglieder);
+  DateiSchreiben(datei, std::string(archiv.begin(), archiv.end()));
+}
+
+// A.TXT is copied, B.TXT comes from the archive; both lie in the program folder already.
+TEST_F(Installation, UeberschreibenFragenJeAntwort) {
+  struct Fall {
+    TKnopf antwort;
+    bool beendet;
+    std::string a, b;    // afterwards
+    std::size_t fragen;  // the file's question and the archive's
+  } const faelle[] = {
+      {TKnopf::Nein, true, "alt A", "aus dem Archiv", 2},
+      {TKnopf::OK, true, "neu A", "aus dem Archiv", 2},
+      {TKnopf::Abbrechen, false, "alt A", "alt B", 1},
+      {TKnopf::Alles, true, "neu A", "aus dem Archiv", 1},  // and the archive gets OhneNachfrage
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(plattform::Knopftext(f.antwort));
+    DateiSchreiben(c_ / "APPKIT" / "A.TXT", "alt A");
+    DateiSchreiben(c_ / "APPKIT" / "B.TXT", "alt B");
+    AufA("A.TXT", "neu A");
+    ArchivSchreiben(a_ / "SETUP.ARC", {Kodiert(2, "B.TXT", Bytes("aus dem Archiv"))});
+    zustand_ = {};
+    fenster_ = {};
+    THandelndesSkript boxen;
+    Lesen(kSkript + "[NOCOPY]\r\nINSTALL.INI\r\n[Archives]\r\nSETUP=PROG\r\n");
+    boxen.Knopf(f.antwort);
+    boxen.Knopf(TKnopf::OK);
+    EXPECT_EQ(Lauf().Beendet, f.beendet);
+    EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "A.TXT"), f.a);
+    EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "B.TXT"), f.b);
+    ASSERT_EQ(boxen.Meldungen().size(), f.fragen);
+    EXPECT_EQ(boxen.Meldungen()[0].text, "Datei C:\\APPKIT\\A.TXT \xFC" "berschreiben?");
+    if (f.fragen == 2) {
+      const TMeldung& arc = boxen.Meldungen()[1];
+      EXPECT_EQ(arc.art, TMeldungsart::Information);
+      EXPECT_EQ(arc.text, "C:\\APPKIT\\B.TXT \xFC" "berschreiben?");
+      EXPECT_EQ(arc.knoepfe, (std::vector<TKnopf>{TKnopf::Nein, TKnopf::OK, TKnopf::Alles}));
+    }
+  }
+}
+
+// In the data folder pass "&Abbruch" only skips the file.
+TEST_F(Installation, AbbruchImDatenordnerUeberspringtNur) {
+  DateiSchreiben(c_ / "APPKIT" / "DATEN" / "A.DAT", "alt");
+  AufA("A.DAT", "neu");
+  AufA("B.DAT", "neu");
+  AufA("SALRIX.EXE");
+  Lesen(kSkript + "[database]\r\nPath=DATEN\r\n[PROGRAMFILES]\r\nSALRIX.EXE\r\n[NOCOPY]\r\nINSTALL.INI\r\n");
+  skript_.Knopf(TKnopf::Abbrechen);
+  EXPECT_TRUE(Lauf().Beendet);
+  EXPECT_EQ(Texte(), L{"Datei C:\\APPKIT\\DATEN\\A.DAT \xFC" "berschreiben?"});
+  EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "DATEN" / "A.DAT"), "alt");
+  EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "DATEN" / "B.DAT"), "neu");
+}
+
+// ArchiveOverwrite=yes: no question at all, plain files and members alike.
+TEST_F(Installation, ArchiveOverwriteFragtNie) {
+  DateiSchreiben(c_ / "APPKIT" / "A.TXT", "alt A");
+  DateiSchreiben(c_ / "APPKIT" / "B.TXT", "alt B");
+  AufA("A.TXT", "neu A");
+  ArchivSchreiben(a_ / "SETUP.ARC", {Kodiert(2, "B.TXT", Bytes("aus dem Archiv"))});
+  Lesen(kSkript + "ArchiveOverwrite=yes\r\n[Archives]\r\nSETUP.ARC=PROG\r\n");
+  EXPECT_TRUE(Lauf().Beendet);
+  EXPECT_TRUE(skript_.Meldungen().empty());
+  EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "A.TXT"), "neu A");
+  EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "B.TXT"), "aus dem Archiv");
+}
+
+TEST_F(Installation, ArchiveInDenProgrammUndDenDatenordner) {
+  ArchivSchreiben(a_ / "PROG.ARC", {Kodiert(3, "P.TXT", Bytes("pppppppp programm"))});
+  ArchivSchreiben(a_ / "daten.pak", {Kodiert(4, "D.TXT", Bytes("daten daten daten"))});
+  ArchivSchreiben(a_ / "LEER.ARC", {Kodiert(2, "L.TXT", Bytes("l"))});
+  AufA("SALRIX.EXE");
+  Lesen(kSkript + "[database]\r\nPath=Daten\r\n[PROGRAMFILES]\r\nSALRIX.EXE\r\n[NOCOPY]\r\nINSTALL.INI\r\n"
+                  "[Archives]\r\nprog=Programm\r\nDATEN.PAK=daten\r\nLEER.ARC=\r\nFEHLT=PROG\r\n");
+  skript_.Knopf(TKnopf::OK);
+  skript_.Knopf(TKnopf::OK);
+  const TLaufergebnis e = Lauf();
+  EXPECT_TRUE(e.Beendet);
+  EXPECT_TRUE(e.Archivberichte.empty());
+  EXPECT_EQ(Namen(c_ / "APPKIT"), (std::set<std::string>{"SALRIX.EXE", "P.TXT", "Daten"}));
+  EXPECT_EQ(Namen(c_ / "APPKIT" / "Daten"), (std::set<std::string>{"D.TXT", "L.TXT"}))
+      << "archives are never copied as files; an empty destination word means the data folder";
+  EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "P.TXT"), "pppppppp programm");
+  // The archive on no disk is never mentioned.
+  L entpacken;
+  for (const auto& t : fenster_.Fortschritte)
+    if (t.rfind("Entpacke", 0) == 0) entpacken.push_back(t);
+  EXPECT_EQ(entpacken, (L{"Entpacke Archivdatei PROG.ARC nach: C:\\APPKIT",
+                          "Entpacke Archivdatei DATEN.PAK nach: C:\\APPKIT\\DATEN",
+                          "Entpacke Archivdatei LEER.ARC nach: C:\\APPKIT\\DATEN"}));
+  EXPECT_EQ(Texte(), (L{"Zielverzeichnis existiert nocht nicht! Anlegen?", "Datenverzeichnis existiert nocht nicht! Anlegen?"}));
+}
+
+// The mend: a damaged archive is reported before the end, in a warning box.
+TEST_F(Installation, BeschaedigtesArchivInDerWarnung) {
+  TTestMitglied kaputt = Kodiert(2, "K.TXT", Bytes("kaputt"));
+  kaputt.Crc ^= 1;
+  ArchivSchreiben(a_ / "EINS.ARC", {kaputt, Kodiert(2, "G.TXT", Bytes("gut"))});
+  ArchivSchreiben(a_ / "ZWEI.ARC", {Kodiert(2, "H.TXT", Bytes("gut"))});
+  DateiSchreiben(a_ / "DREI.ARC", "kein Archiv");
+  Lesen(kSkript + "[Archives]\r\nEINS=PROG\r\nZWEI=PROG\r\nDREI=PROG\r\n");
+  skript_.Beim = [this](const TMeldung& m) {
+    if (m.art == TMeldungsart::Warnung) {
+      EXPECT_EQ(fenster_.LetzteDiskettenFertig, 0) << "before the Program Manager";
+    }
+  };
+  skript_.Knopf(TKnopf::OK);
+  const TLaufergebnis e = Lauf();
+  EXPECT_TRUE(e.Beendet);
+  ASSERT_EQ(e.Archivberichte.size(), 2u);
+  EXPECT_EQ(e.Archivberichte[0].Archiv, "EINS.ARC");
+  EXPECT_EQ(e.Archivberichte[0].Meldungen, L{"CRC-Fehler"});
+  EXPECT_EQ(e.Archivberichte[1].Archiv, "DREI.ARC");
+  ASSERT_EQ(skript_.Meldungen().size(), 2u);
+  const TMeldung& w = skript_.Meldungen()[1];
+  EXPECT_EQ(w.art, TMeldungsart::Warnung);
+  EXPECT_EQ(w.titel, "Warnung");
+  EXPECT_EQ(w.knoepfe, std::vector<TKnopf>{TKnopf::OK});
+  std::string erwartet = "Beim Entpacken der Archive wurden Fehler gemeldet:\r\n\r\nEINS.ARC:\r\nCRC-Fehler\r\n\r\nDREI.ARC:";
+  for (const auto& m : e.Archivberichte[1].Meldungen) erwartet += "\r\n" + m;
+  EXPECT_EQ(w.text, erwartet);
+  EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "G.TXT"), "gut") << "the rest of the archive is extracted";
+  EXPECT_EQ(fenster_.LetzteDiskettenFertig, 1);
+}
+
+TEST_F(Installation, DreiDiskettenMitKennungen) {
+  AufA("EINS.TXT", "1");
+  Lesen(kSkript + "[NOCOPY]\r\nINSTALL.INI\r\n[Diskno]\r\nDISK2.ID\r\nDISK3.ID\r\n");
+  // Disk 2 goes in at the second request, disk 3 at the first.
+  int bitten = 0;
+  skript_.Beim = [&](const TMeldung& m) {
+    if (m.art != TMeldungsart::Ohne) return;
+    ++bitten;
+    if (m.text == "Bitte legen Sie Diskette Nr. 2 ein" && bitten == 2) {
+      fs::remove_all(a_);
+      AufA("DISK2.ID");
+      AufA("EINS.TXT", "1 von Diskette 2");
+      AufA("ZWEI.TXT", "2");
+    }
+    if (m.text == "Bitte legen Sie Diskette Nr. 3 ein") {
+      fs::remove_all(a_);
+      AufA("disk3.id");
+      AufA("DREI.TXT", "3");
+    }
+  };
+  skript_.Knopf(TKnopf::OK);
+  const TLaufergebnis e = Lauf();
+  EXPECT_TRUE(e.Beendet);
+  EXPECT_EQ(Texte(), (L{"Zielverzeichnis existiert nocht nicht! Anlegen?", "Bitte legen Sie Diskette Nr. 2 ein",
+                        "Bitte legen Sie Diskette Nr. 2 ein", "Bitte legen Sie Diskette Nr. 3 ein"}));
+  for (const auto& m : skript_.Meldungen())
+    if (m.art == TMeldungsart::Ohne) {
+      EXPECT_EQ(m.titel, "installer_tests") << "the plain box carries the program's file name";
+      EXPECT_EQ(m.knoepfe, std::vector<TKnopf>{TKnopf::OK});
+    }
+  EXPECT_EQ(signale_.Toene(), (std::vector<unsigned>{0x20, 0x20, 0x20}));
+  EXPECT_EQ(Namen(c_ / "APPKIT"), (std::set<std::string>{"EINS.TXT", "ZWEI.TXT", "DREI.TXT", "DISK2.ID", "disk3.id"}));
+  EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "EINS.TXT"), "1 von Diskette 2")
+      << "copied from disk 1 and again from disk 2 without a question: the contents were taken at the start";
+}
+
+TEST_F(Installation, FuenfFehlversucheGebenZeile6) {
+  AufA("EINS.TXT");
+  Lesen(kSkript + "[Diskno]\r\nDISK2.ID\r\n");
+  skript_.Knopf(TKnopf::OK);
+  EXPECT_FALSE(Lauf().Beendet);
+  L erwartet{"Zielverzeichnis existiert nocht nicht! Anlegen?"};
+  for (int i = 0; i < 5; ++i) erwartet.push_back("Bitte legen Sie Diskette Nr. 2 ein");
+  erwartet.push_back("Keine g\xFCltige Diskette oder falsches Verzeichnis");
+  EXPECT_EQ(Texte(), erwartet);
+  EXPECT_EQ(signale_.Toene().size(), 5u);
+  EXPECT_EQ(fenster_.LetzteDiskettenFertig, 0);
+}
+
+// A box answered without its one button (the terminal's input ended) stops at once.
+TEST_F(Installation, DiskettenbitteOhneAntwortHoertAuf) {
+  AufA("EINS.TXT");
+  Lesen(kSkript + "[Diskno]\r\nDISK2.ID\r\n");
+  skript_.Knopf(TKnopf::OK);
+  skript_.Knopf(TKnopf::Abbruch);
+  EXPECT_FALSE(Lauf().Beendet);
+  EXPECT_EQ(Texte(), (L{"Zielverzeichnis existiert nocht nicht! Anlegen?", "Bitte legen Sie Diskette Nr. 2 ein",
+                        "Keine g\xFCltige Diskette oder falsches Verzeichnis"}));
+}
+
+TEST_F(Installation, LeereDisketteWirdNeuGelesen) {
+  fs::create_directories(c_ / "QUELLE");
+  DateiSchreiben(c_ / "QUELLE" / ".versteckt", "");
+  Lesen(kSkript);
+  fenster_.Edit1 = "C:\\QUELLE";
+  skript_.Knopf(TKnopf::OK);
+  skript_.Knopf(TKnopf::OK);
+  skript_.Beim = [&](const TMeldung& m) {
+    if (m.text == "Keine zu kopierenden Dateien gefunden!") DateiSchreiben(c_ / "QUELLE" / "JETZT.TXT", "da");
+  };
+  EXPECT_TRUE(Lauf().Beendet);
+  EXPECT_EQ(Namen(c_ / "APPKIT"), std::set<std::string>{"JETZT.TXT"}) << "hidden files are no files of the disk";
+}
+
+TEST_F(Installation, HoechstensZweihundertDateienJeDiskette) {
+  for (int i = 0; i < 230; ++i) AufA("D" + std::to_string(i) + ".TXT");
+  Lesen(kSkript);
+  skript_.Knopf(TKnopf::OK);
+  EXPECT_TRUE(Lauf().Beendet);
+  std::set<std::string> erste;
+  for (const auto& e : plattform::TDosDateisystem(laufwerke_).Suchen("A:\\*.*", plattform::kDosArchiv, 200))
+    erste.insert(e.Name);
+  EXPECT_EQ(Namen(c_ / "APPKIT"), erste) << "the first 200 the file system returns";
+}
+
+// The mend: a full disk gives row 9 and leaves the file it was to replace as it was.
+TEST_F(Installation, VolleDisketteLaesstDieAlteDateiStehen) {
+  DateiSchreiben(c_ / "APPKIT" / "GROSS.DAT", "die gute alte Datei");
+  AufA("GROSS.DAT", std::string(20000, 'n'));
+  AufA("KLEIN.TXT", "klein");
+  Lesen(kSkript + "ArchiveOverwrite=yes\r\n[NOCOPY]\r\nINSTALL.INI\r\n");
+  Stoer().VollBei = "GROSS.DAT";
+  Stoer().Platz = 9000;
+  skript_.Knopf(TKnopf::Ignorieren);
+  const TLaufergebnis e = Lauf();
+  EXPECT_TRUE(e.Beendet);
+  EXPECT_TRUE(e.DateiFehler);
+  EXPECT_EQ(Texte(), L{"Fehler beim Kopieren von Datei GROSS.DAT nach C:\\APPKIT"});
+  EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "GROSS.DAT"), "die gute alte Datei");
+  EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "KLEIN.TXT"), "klein") << "\"&Ignorieren\" goes on";
+  EXPECT_EQ(Namen(c_ / "APPKIT"), (std::set<std::string>{"GROSS.DAT", "KLEIN.TXT"})) << "no temporary file left";
+}
+
+TEST_F(Installation, LesefehlerEndetDenLaufMitDemFehlerDesSystems) {
+  DateiSchreiben(c_ / "APPKIT" / "KAPUTT.DAT", "alt");
+  AufA("KAPUTT.DAT", "neu");
+  Lesen(kSkript + "ArchiveOverwrite=yes\r\n");
+  Stoer().LesefehlerBei = "KAPUTT.DAT";
+  try {
+    Lauf();
+    FAIL() << "no error";
+  } catch (const plattform::EEAFehler& f) {
+    EXPECT_EQ(f.Fehlercode(), EIO);
+    EXPECT_EQ(std::string(f.what()), "Fehler beim Lesen von Datei: KAPUTT.DAT (Ein-/Ausgabefehler des Datentr\xE4gers)");
+  }
+  EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "KAPUTT.DAT"), "alt");
+  EXPECT_EQ(fenster_.LetzteDiskettenFertig, 0);
+}
+
+TEST_F(Installation, TextdateiWirdErstVerborgen) {
+  AufA("A.TXT");
+  AufA("WILLKOMMEN.TXT", "Hallo");
+  Lesen(kSkript + "Textdatei=WILLKOMMEN.TXT\r\n");
+  EXPECT_FALSE(Lauf().Beendet);
+  EXPECT_TRUE(skript_.Meldungen().empty()) << "the first click only hides the text";
+  skript_.Knopf(TKnopf::OK);
+  EXPECT_TRUE(Lauf().Beendet);
+}
+
+TEST_F(Installation, ZweiterStartImLaufTutNichts) {
+  AufA("A.TXT");
+  Lesen(kSkript);
+  std::optional<TLaufergebnis> innen;
+  skript_.Beim = [&](const TMeldung&) {
+    if (!innen) innen = Lauf();
+  };
+  skript_.Knopf(TKnopf::OK);
+  EXPECT_TRUE(Lauf().Beendet);
+  ASSERT_TRUE(innen);
+  EXPECT_FALSE(innen->Beendet);
+  EXPECT_EQ(skript_.Meldungen().size(), 1u) << "the inner start asked nothing";
+  EXPECT_EQ(fenster_.LetzteDiskettenFertig, 1);
+}
+
+TEST(Hilfen, InListeUndDateiliste) {
+  EXPECT_TRUE(InListe("salrix.exe", {"A", "SALRIX.EXE"}));
+  EXPECT_TRUE(InListe("m\xFCll", {"M\xDCLL"}));
+  EXPECT_FALSE(InListe("SALRIX", {"SALRIX.EXE"}));
+  testhilfe::TTempOrdner ordner;
+  DateiSchreiben(ordner.Pfad() / "LANGNAME.ARC", "");
+  DateiSchreiben(ordner.Pfad() / "LANGNAMEN.ARC", "");
+  plattform::TLaufwerke l;
+  l.Setzen('A', ordner.Pfad());
+  plattform::TDosDateisystem dos(l);
+  dos.OrdnerWechseln("A:\\");
+  L liste{"VORHER"};
+  EXPECT_EQ(DateiListe(dos, "langname.arc", liste), 1);
+  EXPECT_EQ(liste, (L{"VORHER", "LANGNAME.ARC"}));
+  EXPECT_EQ(DateiListe(dos, "LANGNAMEN.ARC", liste), 0) << "the mask keeps its first 12 characters";
+}
+
+}  // namespace
+}  // namespace deplox::test

@@ -1,0 +1,113 @@
+#pragma once
+// The installer on a temporary drive map: A: is the first disk (a folder), C: the hard disk.
+// The window is a record of what the script reading and the run showed in it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "install/installerzustand.h"
+#include "install/oberflaeche.h"
+#include "install/skript_lesen.h"
+#include "platform/dos/dos_dateisystem.h"
+#include "platform/meldung/meldungs_skript.h"
+#include "tests/platform/temp_ordner.h"
+
+namespace deplox::test {
+
+namespace fs = std::filesystem;
+
+inline void DateiSchreiben(const fs::path& datei, const std::string& inhalt) {
+  fs::create_directories(datei.parent_path());
+  std::ofstream(datei, std::ios::binary) << inhalt;
+}
+
+inline std::string DateiInhalt(const fs::path& datei) {
+  std::ifstream ein(datei, std::ios::binary);
+  std::ostringstream s;
+  s << ein.rdbuf();
+  return s.str();
+}
+
+class TProtokollOberflaeche : public TInstallOberflaeche {
+ public:
+  // What the user left in the fields.
+  std::string Edit1;
+  std::string Edit2;
+  std::optional<std::string> Edit3;
+  bool TextSichtbar = false;
+
+  std::vector<std::string> Textdateien;
+  std::vector<std::string> Fortschritte;  // every text, the empty ones included
+  int OptionenGezeigt = 0;
+  int Geschlossen = 0;
+  int LetzteDiskettenFertig = 0;
+
+  void TextdateiZeigen(const std::string& pfad) override {
+    Textdateien.push_back(pfad);
+    TextSichtbar = true;
+  }
+  void OptionenZeigen(const TInstallOptionen&) override { ++OptionenGezeigt; }
+  void DatenordnerZeigen(const std::string& ordner) override { Edit3 = ordner; }
+  void FelderFuellen(const TInstallOptionen& o) override {
+    Edit1 = o.Quellordner;
+    Edit2 = o.Programmordner;
+  }
+  bool TextdateiVerbergen() override {
+    if (!TextSichtbar) return false;
+    TextSichtbar = false;
+    return true;
+  }
+  std::string Quellfeld() override { return Edit1; }
+  std::string Zielfeld() override { return Edit2; }
+  std::optional<std::string> Datenfeld() override { return Edit3; }
+  void Fortschritt(const std::string& text) override { Fortschritte.push_back(text); }
+  void Schliessen() override { ++Geschlossen; }
+  void NachDerLetztenDiskette() override { ++LetzteDiskettenFertig; }
+};
+
+inline const char* const kSystemIni = "[boot]\r\nshell=progman.exe\r\n";
+
+class TInstallerTest : public testing::Test {
+ protected:
+  TInstallerTest() {
+    a_ = ordner_.Pfad() / "a";
+    c_ = ordner_.Pfad() / "c";
+    fs::create_directories(a_);
+    fs::create_directories(c_);
+    laufwerke_.Setzen('A', a_);
+    laufwerke_.Setzen('C', c_);
+  }
+
+  // The file system with A:\ as the current folder, made on first use.
+  plattform::TDosDateisystem& Dos() {
+    if (!dos_) {
+      dos_.emplace(laufwerke_);
+      dos_->OrdnerWechseln("A:\\");
+    }
+    return *dos_;
+  }
+
+  void Skript(const std::string& text) { DateiSchreiben(a_ / "INSTALL.INI", text); }
+
+  void Lesen(const std::vector<std::string>& argumente = {}, const std::string& systemIni = kSystemIni) {
+    SkriptLesen(zustand_, Dos(), fenster_, argumente, plattform::TIniDatei::AusText("SYSTEM.INI", systemIni));
+  }
+
+  TInstallOptionen& O() { return zustand_.Optionen; }
+
+  testhilfe::TTempOrdner ordner_;
+  fs::path a_;
+  fs::path c_;
+  plattform::TLaufwerke laufwerke_;
+  std::optional<plattform::TDosDateisystem> dos_;
+  plattform::TMeldungsSkript boxen_;
+  TInstallerzustand zustand_;
+  TProtokollOberflaeche fenster_;
+};
+
+}  // namespace deplox::test
