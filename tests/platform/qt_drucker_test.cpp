@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+
 #include <algorithm>
 #include <fstream>
 #include <regex>
@@ -107,6 +109,12 @@ TEST_F(QtDrucker, AbgebrochenUndUnschreibbarBleibtNichts) {
   ohneOrdner.Beginnen();
   EXPECT_THROW(ohneOrdner.Beenden(), plattform::ESchreibfehler);
   EXPECT_THROW(ohneOrdner.Seitenhoehe(), plattform::EPrinter) << "no job is open after it";
+}
+
+// fonts-liberation's faces stand in for the old names, with their metrics, on screen and on paper.
+TEST(Schriftersatz, LiberationFuerDieAltenNamen) {
+  EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Courier New"), 8)).family(), QStringLiteral("Liberation Mono"));
+  EXPECT_EQ(QFontInfo(QFont(QStringLiteral("MS Sans Serif"), 8)).family(), QStringLiteral("Liberation Sans"));
 }
 
 }  // namespace
