@@ -6,7 +6,7 @@ pakete=(
   build-essential g++ cmake ninja-build pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-qpa-plugins
-  arc nomarch
+  arc nomarch unar
   clang libclang-rt-14-dev
   xvfb xauth imagemagick poppler-utils desktop-file-utils
   fonts-dejavu-core fonts-urw-base35 fonts-liberation

@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "calc/cli/abrechnen.h"
 #include "calc/cli/ausgabe.h"
 #include "calc/cli/befehle.h"
 #include "calc/cli/csv.h"
@@ -41,27 +42,33 @@ int Tabelle(const std::vector<std::string>& argumente) {
   const bool beamter = o.Gesetzt("beamter");
 
   std::string aus;
-  if (o.Gesetzt("csv")) {
-    aus = "Lohn,Steuerklasse,Kinderfreibetraege,Lohnsteuer,Solidaritaetszuschlag,Kirchensteuer8,Kirchensteuer9\n";
-    TabellenzellenDurchlaufen(tabellenStart, beamter, jahr,
-                              [&](long double lohn, std::uint8_t klasse, long double kinder, const TTabellenzelle& z) {
-                                ZahlAnhaengen(aus, lohn);
-                                aus += ',';
-                                aus += std::to_string(klasse);
-                                aus += ',';
-                                ZahlAnhaengen(aus, kinder);
-                                for (const long double betrag :
-                                     {z.Lohnsteuer, z.Solidaritaetszuschlag, z.Kirchensteuer8, z.Kirchensteuer9}) {
-                                  aus += ',';
-                                  ZahlAnhaengen(aus, betrag);
-                                }
-                                aus += '\n';
-                              });
-  } else {
-    for (const std::string& zeile : LohnsteuertabelleZeilen(tabellenStart, beamter, jahr)) {
-      aus += Utf8(zeile);
-      aus += '\n';
+  const auto csvZeile = [&aus](long double lohn, std::uint8_t klasse, long double kinder, const TTabellenzelle& z) {
+    ZahlAnhaengen(aus, lohn);
+    aus += ',';
+    aus += std::to_string(klasse);
+    aus += ',';
+    ZahlAnhaengen(aus, kinder);
+    for (const long double betrag : {z.Lohnsteuer, z.Solidaritaetszuschlag, z.Kirchensteuer8, z.Kirchensteuer9}) {
+      aus += ',';
+      ZahlAnhaengen(aus, betrag);
     }
+    aus += '\n';
+  };
+  // A start beyond the 80-bit range ends in the engine's overflow, as in abrechnung.
+  const auto fehler = Berechnen([&] {
+    if (o.Gesetzt("csv")) {
+      aus = "Lohn,Steuerklasse,Kinderfreibetraege,Lohnsteuer,Solidaritaetszuschlag,Kirchensteuer8,Kirchensteuer9\n";
+      TabellenzellenDurchlaufen(tabellenStart, beamter, jahr, csvZeile);
+    } else {
+      for (const std::string& zeile : LohnsteuertabelleZeilen(tabellenStart, beamter, jahr)) {
+        aus += Utf8(zeile);
+        aus += '\n';
+      }
+    }
+  });
+  if (fehler) {
+    std::cerr << *fehler << '\n';
+    return kAufruffehler;
   }
   std::cout << aus;
   return kErfolg;

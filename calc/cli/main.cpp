@@ -8,6 +8,7 @@
 #include "platform/befehlszeile/standardkanaele.h"
 #if SALRIX_MIT_FENSTER
 #include "calc/window/fenster_starten.h"
+#include "platform/fenster/anwendung.h"
 #endif
 
 namespace {
@@ -24,6 +25,11 @@ Befehle:
 
 "salrix BEFEHL --help" beschreibt die Optionen eines Befehls.
 )";
+
+constexpr std::string_view kOhneFenstersystem =
+    "salrix: Das Fenster kann nicht ge\xC3\xB6" "ffnet werden: Es ist keine grafische Sitzung erreichbar "
+    "(DISPLAY oder WAYLAND_DISPLAY).\n"
+    "Die Befehlszeile rechnet ohne Fenster: salrix --help\n";
 
 struct TBefehl {
   std::string_view Name;
@@ -44,6 +50,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> alle(argv + 1, argv + argc);
   if (alle.empty()) {
 #if SALRIX_MIT_FENSTER
+    plattform::OhneFenstersystemBeenden(std::string(kOhneFenstersystem));
     return salrix::FensterStarten(argc, argv);
 #else
     std::cout << kHilfe;

@@ -80,7 +80,7 @@ void MitgliedExtrahieren(TArcZustand& z, const TArcMitglied& m, const std::strin
   z.Ueberschuss = false;
 
   if (m.Methode >= arc::kErsteUnbekannteMethode) {
-    z.ArcFehler(" ");
+    z.ArcFehler(std::string(kMeldungUnbekannt));
     z.RestUeberspringen();  // the output file stays empty, no CRC check
   } else {
     kDekodierer[m.Methode](z);
@@ -98,6 +98,7 @@ void MitgliedExtrahieren(TArcZustand& z, const TArcMitglied& m, const std::strin
 
 void MitgliedBearbeiten(TArcZustand& z, const TArcMitglied& m, int laufwerk, TArcNachfrage& nachfrage) {
   const TArcEintrag& e = m.Eintrag;
+  z.Mitglied = &m;
   bool antwortJa = true;
   // Every member is selected: the selection mask is fixed to "*.*".
   z.Mitgliedsname = NameText(e);
@@ -133,10 +134,11 @@ void MitgliedBearbeiten(TArcZustand& z, const TArcMitglied& m, int laufwerk, TAr
     z.ArchivUeberspringen(e.Groesse);
     return;
   }
-  if (z.Dateisystem.FreierPlatz(laufwerk) > static_cast<std::int64_t>(e.Laenge)) {
+  const std::int64_t frei = z.Dateisystem.FreierPlatz(laufwerk);
+  if (frei > static_cast<std::int64_t>(e.Laenge)) {
     MitgliedExtrahieren(z, m, zielpfad);
   } else {
-    z.ArcFehler("Speichermedium ist voll");
+    z.ArcFehler(std::string(kMeldungMediumVoll), e.Laenge, frei);
     z.ArchivUeberspringen(e.Groesse);
   }
 }
@@ -165,9 +167,12 @@ TArcBericht ArcExtrahieren(std::string_view ArchivName, std::string_view ZielOrd
 
   z.ArchivPositionieren(0);
   const std::int64_t frei = Umgebung.Dateisystem.FreierPlatz(laufwerk);
-  if (frei < 0 || static_cast<std::uint64_t>(frei) <= summe) z.ArcFehler("Zuwenig Speicher");
+  if (frei < 0 || static_cast<std::uint64_t>(frei) <= summe) z.ArcFehler(std::string(kMeldungZuwenigSpeicher), summe, frei);
 
-  while (z.LiesKopf(archivName, m)) MitgliedBearbeiten(z, m, laufwerk, Umgebung.Nachfrage);
+  while (z.LiesKopf(archivName, m)) {
+    MitgliedBearbeiten(z, m, laufwerk, Umgebung.Nachfrage);
+    z.Mitglied = nullptr;
+  }
 
   return std::move(z.Bericht);
 }

@@ -23,6 +23,11 @@ struct TArcBericht {
   bool Fehler() const { return !Meldungen.empty(); }
 };
 
+// Reports a caller may tell apart to say more than the unit's text does.
+inline constexpr std::string_view kMeldungZuwenigSpeicher = "Zuwenig Speicher";
+inline constexpr std::string_view kMeldungMediumVoll = "Speichermedium ist voll";
+inline constexpr std::string_view kMeldungUnbekannt = " ";  // method byte 10 and up, method 8 width
+
 // Set by every report of any call, never cleared; nothing in the unit reads it.
 extern std::atomic<bool> ArcFehlerFlag;
 

@@ -62,3 +62,15 @@ inline constexpr TMethodenInfo MethodenInfo(std::uint8_t methode) {
 }
 
 }  // namespace deplox::arc
+
+namespace deplox::arc {
+
+// Dynamic LZW (methods 8 and 9): codes from 9 bits up, the clear code, and the first code
+// a new string gets. A method 8 member starts with its width byte, 12.
+inline constexpr unsigned kLzwLoeschCode = 256;
+inline constexpr unsigned kLzwErsterFreier = 257;
+inline constexpr unsigned kLzwStartBreite = 9;
+inline constexpr unsigned kLzwBreiteCrunch = 12;
+inline constexpr unsigned kLzwBreiteSquash = 13;
+
+}  // namespace deplox::arc

@@ -39,9 +39,9 @@ TArcZustand::~TArcZustand() {
   }
 }
 
-void TArcZustand::ArcFehler(std::string text) {
+void TArcZustand::ArcFehler(std::string text, std::uint64_t benoetigt, std::int64_t frei) {
   ArcFehlerFlag = true;
-  if (Beobachter) Beobachter->Gemeldet(text);
+  if (Beobachter) Beobachter->Gemeldet({text, Mitglied, benoetigt, frei});
   Bericht.Meldungen.push_back(std::move(text));
 }
 

@@ -27,8 +27,9 @@ class TArcZustand {
   TArcZustand(const TArcZustand&) = delete;
   TArcZustand& operator=(const TArcZustand&) = delete;
 
-  // The unit's single report of a failure: it is recorded and the work goes on.
-  void ArcFehler(std::string text);
+  // The unit's single report of a failure: it is recorded and the work goes on. A report of
+  // missing space gives the bytes needed and free beside its text, for the observer.
+  void ArcFehler(std::string text, std::uint64_t benoetigt = 0, std::int64_t frei = 0);
 
   // Archive reader.
   void ArchivOeffnen(const std::string& archivName);
@@ -113,6 +114,7 @@ class TArcZustand {
   bool OhneNachfrage = false;
   std::string Zielordner;
   std::string Mitgliedsname;
+  const TArcMitglied* Mitglied = nullptr;  // the member being handled, for the observer
 
   std::uint16_t Crc = 0;
   std::uint32_t Rest = 0;   // stored bytes of the member not yet delivered

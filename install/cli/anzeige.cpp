@@ -2,42 +2,62 @@
 
 #include <cstdio>
 
+#include "install/arc/arc_extrahieren.h"
+#include "install/arc/arc_format.h"
+#include "platform/datei/systemfehler.h"
 #include "platform/zeichensatz/cp850.h"
+#include "platform/zeichensatz/utf8.h"
 
 namespace deplox {
 namespace {
 
-// Length of the valid UTF-8 sequence at `i`, or 0.
-std::size_t Utf8Laenge(std::string_view t, std::size_t i) {
-  const auto b = static_cast<unsigned char>(t[i]);
-  std::size_t n = 0;
-  if (b < 0x80) return 1;
-  if (b >= 0xC2 && b <= 0xDF) n = 2;
-  else if (b >= 0xE0 && b <= 0xEF) n = 3;
-  else if (b >= 0xF0 && b <= 0xF4) n = 4;
-  else return 0;
-  if (i + n > t.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k)
-    if ((static_cast<unsigned char>(t[i + k]) & 0xC0) != 0x80) return 0;
-  return n;
+// "(12 Bytes nötig, 5 frei)"
+std::string PlatzGrund(const TArcMeldung& meldung) {
+  std::string grund = "(" + std::to_string(meldung.Benoetigt) + " Bytes nötig, ";
+  if (meldung.Frei < 0) return grund + "freier Platz unbekannt)";
+  return grund + std::to_string(meldung.Frei) + " frei)";
 }
 
 }  // namespace
 
 std::string AnzeigeText(std::string_view text) {
-  std::string aus;
+  std::string utf8;
   std::size_t i = 0;
+  char32_t zeichen = 0;
   while (i < text.size()) {
-    const std::size_t n = Utf8Laenge(text, i);
+    const std::size_t n = plattform::Utf8Lesen(text, i, zeichen);
     if (n > 0) {
-      aus.append(text.substr(i, n));
+      utf8.append(text.substr(i, n));
       i += n;
     } else {
-      aus += plattform::Cp850ZuUtf8(text.substr(i, 1));
+      utf8 += plattform::Cp850ZuUtf8(text.substr(i, 1));
       ++i;
     }
   }
-  return aus;
+  return plattform::Sichtbar(utf8);
+}
+
+std::string NamensText(const TArcEintrag& eintrag) { return plattform::Sichtbar(plattform::Cp850ZuUtf8(NameText(eintrag))); }
+
+std::string MeldungsText(const TArcMeldung& meldung, std::string_view zielordner, bool mitName) {
+  const TArcMitglied* m = meldung.Mitglied;
+  const auto genannt = [&](std::string text) {
+    if (mitName && m) text += ": " + NamensText(m->Eintrag);
+    return text;
+  };
+  if (meldung.Text == kMeldungUnbekannt && m) {
+    const std::string methode = std::to_string(m->MethodeImArchiv);
+    if (m->MethodeImArchiv >= arc::kErsteUnbekannteMethode) return genannt("Unbekannte Methode " + methode);
+    return genannt("Falsche Codebreite bei Methode " + methode) + " (mit 12 Bit gelesen)";
+  }
+  if (meldung.Text == kMeldungMediumVoll && m) return genannt(std::string(kMeldungMediumVoll)) + " " + PlatzGrund(meldung);
+  if (meldung.Text == kMeldungZuwenigSpeicher && !zielordner.empty())
+    return std::string(kMeldungZuwenigSpeicher) + ": " + plattform::Sichtbar(zielordner) + " " + PlatzGrund(meldung);
+  return AnzeigeText(meldung.Text);
+}
+
+std::string DateifehlerText(int fehlernummer, std::string_view vorgang, std::string_view name) {
+  return std::string(vorgang) + ": " + plattform::Sichtbar(name) + " (" + plattform::SystemfehlerText(fehlernummer) + ")";
 }
 
 std::string DosDatum(std::uint16_t datum) {

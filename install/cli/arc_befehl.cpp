@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <iomanip>
@@ -19,7 +21,7 @@
 #include "install/cli/host_dateisystem.h"
 #include "install/cli/terminal_nachfrage.h"
 #include "platform/befehlszeile/optionen.h"
-#include "platform/zeichensatz/cp850.h"
+#include "platform/zeichensatz/utf8.h"
 
 namespace deplox {
 
@@ -79,6 +81,9 @@ std::string Quote(std::uint64_t gepackt, std::uint64_t entpackt) {
   return std::to_string((gepackt * 100 + entpackt / 2) / entpackt) + "%";
 }
 
+// A number right-aligned in its column, with a blank before it however long it is.
+std::string Zahlspalte(const std::string& zahl, std::size_t breite) { return Spalte(" " + zahl, breite, true); }
+
 std::string Hex4(std::uint16_t wert) {
   std::ostringstream s;
   s << std::uppercase << std::hex << std::setw(4) << std::setfill('0') << wert;
@@ -102,15 +107,14 @@ int Auflisten(const std::string& archiv, std::ostream& aus, std::ostream& fehler
     const TArcEintrag& e = m.Eintrag;
     gepackt += e.Groesse;
     entpackt += e.Laenge;
-    aus << Spalte(plattform::Cp850ZuUtf8(NameText(e)), 13) << "  " << Spalte(Methode(m), 26)
-        << Spalte(std::to_string(e.Groesse), 10, true) << Spalte(std::to_string(e.Laenge), 11, true)
-        << Spalte(Quote(e.Groesse, e.Laenge), 7, true) << "  " << DosDatum(e.Datum) << "  " << DosZeit(e.Zeit)
-        << "  " << Hex4(e.Crc) << '\n';
+    aus << Spalte(NamensText(e), 13) << "  " << Spalte(Methode(m), 26) << Zahlspalte(std::to_string(e.Groesse), 10)
+        << Zahlspalte(std::to_string(e.Laenge), 11) << Zahlspalte(Quote(e.Groesse, e.Laenge), 7) << "  "
+        << DosDatum(e.Datum) << "  " << DosZeit(e.Zeit) << "  " << Hex4(e.Crc) << '\n';
   }
   const std::size_t n = inhalt.Mitglieder.size();
   aus << Spalte("Summe: " + std::to_string(n) + (n == 1 ? " Datei" : " Dateien"), 41)
-      << Spalte(std::to_string(gepackt), 10, true) << Spalte(std::to_string(entpackt), 11, true)
-      << Spalte(Quote(gepackt, entpackt), 7, true) << '\n';
+      << Zahlspalte(std::to_string(gepackt), 10) << Zahlspalte(std::to_string(entpackt), 11)
+      << Zahlspalte(Quote(gepackt, entpackt), 7) << '\n';
   Melden(fehler, inhalt.Bericht);
   return inhalt.Bericht.Fehler() ? kAusgangFehler : kAusgangOk;
 }
@@ -122,13 +126,14 @@ class TPruefung : public TArcBeobachter {
   void MitgliedBeginnt(const TArcMitglied& m, const std::string&) override {
     imMitglied_ = true;
     meldungen_.clear();
-    name_ = plattform::Cp850ZuUtf8(NameText(m.Eintrag));
+    name_ = NamensText(m.Eintrag);
   }
-  void Gemeldet(const std::string& text) override {
+  // The line names the member already.
+  void Gemeldet(const TArcMeldung& meldung) override {
     if (imMitglied_)
-      meldungen_ += (meldungen_.empty() ? "" : "; ") + AnzeigeText(text);
+      meldungen_ += (meldungen_.empty() ? "" : "; ") + MeldungsText(meldung, "", false);
     else
-      fehler_ << AnzeigeText(text) << '\n';
+      fehler_ << MeldungsText(meldung, "") << '\n';
   }
   void MitgliedBeendet(const TArcMitglied&, const std::string&) override {
     aus_ << name_ << ": " << (meldungen_.empty() ? "OK" : meldungen_) << '\n';
@@ -145,26 +150,34 @@ class TPruefung : public TArcBeobachter {
 
 class TExtraktion : public TArcBeobachter {
  public:
-  TExtraktion(std::ostream& aus, std::ostream& fehler, const THostDateisystem& dateisystem, bool zeit)
-      : aus_(aus), fehler_(fehler), dateisystem_(dateisystem), zeit_(zeit) {}
+  TExtraktion(std::ostream& aus, std::ostream& fehler, const THostDateisystem& dateisystem, std::string ziel,
+              bool zeit)
+      : aus_(aus), fehler_(fehler), dateisystem_(dateisystem), ziel_(std::move(ziel)), zeit_(zeit) {}
   void MitgliedBeginnt(const TArcMitglied&, const std::string& zeile) override {
     aus_ << AnzeigeText(zeile) << '\n' << std::flush;
   }
-  void Gemeldet(const std::string& text) override { fehler_ << AnzeigeText(text) << '\n' << std::flush; }
+  void Gemeldet(const TArcMeldung& meldung) override { fehler_ << MeldungsText(meldung, ziel_) << '\n' << std::flush; }
   void MitgliedBeendet(const TArcMitglied& m, const std::string& zielpfad) override {
     if (zeit_ && m.Eintrag.Datum != 0) ZeitSetzen(dateisystem_.HostPfad(zielpfad), m.Eintrag.Datum, m.Eintrag.Zeit);
   }
 
  private:
-  // DOS times are local times.
+  // DOS times are local times. An impossible one (month 13, 31:63:62, 29.02.2025) is not
+  // applied: mktime would make some other time of it.
   static void ZeitSetzen(const std::string& pfad, std::uint16_t datum, std::uint16_t zeit) {
+    const std::chrono::year_month_day tag{std::chrono::year{1980 + (datum >> 9)}, std::chrono::month{(datum >> 5) & 15u},
+                                          std::chrono::day{datum & 31u}};
+    const int stunde = zeit >> 11;
+    const int minute = (zeit >> 5) & 63;
+    const int sekunde = (zeit & 31) * 2;
+    if (!tag.ok() || stunde > 23 || minute > 59 || sekunde > 59) return;
     std::tm t{};
     t.tm_year = 80 + (datum >> 9);
     t.tm_mon = ((datum >> 5) & 15) - 1;
     t.tm_mday = datum & 31;
-    t.tm_hour = zeit >> 11;
-    t.tm_min = (zeit >> 5) & 63;
-    t.tm_sec = (zeit & 31) * 2;
+    t.tm_hour = stunde;
+    t.tm_min = minute;
+    t.tm_sec = sekunde;
     t.tm_isdst = -1;
     const std::time_t sekunden = std::mktime(&t);
     if (sekunden == static_cast<std::time_t>(-1)) return;
@@ -174,6 +187,7 @@ class TExtraktion : public TArcBeobachter {
   std::ostream& aus_;
   std::ostream& fehler_;
   const THostDateisystem& dateisystem_;
+  std::string ziel_;
   bool zeit_;
 };
 
@@ -193,14 +207,16 @@ int Extrahieren(const TAufruf& a, std::ostream& aus, std::ostream& fehler, std::
   if (!fs::is_directory(ziel, fehlercode)) {
     fs::create_directories(ziel, fehlercode);
     if (!fs::is_directory(ziel, fehlercode)) {
-      fehler << "deplox: Zielordner kann nicht angelegt werden: " << ziel << '\n';
+      const int nummer = fehlercode ? fehlercode.value() : ENOTDIR;
+      fehler << "deplox: " << DateifehlerText(nummer, "Zielordner kann nicht angelegt werden", ziel) << '\n';
       return kAusgangFehler;
     }
   }
   const std::string name = NameFuerDieEinheit(archiv);
   THostDateisystem dateisystem(name, archiv, ziel, false);
-  TTerminalNachfrage frage(ein, fehler, terminal, [&dateisystem](const std::string& p) { return dateisystem.HostPfad(p); });
-  TExtraktion extraktion(aus, fehler, dateisystem, a.Zeit);
+  TTerminalNachfrage frage(ein, fehler, terminal,
+                          [&dateisystem](const std::string& p) { return plattform::Sichtbar(dateisystem.HostPfad(p)); });
+  TExtraktion extraktion(aus, fehler, dateisystem, ziel, a.Zeit);
   const TArcBericht bericht = ArcExtrahieren(name, kHostZiel, a.Ueberschreiben, {dateisystem, frage, &extraktion});
   return bericht.Fehler() ? kAusgangFehler : kAusgangOk;
 }

@@ -11,9 +11,18 @@
 #include <utility>
 
 #include "install/arc/datei_fehler.h"
+#include "install/cli/anzeige.h"
 #include "platform/zeichensatz/cp850.h"
 
 namespace deplox {
+namespace {
+
+constexpr std::string_view kAnlegen = "Datei kann nicht angelegt werden";
+constexpr std::string_view kSchreiben = "Datei kann nicht geschrieben werden";
+constexpr std::string_view kSchliessen = "Datei kann nicht geschlossen werden";
+constexpr std::string_view kLoeschen = "Datei kann nicht gelöscht werden";
+
+}  // namespace
 
 THostDateisystem::THostDateisystem(std::string archivName, std::string archivPfad, std::string zielordner,
                                    bool nurPruefen)
@@ -32,6 +41,15 @@ std::string THostDateisystem::HostPfad(const std::string& pfad) const {
   if (pfad == archivName_) return archivPfad_;
   if (pfad.rfind(kHostZiel, 0) == 0) return zielordner_ + "/" + plattform::Cp850ZuUtf8(pfad.substr(kHostZiel.size()));
   return pfad;
+}
+
+std::string THostDateisystem::AnzeigeName(const std::string& pfad) const {
+  if (pfad.rfind(kHostZiel, 0) == 0) return plattform::Cp850ZuUtf8(pfad.substr(kHostZiel.size()));
+  return HostPfad(pfad);
+}
+
+void THostDateisystem::Dateifehler(int fehlernummer, std::string_view vorgang, const std::string& pfad) const {
+  throw EDateiFehler(fehlernummer, HostPfad(pfad), DateifehlerText(fehlernummer, vorgang, AnzeigeName(pfad)));
 }
 
 bool THostDateisystem::NameBindbar(const std::string& pfad) {
@@ -71,7 +89,7 @@ bool THostDateisystem::Vorhanden(const std::string& pfad) {
   if (nurPruefen_) return false;
   const int fd = ::open(HostPfad(pfad).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
-  if (::close(fd) != 0) throw EDateiFehler(errno, HostPfad(pfad));
+  if (::close(fd) != 0) Dateifehler(errno, kSchliessen, pfad);
   return true;
 }
 
@@ -85,10 +103,10 @@ TDateiNummer THostDateisystem::Anlegen(const std::string& pfad) {
   // name is not written through, and an archive of that name that is being read stays intact
   // for the reader.
   if (::unlink(host.c_str()) != 0 && errno != ENOENT && errno != EISDIR && errno != EPERM)
-    throw EDateiFehler(errno, host);
+    Dateifehler(errno, kAnlegen, pfad);
   const int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (fd < 0) throw EDateiFehler(errno, host);
-  ausgaben_[fd] = host;
+  if (fd < 0) Dateifehler(errno, kAnlegen, pfad);
+  ausgaben_[fd] = pfad;
   return fd;
 }
 
@@ -104,7 +122,8 @@ std::size_t THostDateisystem::Schreiben(TDateiNummer datei, const std::uint8_t* 
     if (n < 0 && errno == EINTR) continue;
     // A full medium completes the write short; anything else is a file error.
     if (n == 0 || errno == ENOSPC || errno == EDQUOT) break;
-    throw EDateiFehler(errno, ausgaben_.count(datei) ? ausgaben_[datei] : std::string());
+    const int fehlernummer = errno;
+    Dateifehler(fehlernummer, kSchreiben, ausgaben_.count(datei) ? ausgaben_[datei] : std::string());
   }
   return fertig;
 }
@@ -115,14 +134,14 @@ void THostDateisystem::Schliessen(TDateiNummer datei) {
     ::close(datei);  // the archive: closing it never fails the run
     return;
   }
-  const std::string host = it->second;
+  const std::string pfad = it->second;
   ausgaben_.erase(it);
   if (nurPruefen_) return;
-  if (::close(datei) != 0) throw EDateiFehler(errno, host);
+  if (::close(datei) != 0) Dateifehler(errno, kSchliessen, pfad);
 }
 
 void THostDateisystem::Loeschen(const std::string& pfad) {
-  if (::unlink(HostPfad(pfad).c_str()) != 0) throw EDateiFehler(errno, HostPfad(pfad));
+  if (::unlink(HostPfad(pfad).c_str()) != 0) Dateifehler(errno, kLoeschen, pfad);
 }
 
 std::int64_t THostDateisystem::FreierPlatz(int laufwerk) {

@@ -4,6 +4,7 @@
 // converted from code page 850 to UTF-8 where they become host file names.
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "install/arc/dateisystem.h"
 
@@ -20,6 +21,8 @@ class THostDateisystem : public TArcDateisystem {
 
   // The host path of one of the unit's paths.
   std::string HostPfad(const std::string& pfad) const;
+  // The name a message gives it (UTF-8): a member by its own name, anything else by its host path.
+  std::string AnzeigeName(const std::string& pfad) const;
 
   bool NameBindbar(const std::string& pfad) override;
   TDateiNummer Oeffnen(const std::string& pfad) override;
@@ -37,7 +40,9 @@ class THostDateisystem : public TArcDateisystem {
   std::string archivPfad_;
   std::string zielordner_;
   bool nurPruefen_;
-  std::map<TDateiNummer, std::string> ausgaben_;  // open output files and their host paths
+  [[noreturn]] void Dateifehler(int fehlernummer, std::string_view vorgang, const std::string& pfad) const;
+
+  std::map<TDateiNummer, std::string> ausgaben_;  // open output files and their paths in the unit
   TDateiNummer naechsteAttrappe_ = 1 << 20;
 };
 

@@ -34,6 +34,13 @@ char ZuCp850(char32_t z) {
   return '?';
 }
 
+// Latin-1 capitals lie 0x20 below their small letters, except for the sign U+00F7.
+char32_t Gross(char32_t z) {
+  if (z >= U'a' && z <= U'z') return z - 0x20;
+  if (z >= 0xE0 && z <= 0xFE && z != 0xF7) return z - 0x20;
+  return z;
+}
+
 }  // namespace
 
 char32_t Cp850Zeichen(unsigned char byte) {
@@ -50,6 +57,12 @@ std::string Cp850ZuUtf8(std::string_view text) {
 
 std::string Utf8ZuCp850(std::string_view text, TUngueltigesUtf8 regel) {
   return Utf8InCodepage(text, ZuCp850, regel);
+}
+
+char Cp850Gross(char byte) {
+  const char32_t gross = Gross(Cp850Zeichen(static_cast<unsigned char>(byte)));
+  const char b = ZuCp850(gross);
+  return b != '?' ? b : byte;
 }
 
 }  // namespace plattform

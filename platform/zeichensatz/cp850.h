@@ -17,4 +17,8 @@ std::string Utf8ZuCp850(std::string_view text, TUngueltigesUtf8 regel);
 // The Unicode code point of one code page 850 byte.
 char32_t Cp850Zeichen(unsigned char byte);
 
+// The capital of a cp850 letter where the code page holds one (as DOS upper-cases file
+// names: ä gives Ä); every other byte comes back unchanged.
+char Cp850Gross(char byte);
+
 }  // namespace plattform

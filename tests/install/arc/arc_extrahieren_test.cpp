@@ -224,6 +224,18 @@ TEST(ArcPlatz, PruefungenSindStreng) {
   }
 }
 
+TEST(ArcPlatz, MeldungenTragenMitgliedUndZahlen) {
+  TTestMitglied falsch = Gespeichert("C.TXT", "12");
+  falsch.Crc ^= 1;
+  TLauf lauf;
+  lauf.Fs.FreiVorgabe = 7;
+  lauf.Extrahieren(Archiv({Gespeichert("A.TXT", "12345"), Gespeichert("B.TXT", "1234567"), falsch}));
+  using U = TMitschrift::TUmstand;
+  EXPECT_THAT(lauf.Mitschrift.Umstaende, ElementsAre(U{"", 14, 7}, U{"B.TXT", 7, 7}, U{"C.TXT", 0, 0}));
+  EXPECT_THAT(lauf.Mitschrift.Zeilen, ElementsAre("! Zuwenig Speicher", "Extracting  : A.TXT", "! Speichermedium ist voll",
+                                                  "Extracting  : C.TXT", "! CRC-Fehler"));
+}
+
 class ArcUeberschreiben : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -12,9 +12,12 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <optional>
 #include <set>
 
 #include "install/arc/arc_inhalt.h"
+#include "install/arc/arc_schreiben.h"
+#include "tests/install/arc/speicher_ports.h"
 #include "tests/install/arc/inhalte.h"
 #include "tests/install/arc/testlauf.h"
 
@@ -23,13 +26,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool ArcVorhanden() {
+bool Vorhanden(const std::string& programm) {
   const char* pfad = std::getenv("PATH");
   std::string rest = pfad ? pfad : "/usr/bin:/bin";
   std::size_t anfang = 0;
   while (anfang <= rest.size()) {
     const std::size_t ende = std::min(rest.find(':', anfang), rest.size());
-    const fs::path kandidat = fs::path(rest.substr(anfang, ende - anfang)) / "arc";
+    const fs::path kandidat = fs::path(rest.substr(anfang, ende - anfang)) / programm;
     if (::access(kandidat.c_str(), X_OK) == 0) return true;
     anfang = ende + 1;
   }
@@ -48,7 +51,7 @@ TBytes Schief(std::size_t laenge, unsigned saat) {
 class DebianArc : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ArcVorhanden()) GTEST_SKIP() << "Debians arc ist nicht installiert";
+    if (!Vorhanden("arc")) GTEST_SKIP() << "Debians arc ist nicht installiert";
     ordner = fs::temp_directory_path() / ("deplox_arc_" + std::to_string(::getpid()) + "_" +
                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(ordner);
@@ -58,10 +61,11 @@ class DebianArc : public ::testing::Test {
     if (!ordner.empty()) fs::remove_all(ordner);
   }
 
-  // Runs arc in `in` (which the caller made empty or fills with exactly the inputs).
-  int Arc(const fs::path& in, const std::string& argumente) {
+  // Runs arc (or another peer) in `in` (which the caller made empty or fills with exactly
+  // the inputs).
+  int Arc(const fs::path& in, const std::string& argumente, const std::string& programm = "arc") {
     const std::string befehl =
-        "cd '" + in.string() + "' && timeout 120 arc " + argumente + " </dev/null >/dev/null 2>&1";
+        "cd '" + in.string() + "' && timeout 120 " + programm + " " + argumente + " </dev/null >/dev/null 2>&1";
     const int status = std::system(befehl.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -71,6 +75,14 @@ class DebianArc : public ::testing::Test {
   static TBytes Lesen(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     return TBytes(std::istreambuf_iterator<char>(f), {});
+  }
+
+  // nomarch writes the names in small letters.
+  static TBytes Ausgepackt(const fs::path& in, const std::string& name) {
+    if (fs::exists(in / name)) return Lesen(in / name);
+    std::string klein = name;
+    for (char& c : klein) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return Lesen(in / klein);
   }
 
   fs::path ordner;
@@ -160,6 +172,61 @@ TEST_F(DebianArc, ArcXLiestDieArchiveDerTestkodierer) {
       EXPECT_EQ(Lesen(aus / i.Name), i.Daten) << "Methode " << methode << " " << i.Name;
     }
   }
+}
+
+// Archives of the unit's own writer, every method and the chosen one, read by the three
+// peers. unar goes wrong on arc's own archives when a crunched member with clear codes
+// follows another member, so it gets one archive per member; and it fails every member whose
+// stored bytes outnumber its decoded ones, which only a forced method makes: those are
+// counted, not failed.
+TEST_F(DebianArc, UnsereArchiveLesenArcNomarchUndUnar) {
+  if (!Vorhanden("nomarch") || !Vorhanden("unar")) GTEST_SKIP() << "nomarch oder unar ist nicht installiert";
+  std::vector<TInhalt> inhalte = Inhalte();
+  inhalte.push_back({"SCHIEF.DAT", Schief(20000, 1)});
+  inhalte.push_back({"NULL.DAT", TBytes(65000, 0)});
+  inhalte.push_back({"ZUFALL2.BIN", []{ TBytes t(130001); std::mt19937 z(3); for (auto& b : t) b = static_cast<std::uint8_t>(z()); return t; }()});
+  int unarFehler = 0;
+  struct Art {
+    std::optional<std::uint8_t> Methode;
+    bool Squash;
+  };
+  for (const Art& art : {Art{2, false}, Art{3, false}, Art{4, false}, Art{8, false}, Art{9, true}, Art{{}, false},
+                         Art{{}, true}}) {
+    const std::string wozu = art.Methode ? Nummeriert("m", *art.Methode, "") : (art.Squash ? "wahl_q" : "wahl");
+    auto schreiben = [&](const std::vector<TInhalt>& welche) {
+      std::vector<std::unique_ptr<TSpeicherQuelle>> quellen;
+      std::vector<TArcNeueDatei> dateien;
+      for (const TInhalt& i : welche) {
+        quellen.push_back(std::make_unique<TSpeicherQuelle>(i.Daten));
+        dateien.push_back({i.Name, 0x5D94, 0x4309, quellen.back().get()});
+      }
+      TSpeicherAusgabe aus;
+      const std::vector<TArcMitglied> mitglieder = ArcSchreiben(dateien, aus, {art.Squash, art.Methode});
+      return std::pair(aus.Daten, mitglieder);
+    };
+    const fs::path archiv = ordner / (wozu + ".arc");
+    Schreiben(archiv, schreiben(inhalte).first);
+    for (const std::string programm : {"arc x", "nomarch"}) {
+      const fs::path aus = ordner / (wozu + "_" + programm.substr(0, 3));
+      fs::create_directories(aus);
+      Arc(aus, archiv.string(), programm);
+      for (const TInhalt& i : inhalte) EXPECT_EQ(Ausgepackt(aus, i.Name), i.Daten) << programm << " " << wozu << " " << i.Name;
+    }
+    for (const TInhalt& i : inhalte) {
+      const fs::path einzeln = ordner / (wozu + "_" + i.Name + ".arc");
+      const auto [bytes, mitglieder] = schreiben({i});
+      Schreiben(einzeln, bytes);
+      const fs::path aus = ordner / (wozu + "_unar_" + i.Name);
+      Arc(ordner, "-q -D -o '" + aus.string() + "' '" + einzeln.string() + "'", "unar");
+      const TArcEintrag& e = mitglieder.at(0).Eintrag;
+      if (e.Groesse <= e.Laenge) {
+        EXPECT_EQ(Ausgepackt(aus, i.Name), i.Daten) << "unar " << wozu << " " << i.Name;
+      } else if (Ausgepackt(aus, i.Name) != i.Daten) {
+        ++unarFehler;
+      }
+    }
+  }
+  RecordProperty("unar_fehler", unarFehler);
 }
 
 }  // namespace

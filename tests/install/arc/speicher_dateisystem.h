@@ -52,7 +52,7 @@ class TSpeicherDateisystem : public TArcDateisystem {
   }
   TDateiNummer Anlegen(const std::string& pfad) override {
     Protokoll.push_back("Anlegen " + pfad);
-    if (AnlegenScheitert.count(pfad)) throw EDateiFehler(5, pfad);
+    if (AnlegenScheitert.count(pfad)) throw EDateiFehler(5, pfad, "Datei kann nicht angelegt werden: " + pfad);
     Dateien[pfad].clear();
     Schreibvorgaenge[pfad].clear();
     return Neu(pfad, true);
@@ -71,7 +71,7 @@ class TSpeicherDateisystem : public TArcDateisystem {
   }
   void Loeschen(const std::string& pfad) override {
     Protokoll.push_back("Loeschen " + pfad);
-    if (!Dateien.erase(pfad)) throw EDateiFehler(2, pfad);
+    if (!Dateien.erase(pfad)) throw EDateiFehler(2, pfad, "Datei kann nicht gelöscht werden: " + pfad);
   }
   std::int64_t FreierPlatz(int laufwerk) override {
     auto it = FreierPlatzJeLaufwerk.find(laufwerk);

@@ -21,7 +21,18 @@ class TMitschrift : public TArcBeobachter {
     Fortschritt.push_back(zeile);
     Zeilen.push_back(zeile);
   }
-  void Gemeldet(const std::string& text) override { Zeilen.push_back("! " + text); }
+  // What came with each report: the member's name ("" for none) and the space figures.
+  struct TUmstand {
+    std::string Mitglied;
+    std::uint64_t Benoetigt;
+    std::int64_t Frei;
+    bool operator==(const TUmstand&) const = default;
+  };
+  std::vector<TUmstand> Umstaende;
+  void Gemeldet(const TArcMeldung& meldung) override {
+    Zeilen.push_back("! " + std::string(meldung.Text));
+    Umstaende.push_back({meldung.Mitglied ? NameText(meldung.Mitglied->Eintrag) : "", meldung.Benoetigt, meldung.Frei});
+  }
 };
 
 struct TLauf {

@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "install/arc/crc16.h"
 #include "install/cli/anzeige.h"
 #include "platform/zeichensatz/cp850.h"
+#include "tests/install/arc/inhalte.h"
 #include "tests/install/arc/kodierer.h"
 
 namespace deplox::test {
@@ -213,12 +218,158 @@ TEST_F(ArcBefehlTest, BenanntePipeHaeltNichtAuf) {
   EXPECT_EQ(Lesen(ordner / "z" / "A.TXT"), Bytes("neu"));
 }
 
-TEST_F(ArcBefehlTest, DateifehlerBeendetMitMeldung) {
-  const std::string archiv = Schreiben("t.arc", Archiv({Kodiert(2, "A.TXT", Bytes("neu"))}));
-  fs::create_directories(ordner / "z" / "A.TXT");  // a folder where the file should go
-  EXPECT_EQ(Aufruf({"x", "-o", archiv, (ordner / "z").string()}), kAusgangFehler);
-  EXPECT_THAT(fehler.str(), HasSubstr("deplox: E/A-Fehler "));
-  EXPECT_THAT(fehler.str(), HasSubstr("A.TXT"));
+TEST(Dateifehler, TexteDerFehlernummern) {
+  struct Fall {
+    int Nummer;
+    const char* Text;
+  };
+  const Fall faelle[] = {
+      {EEXIST, "Datei kann nicht angelegt werden: SUB (Eine Datei oder ein Ordner dieses Namens existiert schon)"},
+      {EISDIR, "Datei kann nicht angelegt werden: SUB (Ist ein Ordner)"},
+      {ENOSPC, "Datei kann nicht angelegt werden: SUB (Kein Speicherplatz mehr auf dem Datenträger)"},
+      {EROFS, "Datei kann nicht angelegt werden: SUB (Datenträger ist schreibgeschützt)"},
+      {EACCES, "Datei kann nicht angelegt werden: SUB (Zugriff verweigert)"},
+      {ENOENT, "Datei kann nicht angelegt werden: SUB (Datei oder Ordner nicht gefunden)"},
+      {EIO, "Datei kann nicht angelegt werden: SUB (Ein-/Ausgabefehler des Datenträgers)"},
+      {4711, "Datei kann nicht angelegt werden: SUB (Systemfehler 4711)"},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(DateifehlerText(f.Nummer, "Datei kann nicht angelegt werden", "SUB"), f.Text) << f.Nummer;
+  EXPECT_EQ(DateifehlerText(EIO, "Datei kann nicht geschlossen werden", "A\x1b[2J"),
+            "Datei kann nicht geschlossen werden: A\\x1b[2J (Ein-/Ausgabefehler des Datenträgers)");
+}
+
+TEST_F(ArcBefehlTest, DateifehlerNennenDateiUndGrund) {
+  const std::string archiv = Schreiben("t.arc", Archiv({Kodiert(2, "\x9A" "BER.TXT", Bytes("neu"))}));
+  Schreiben("datei", Bytes("x"));
+  struct Fall {
+    std::vector<std::string> Aufruf;
+    std::string Eingabe;
+    std::string Meldung;
+  };
+  const std::string z = (ordner / "z").string();
+  const Fall faelle[] = {
+      // A folder where the file should go: creating it over the folder, or deleting it first.
+      {{"x", "-o", archiv, z}, "",
+       "deplox: Datei kann nicht angelegt werden: ÜBER.TXT (Eine Datei oder ein Ordner dieses Namens existiert schon)\n"},
+      {{"x", archiv, z}, "o\n", "deplox: Datei kann nicht gelöscht werden: ÜBER.TXT (Ist ein Ordner)\n"},
+      {{"x", archiv, (ordner / "datei" / "z").string()}, "",
+       "deplox: Zielordner kann nicht angelegt werden: " + (ordner / "datei" / "z").string() +
+           " (Ein Teil des Pfades ist kein Ordner)\n"},
+  };
+  fs::create_directories(ordner / "z" / "ÜBER.TXT");
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(Aufruf(f.Aufruf, f.Eingabe, true), kAusgangFehler) << f.Meldung;
+    EXPECT_THAT(fehler.str(), ::testing::EndsWith(f.Meldung));
+  }
+  EXPECT_EQ(Aufruf({"x", archiv, (ordner / "datei").string()}), kAusgangFehler);
+  EXPECT_THAT(fehler.str(), ::testing::StartsWith("deplox: Zielordner kann nicht angelegt werden: " + (ordner / "datei").string() + " ("));
+}
+
+// The unit reports a single blank; the command line says what it stands for.
+TEST_F(ArcBefehlTest, LeereMeldungNenntMitgliedUndMethode) {
+  TTestMitglied unbekannt = Kodiert(2, "X.DAT", Bytes("nicht lesbar"));
+  unbekannt.Methode = 10;
+  const TBytes text = Text(3000);
+  TTestMitglied breite = Kodiert(8, "B.TXT", text);
+  breite.Gespeichert[0] = 13;
+  const std::string archiv = Schreiben("t.arc", Archiv({unbekannt, breite}));
+  EXPECT_EQ(Aufruf({"x", archiv, (ordner / "z").string()}), kAusgangFehler);
+  EXPECT_EQ(fehler.str(), "Unbekannte Methode 10: X.DAT\nFalsche Codebreite bei Methode 8: B.TXT (mit 12 Bit gelesen)\n");
+  EXPECT_EQ(Lesen(ordner / "z" / "B.TXT"), text);
+  EXPECT_EQ(Aufruf({"t", archiv}), kAusgangFehler);
+  EXPECT_EQ(aus.str(), "X.DAT: Unbekannte Methode 10\nB.TXT: Falsche Codebreite bei Methode 8 (mit 12 Bit gelesen)\n");
+}
+
+TEST(Meldungen, PlatzNenntOrdnerOderMitgliedUndZahlen) {
+  TArcMitglied b;
+  std::copy_n("B.TXT", 5, b.Eintrag.Name.begin());
+  const std::string voll = "Speichermedium ist voll";
+  const std::string zuwenig = "Zuwenig Speicher";
+  EXPECT_EQ(MeldungsText({voll, &b, 7, 5}, "dc"), "Speichermedium ist voll: B.TXT (7 Bytes nötig, 5 frei)");
+  EXPECT_EQ(MeldungsText({zuwenig, nullptr, 12, 5}, "dc"), "Zuwenig Speicher: dc (12 Bytes nötig, 5 frei)");
+  EXPECT_EQ(MeldungsText({zuwenig, nullptr, 12, -1}, "dc"), "Zuwenig Speicher: dc (12 Bytes nötig, freier Platz unbekannt)");
+  const std::string crc = "CRC-Fehler";
+  EXPECT_EQ(MeldungsText({crc, &b}, "dc"), "CRC-Fehler");
+}
+
+TEST_F(ArcBefehlTest, SteuerzeichenInNamenWerdenMaskiert) {
+  const std::string archiv = Schreiben("t.arc", Archiv({Kodiert(2, "\x1b[2JA.TXT", Bytes("a")), Kodiert(2, "\rB\x07.TXT", Bytes("b")),
+                                                        Kodiert(2, "\x1b/X", Bytes("c"))}));
+  EXPECT_EQ(Aufruf({"x", archiv, (ordner / "z").string()}), kAusgangFehler);
+  EXPECT_EQ(aus.str(), "Extracting  : \\x1b[2JA.TXT\nExtracting  : \\rB\\x07.TXT\n");
+  EXPECT_EQ(fehler.str(), "Unzulässiger Dateiname im Archiv: \\x1b/X\n");
+  EXPECT_EQ(Lesen(ordner / "z" / "\rB\x07.TXT"), Bytes("b"));
+
+  EXPECT_EQ(Aufruf({"t", archiv}), kAusgangFehler);
+  EXPECT_EQ(aus.str(), "\\x1b[2JA.TXT: OK\n\\rB\\x07.TXT: OK\n");
+
+  EXPECT_EQ(Aufruf({"l", archiv}), kAusgangOk);
+  EXPECT_THAT(aus.str(), HasSubstr("\n\\x1b[2JA.TXT   2 stored"));
+  EXPECT_THAT(aus.str(), ::testing::Not(HasSubstr("\x1b")));
+
+  // The question names the existing file escaped too.
+  EXPECT_EQ(Aufruf({"x", archiv, (ordner / "z").string()}), kAusgangFehler);
+  EXPECT_THAT(fehler.str(), HasSubstr("/z/\\rB\\x07.TXT überschreiben? [N]ein/[O]K/[A]lles N\n"));
+  EXPECT_THAT(fehler.str(), ::testing::Not(HasSubstr("\r")));
+}
+
+TEST_F(ArcBefehlTest, UnmoeglicheDosZeitBleibtUnangewendet) {
+  const auto datum = [](int jahr, int monat, int tag) { return static_cast<std::uint16_t>(((jahr - 1980) << 9) | (monat << 5) | tag); };
+  const auto zeit = [](int stunde, int minute, int sekunde) {
+    return static_cast<std::uint16_t>((stunde << 11) | (minute << 5) | (sekunde / 2));
+  };
+  struct Fall {
+    const char* Wozu;
+    std::uint16_t Datum, Zeit;
+    bool Angewendet;
+  };
+  const Fall faelle[] = {
+      {"Monat 13", datum(1996, 13, 20), zeit(14, 3, 22), false},
+      {"31:63:62", datum(1996, 12, 20), zeit(31, 63, 62), false},
+      {"29.02.2025", datum(2025, 2, 29), zeit(14, 3, 22), false},
+      {"Tag 0", datum(1996, 12, 0), zeit(14, 3, 22), false},
+      {"29.02.2024", datum(2024, 2, 29), zeit(23, 59, 58), true},
+  };
+  for (const Fall& f : faelle) {
+    TTestMitglied m = Kodiert(2, "A.TXT", Bytes("x"));
+    m.Datum = f.Datum;
+    m.Zeit = f.Zeit;
+    const fs::path z = ordner / f.Wozu;
+    EXPECT_EQ(Aufruf({"x", Schreiben("t.arc", Archiv({m})), z.string(), "--zeit"}), kAusgangOk) << f.Wozu;
+    struct stat st {};
+    ASSERT_EQ(::stat((z / "A.TXT").c_str(), &st), 0);
+    std::tm t{};
+    const std::time_t mtime = st.st_mtime;
+    ::localtime_r(&mtime, &t);
+    if (f.Angewendet) {
+      EXPECT_EQ(t.tm_year + 1900, 2024) << f.Wozu;
+      EXPECT_EQ(t.tm_mday, 29) << f.Wozu;
+    } else {
+      EXPECT_LT(std::abs(std::time(nullptr) - mtime), 600) << f.Wozu;  // the time of writing
+    }
+  }
+}
+
+TEST_F(ArcBefehlTest, ListeHaeltSpaltenBeiJederGroesseAuseinander) {
+  TTestMitglied riesig = Kodiert(2, "R.TXT", Bytes("1234"));
+  riesig.Laenge = 0xFFFFFFFFu;
+  TTestMitglied letztes = Kodiert(2, "L.TXT", Bytes("x"));
+  letztes.Groesse = 0xFFFFFFFFu;  // the last member: its data runs past the end
+  letztes.Laenge = 1;
+  const std::string archiv = Schreiben("t.arc", Archiv({riesig, riesig, riesig, letztes}, false));
+  Aufruf({"l", archiv});
+  std::vector<std::vector<std::string>> zeilen;
+  std::istringstream liste(aus.str());
+  for (std::string zeile; std::getline(liste, zeile);) {
+    std::istringstream woerter(zeile);
+    zeilen.emplace_back(std::istream_iterator<std::string>(woerter), std::istream_iterator<std::string>());
+  }
+  ASSERT_EQ(zeilen.size(), 6u);
+  EXPECT_EQ(zeilen[1], (std::vector<std::string>{"R.TXT", "2", "stored", "4", "4294967295", "0%", "00.00.1980", "00:00:00",
+                                                 CrcText(Bytes("1234"))}));
+  EXPECT_EQ(zeilen[4], (std::vector<std::string>{"L.TXT", "2", "stored", "4294967295", "1", "429496729500%", "00.00.1980",
+                                                 "00:00:00", CrcText(Bytes("x"))}));
+  EXPECT_EQ(zeilen[5], (std::vector<std::string>{"Summe:", "4", "Dateien", "4294967307", "12884901886", "33%"}));
 }
 
 TEST_F(ArcBefehlTest, FalscheAufrufeUndHilfe) {

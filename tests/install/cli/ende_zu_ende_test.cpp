@@ -1,16 +1,10 @@
 // The deplox program itself installs a set of two disks, the second swapped in when it asks,
 // with archives that Debian's arc made: the installed tree byte for byte, and a second run that
 // keeps what the user changed.
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,9 +12,8 @@
 #include <random>
 #include <sstream>
 
+#include "tests/platform/programmlauf.h"
 #include "tests/platform/temp_ordner.h"
-
-extern char** environ;
 
 namespace deplox::test {
 namespace {
@@ -63,74 +56,36 @@ std::map<std::string, std::string> Baum(const fs::path& ordner) {
   return baum;
 }
 
-// deplox with pipes on all three channels; `beimWarten` runs when it asks for a disk.
+// deplox in a dialogue: each request for a disk ends with the prompt; `beimWarten` puts the disk
+// in, then Enter. The program's environment has no XDG or DEPLOX variables but these.
 struct TAblauf {
-  int Rueckgabe = -1;
-  std::string Aus;
-  std::string Fehler;
+  testhilfe::TLauf Lauf;
   int Bitten = 0;
 };
 
-TAblauf Starten(const std::vector<std::string>& argumente, const std::vector<std::string>& umgebung,
+TAblauf Starten(const std::vector<std::string>& argumente, std::vector<std::string> umgebung,
                 const std::function<void()>& beimWarten) {
-  int ein[2], aus[2], fehler[2];
-  EXPECT_EQ(::pipe2(ein, O_CLOEXEC), 0);
-  EXPECT_EQ(::pipe2(aus, O_CLOEXEC), 0);
-  EXPECT_EQ(::pipe2(fehler, O_CLOEXEC), 0);
-  posix_spawn_file_actions_t aktionen;
-  posix_spawn_file_actions_init(&aktionen);
-  posix_spawn_file_actions_adddup2(&aktionen, ein[0], 0);
-  posix_spawn_file_actions_adddup2(&aktionen, aus[1], 1);
-  posix_spawn_file_actions_adddup2(&aktionen, fehler[1], 2);
-  std::vector<std::string> alle{DEPLOX_PROGRAMM};
-  alle.insert(alle.end(), argumente.begin(), argumente.end());
-  std::vector<char*> argv;
-  for (auto& a : alle) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> env = umgebung;
-  for (char** e = environ; *e; ++e) {
-    const std::string eintrag = *e;
-    if (eintrag.rfind("XDG_", 0) != 0 && eintrag.rfind("DEPLOX_", 0) != 0) env.push_back(eintrag);
+  for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "DEPLOX_LAUFWERKE"}) {
+    const bool gesetzt = std::any_of(umgebung.begin(), umgebung.end(), [&](const std::string& u) {
+      return u.rfind(std::string(name) + "=", 0) == 0;
+    });
+    if (!gesetzt) umgebung.emplace_back(name);
   }
-  std::vector<char*> envp;
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  pid_t pid = 0;
-  EXPECT_EQ(::posix_spawn(&pid, DEPLOX_PROGRAMM, &aktionen, nullptr, argv.data(), envp.data()), 0);
-  posix_spawn_file_actions_destroy(&aktionen);
-  ::close(ein[0]);
-  ::close(aus[1]);
-  ::close(fehler[1]);
-
   TAblauf a;
-  pollfd fds[2] = {{aus[0], POLLIN, 0}, {fehler[0], POLLIN, 0}};
+  testhilfe::TLaufArt art;
+  art.Umgebung = umgebung;
   std::size_t gesehen = 0;
-  const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while ((fds[0].fd >= 0 || fds[1].fd >= 0) && std::chrono::steady_clock::now() < ende) {
-    if (::poll(fds, 2, 1000) <= 0) continue;
-    for (int i = 0; i < 2; ++i) {
-      if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
-      char puffer[4096];
-      const ssize_t n = ::read(fds[i].fd, puffer, sizeof puffer);
-      if (n <= 0) {
-        ::close(fds[i].fd);
-        fds[i].fd = -1;
-        continue;
-      }
-      (i == 0 ? a.Aus : a.Fehler).append(puffer, static_cast<std::size_t>(n));
-    }
-    // Each request ends with the prompt; the disk goes in, then Enter.
-    const std::string bitte = "die Eingabetaste drücken: ";
-    for (std::size_t p; (p = a.Fehler.find(bitte, gesehen)) != std::string::npos; gesehen = p + bitte.size()) {
+  art.Antworten = [&](const std::string& fehler) {
+    static const std::string kBitte = "die Eingabetaste drücken: ";
+    std::string antwort;
+    for (std::size_t p; (p = fehler.find(kBitte, gesehen)) != std::string::npos; gesehen = p + kBitte.size()) {
       ++a.Bitten;
       beimWarten();
-      EXPECT_EQ(::write(ein[1], "\n", 1), 1);
+      antwort += "\n";
     }
-  }
-  ::close(ein[1]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  a.Rueckgabe = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return antwort;
+  };
+  a.Lauf = testhilfe::Ausfuehren(DEPLOX_PROGRAMM, argumente, "", art);
   return a;
 }
 
@@ -209,12 +164,12 @@ class EndeZuEnde : public ::testing::Test {
 
 TEST_F(EndeZuEnde, ZweiDiskettenMitArchivenVonArc) {
   const TAblauf erster = Installieren();
-  EXPECT_EQ(erster.Rueckgabe, 0) << erster.Fehler;
+  EXPECT_EQ(erster.Lauf.Rueckgabe, 0) << erster.Lauf.Fehler;
   EXPECT_EQ(erster.Bitten, 1);
-  EXPECT_THAT(erster.Fehler, HasSubstr("Bitte legen Sie Diskette Nr. 2 ein"));
-  EXPECT_THAT(erster.Aus, HasSubstr("Kopiere Datei SALRIX.EXE nach C:\\SALRIX\n"));
-  EXPECT_THAT(erster.Aus, HasSubstr("Entpacke Archivdatei PROGRAMM.ARC nach: C:\\SALRIX\n"));
-  EXPECT_THAT(erster.Aus, HasSubstr("Entpacke Archivdatei BEISPIEL.ARC nach: C:\\SALRIX\\DATEN\n"));
+  EXPECT_THAT(erster.Lauf.Fehler, HasSubstr("Bitte legen Sie Diskette Nr. 2 ein"));
+  EXPECT_THAT(erster.Lauf.Ausgabe, HasSubstr("Kopiere Datei SALRIX.EXE nach C:\\SALRIX\n"));
+  EXPECT_THAT(erster.Lauf.Ausgabe, HasSubstr("Entpacke Archivdatei PROGRAMM.ARC nach: C:\\SALRIX\n"));
+  EXPECT_THAT(erster.Lauf.Ausgabe, HasSubstr("Entpacke Archivdatei BEISPIEL.ARC nach: C:\\SALRIX\\DATEN\n"));
   const auto baum = Baum(c_ / "SALRIX");
   EXPECT_EQ(baum.size(), original_.size());
   for (const auto& [name, inhalt] : original_) {
@@ -226,9 +181,9 @@ TEST_F(EndeZuEnde, ZweiDiskettenMitArchivenVonArc) {
   Schreiben(c_ / "SALRIX" / "LIESMICH.TXT", "meine Notizen");
   Schreiben(c_ / "SALRIX" / "DATEN" / "SALRIX.INI", "[Alte Werte]\r\nBrutto=9999\r\n");
   const TAblauf zweiter = Installieren();
-  EXPECT_EQ(zweiter.Rueckgabe, 0) << zweiter.Fehler;
-  EXPECT_THAT(zweiter.Fehler, HasSubstr("Datei C:\\SALRIX\\LIESMICH.TXT überschreiben? Nein\n"));
-  EXPECT_THAT(zweiter.Fehler, HasSubstr("C:\\SALRIX\\DATEN\\SALRIX.INI überschreiben? Nein\n"));
+  EXPECT_EQ(zweiter.Lauf.Rueckgabe, 0) << zweiter.Lauf.Fehler;
+  EXPECT_THAT(zweiter.Lauf.Fehler, HasSubstr("Datei C:\\SALRIX\\LIESMICH.TXT überschreiben? Nein\n"));
+  EXPECT_THAT(zweiter.Lauf.Fehler, HasSubstr("C:\\SALRIX\\DATEN\\SALRIX.INI überschreiben? Nein\n"));
   EXPECT_EQ(Lesen(c_ / "SALRIX" / "LIESMICH.TXT"), "meine Notizen");
   EXPECT_EQ(Lesen(c_ / "SALRIX" / "DATEN" / "SALRIX.INI"), "[Alte Werte]\r\nBrutto=9999\r\n");
   EXPECT_EQ(Baum(c_ / "SALRIX").size(), original_.size()) << "nothing added";
@@ -240,18 +195,18 @@ TEST_F(EndeZuEnde, OhneZweiteDisketteBrichtDieEingabeAb) {
   const TAblauf a = Starten({"--unbeaufsichtigt", "PATH=" + laufwerk_.string(), "--ziel", "C:\\ANDERS"},
                             {"DEPLOX_LAUFWERKE=C=" + c_.string(), "XDG_CONFIG_HOME=" + (t / "konfig").string()},
                             [] {});
-  EXPECT_EQ(a.Rueckgabe, 1);
+  EXPECT_EQ(a.Lauf.Rueckgabe, 1);
   EXPECT_EQ(a.Bitten, 5) << "five tries, each answered with Enter";
-  EXPECT_THAT(a.Fehler, HasSubstr("Keine gültige Diskette oder falsches Verzeichnis\n"));
+  EXPECT_THAT(a.Lauf.Fehler, HasSubstr("Keine gültige Diskette oder falsches Verzeichnis\n"));
   EXPECT_TRUE(fs::exists(c_ / "ANDERS" / "SALRIX.EXE")) << "what disk 1 brought stays";
 }
 
 TEST(DeploxAufruf, HilfeUndFalscheAufrufe) {
   const auto lauf = [](std::vector<std::string> argumente) { return Starten(argumente, {}, [] {}); };
   const TAblauf hilfe = lauf({"--help"});
-  EXPECT_EQ(hilfe.Rueckgabe, 0);
-  EXPECT_THAT(hilfe.Aus, HasSubstr("deplox --unbeaufsichtigt [PATH=ORDNER] [--ziel DOSPFAD] [--daten DOSPFAD]"));
-  EXPECT_THAT(hilfe.Aus, HasSubstr("Rückgabewert: 0 alles installiert, 1"));
+  EXPECT_EQ(hilfe.Lauf.Rueckgabe, 0);
+  EXPECT_THAT(hilfe.Lauf.Ausgabe, HasSubstr("deplox --unbeaufsichtigt [PATH=ORDNER] [--ziel DOSPFAD] [--daten DOSPFAD]"));
+  EXPECT_THAT(hilfe.Lauf.Ausgabe, HasSubstr("Rückgabewert: 0 alles installiert, 1"));
   struct Fall {
     std::vector<std::string> argumente;
     const char* meldung;
@@ -266,8 +221,8 @@ TEST(DeploxAufruf, HilfeUndFalscheAufrufe) {
   };
   for (const Fall& f : faelle) {
     const TAblauf a = lauf(f.argumente);
-    EXPECT_EQ(a.Rueckgabe, 2) << f.meldung;
-    EXPECT_EQ(a.Fehler, f.meldung);
+    EXPECT_EQ(a.Lauf.Rueckgabe, 2) << f.meldung;
+    EXPECT_EQ(a.Lauf.Fehler, f.meldung);
   }
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+// The DOS date and time of a member header: local time, two-second steps, 1980 to 2107.
+#include <cstdint>
+#include <ctime>
+
+namespace deplox::arc {
+
+struct TDosZeit {
+  std::uint16_t Datum = 0;  // (year - 1980) << 9 | month << 5 | day
+  std::uint16_t Zeit = 0;   // hour << 11 | minute << 5 | second / 2
+};
+
+// Times before 1980 become its first second, times after 2107 its last.
+TDosZeit DosZeitstempel(std::time_t zeit);
+
+}  // namespace deplox::arc
