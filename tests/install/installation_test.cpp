@@ -8,7 +8,8 @@
 #include <set>
 
 #include "platform/dos/ea_fehler.h"
-#include "platform/windows/windows_aufrufe.h"
+#include "platform/meldung/meldungs_skript.h"
+#include "platform/windows/windows_aufzeichnung.h"
 #include "tests/install/arc/kodierer.h"
 #include "tests/install/installer_testhilfe.h"
 
@@ -28,17 +29,6 @@ class THandelndesSkript : public plattform::TMeldungsSkript {
     if (Beim) Beim(m);
     return TMeldungsSkript::Frage(m);
   }
-};
-
-class TSignale : public plattform::TWindowsAufrufe {
- public:
-  TSignale() : vorher_(plattform::WindowsAufrufeSetzen(this)) {}
-  ~TSignale() override { plattform::WindowsAufrufeSetzen(vorher_); }
-  void MessageBeep(unsigned art) override { Toene.push_back(art); }
-  std::vector<unsigned> Toene;
-
- private:
-  plattform::TWindowsAufrufe* vorher_;
 };
 
 // A medium that fills up after `Platz` bytes of the targets whose name holds `VollBei`, and a
@@ -117,7 +107,7 @@ class Installation : public TInstallerTest {
 
   std::optional<TStoerDateisystem> stoer_;
   THandelndesSkript skript_;
-  TSignale signale_;
+  plattform::TWindowsAufzeichnung signale_;
 };
 
 const std::string kSkript =
@@ -458,7 +448,7 @@ TEST_F(Installation, DreiDiskettenMitKennungen) {
       EXPECT_EQ(m.titel, "installer_tests") << "the plain box carries the program's file name";
       EXPECT_EQ(m.knoepfe, std::vector<TKnopf>{TKnopf::OK});
     }
-  EXPECT_EQ(signale_.Toene, (std::vector<unsigned>{0x20, 0x20, 0x20}));
+  EXPECT_EQ(signale_.Toene(), (std::vector<unsigned>{0x20, 0x20, 0x20}));
   EXPECT_EQ(Namen(c_ / "APPKIT"), (std::set<std::string>{"EINS.TXT", "ZWEI.TXT", "DREI.TXT", "DISK2.ID", "disk3.id"}));
   EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "EINS.TXT"), "1 von Diskette 2")
       << "copied from disk 1 and again from disk 2 without a question: the contents were taken at the start";
@@ -473,7 +463,7 @@ TEST_F(Installation, FuenfFehlversucheGebenZeile6) {
   for (int i = 0; i < 5; ++i) erwartet.push_back("Bitte legen Sie Diskette Nr. 2 ein");
   erwartet.push_back("Keine g\xFCltige Diskette oder falsches Verzeichnis");
   EXPECT_EQ(Texte(), erwartet);
-  EXPECT_EQ(signale_.Toene.size(), 5u);
+  EXPECT_EQ(signale_.Toene().size(), 5u);
   EXPECT_EQ(fenster_.LetzteDiskettenFertig, 0);
 }
 
