@@ -17,7 +17,7 @@ VOKABULAR = {
     "reports": ["calc/reports/"],
     "window": ["calc/window/"],
     "archive unit": ["install/arc/"],
-    "platform": ["platform/", "platform/fenster/"],
+    "platform": ["platform/*"],  # every row of the platform
     "platform (core)": ["platform/"],
     "Qt": [],
 }
@@ -42,6 +42,11 @@ def tabelle_lesen(text):
             erlaubt.update(VOKABULAR[wort])
             qt = qt or wort == "Qt"
         zeilen[ordner] = (erlaubt, qt)
+    alle = [o for o in zeilen if o.startswith("platform/")]
+    for erlaubt, _ in zeilen.values():
+        if "platform/*" in erlaubt:
+            erlaubt.discard("platform/*")
+            erlaubt.update(alle)
     return zeilen
 
 
