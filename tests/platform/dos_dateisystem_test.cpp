@@ -262,8 +262,8 @@ TEST_F(DosDateisystem, UebertragenBlockweiseInDenErsatz) {
   std::string gross(300000, '\0');
   for (std::size_t i = 0; i < gross.size(); ++i) gross[i] = static_cast<char>(i * 7 + i / 251);
   Schreiben(c_ / "GROSS.BIN", gross);
-  const auto quelle = dos.Oeffnen("C:\GROSS.BIN");
-  const auto ziel = dos.Ersetzen("C:\APPKIT\GROSS.BIN", quelle);
+  const auto quelle = dos.Oeffnen("C:\\GROSS.BIN");
+  const auto ziel = dos.Ersetzen("C:\\APPKIT\\GROSS.BIN", quelle);
   std::size_t summe = 0;
   for (;;) {
     const plattform::TUebertragen b = dos.Uebertragen(quelle, ziel, 100000);
