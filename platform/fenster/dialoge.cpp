@@ -37,6 +37,8 @@ class TQtDialoge : public TDialoge {
     dialog.setWindowTitle(titel);
     dialog.setLabelText(aufforderung);
     dialog.setTextValue(wert);
+    // Wide enough that the window manager can show the whole caption.
+    dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(titel) + 160);
     dialog.setOkButtonText(AusCp1252(Knopftext(TKnopf::OK)));
     dialog.setCancelButtonText(AusCp1252(Knopftext(TKnopf::Abbrechen)));
     if (auto* feld = dialog.findChild<QLineEdit*>()) feld->selectAll();

@@ -12,7 +12,9 @@
 #include <QToolButton>
 
 #include "calc/reports/lohnsteuertabelle.h"
+#include "platform/fenster/qt_drucker.h"
 #include "platform/fenster/text.h"
+#include "tests/platform/programmlauf.h"
 #include "tests/calc/window/fenster_test.h"
 
 namespace salrix::test {
@@ -236,6 +238,37 @@ TEST_F(Tabellenansicht, AbrechnungDruckenWieDasFensterSieZeigt) {
   EXPECT_EQ(drucker_.Aufrufe().size(), vorher);
   ASSERT_EQ(skript_.Meldungen().size(), 1u);
   EXPECT_EQ(skript_.Meldungen()[0].text, "Zuerst eine g\xFCltige Steuerklasse eingeben (1-6)");
+}
+
+// Through the real printer object into PDF files, as a user without a printer gets them.
+TEST_F(Tabellenansicht, EchteAusdruckeAlsPdf) {
+  TForm1& f = Starten();
+  const auto tabelle = ordner_.Pfad() / "tabelle.pdf";
+  const auto abrechnung = ordner_.Pfad() / "abrechnung.pdf";
+  plattform::TQtDrucker qt({tabelle, {}, false});
+  plattform::TDrucker* vorher = plattform::DruckerSetzen(&qt);
+  Oeffnen(f, QStringLiteral("4500"));
+  f.SpinEdit1->setValue(0);
+  skript_.Schrift(QFont(QStringLiteral("Courier New"), 6));
+  f.SpeedButton7->click();
+  f.Memo1DblClick(nullptr);
+  plattform::DruckerSetzen(vorher);
+  plattform::TQtDrucker qt2({abrechnung, {}, false});
+  vorher = plattform::DruckerSetzen(&qt2);
+  f.SpeedButton5->click();
+  plattform::DruckerSetzen(vorher);
+  EXPECT_TRUE(skript_.Meldungen().empty()) << plattform::AusCp1252(skript_.Meldungen().front().text).toStdString();
+
+  const std::string text = testhilfe::Ausfuehren("/usr/bin/pdftotext", {"-layout", tabelle.string(), "-"}).Ausgabe;
+  for (const char* muss : {"SALARIX Monatliche Lohnsteuertabelle 1996", "Lohn/", "bis DM", " 4500.15| I   |"}) {
+    EXPECT_NE(text.find(muss), std::string::npos) << muss;
+  }
+  EXPECT_NE(testhilfe::Ausfuehren("/usr/bin/pdfinfo", {tabelle.string()}).Ausgabe.find("842 x 595"), std::string::npos)
+      << "landscape";
+  const std::string blatt = testhilfe::Ausfuehren("/usr/bin/pdftotext", {abrechnung.string(), "-"}).Ausgabe;
+  for (const QLabel* l : std::initializer_list<const QLabel*>{f.Label30, f.Label23, f.Label24, f.Label9, f.Label10, f.Label26}) {
+    EXPECT_NE(blatt.find(l->text().trimmed().toStdString()), std::string::npos) << l->objectName().toStdString();
+  }
 }
 
 }  // namespace
