@@ -46,6 +46,9 @@ class TProtokollOberflaeche : public TInstallOberflaeche {
   int OptionenGezeigt = 0;
   int Geschlossen = 0;
   int LetzteDiskettenFertig = 0;
+  int NachVorneGeholt = 0;
+  int StartGesperrt = 0;
+  std::vector<std::string> Countdowns;
 
   void TextdateiZeigen(const std::string& pfad) override {
     Textdateien.push_back(pfad);
@@ -68,6 +71,9 @@ class TProtokollOberflaeche : public TInstallOberflaeche {
   void Fortschritt(const std::string& text) override { Fortschritte.push_back(text); }
   void Schliessen() override { ++Geschlossen; }
   void NachDerLetztenDiskette() override { ++LetzteDiskettenFertig; }
+  void NachVorne() override { ++NachVorneGeholt; }
+  void StartSperren() override { ++StartGesperrt; }
+  void Countdown(const std::string& text) override { Countdowns.push_back(text); }
 };
 
 inline const char* const kSystemIni = "[boot]\r\nshell=progman.exe\r\n";
