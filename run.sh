@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/pakete.sh
 cmake --preset release >/dev/null
-cmake --build --preset release
+# The two programs only: the first start does not wait for the tests and benchmarks.
+cmake --build --preset release --target salrix deplox
 programm=salrix
 if [ "${1:-}" = "deplox" ]; then programm=deplox; shift; fi
 exec "build/release/bin/$programm" "$@"

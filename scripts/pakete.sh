@@ -9,7 +9,7 @@ pakete=(
   arc nomarch unar
   clang libclang-rt-14-dev
   xvfb xauth imagemagick poppler-utils desktop-file-utils xdg-utils dbus-daemon
-  fonts-dejavu-core fonts-urw-base35 fonts-liberation
+  fonts-dejavu-core fonts-urw-base35 fonts-liberation adwaita-icon-theme
   openbox xdotool x11-xserver-utils
 )
 

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "calc/cli/befehle.h"
+#include "calc/cli/pdf_ausgabe.h"
 #include "platform/befehlszeile/ausnahmetext.h"
 #include "platform/befehlszeile/standardkanaele.h"
 #if SALRIX_MIT_FENSTER
 #include "calc/window/fenster_starten.h"
 #include "platform/fenster/anwendung.h"
+#include "platform/fenster/qt_drucker.h"
 #endif
 
 namespace {
@@ -19,8 +21,8 @@ SALRIX berechnet Nettolöhne und Lohnsteuertabellen für die Abrechnungsjahre 19
 Ohne Befehl öffnet es sein Fenster.
 
 Befehle:
-  abrechnung   eine Gehaltsabrechnung berechnen und ausgeben (auch als JSON)
-  tabelle      die monatliche Lohnsteuertabelle ausgeben (auch als CSV)
+  abrechnung   eine Gehaltsabrechnung berechnen und ausgeben (auch als JSON oder PDF)
+  tabelle      die monatliche Lohnsteuertabelle ausgeben (auch als CSV oder PDF)
   stapel       viele Gehaltsabrechnungen aus einer CSV-Datei berechnen
 
 "salrix BEFEHL --help" beschreibt die Optionen eines Befehls.
@@ -47,6 +49,9 @@ constexpr TBefehl kBefehle[] = {
 int main(int argc, char** argv) {
   using namespace salrix::cli;
   plattform::StandardkanaeleSichern();
+#if SALRIX_MIT_FENSTER
+  PdfDruckenSetzen(&plattform::InPdfDrucken);
+#endif
   const std::vector<std::string> alle(argv + 1, argv + argc);
   if (alle.empty()) {
 #if SALRIX_MIT_FENSTER

@@ -1,5 +1,5 @@
-// DEPLOX. Until the installer's window exists, the program offers the archive unit on the
-// command line.
+// DEPLOX: the unattended installation and the archive unit on the command line. The window
+// follows.
 #include <unistd.h>
 
 #include <iostream>
@@ -7,27 +7,10 @@
 #include <vector>
 
 #include "install/cli/arc_befehl.h"
+#include "install/cli/installation_befehl.h"
 #include "platform/befehlszeile/ausnahmetext.h"
 #include "platform/befehlszeile/optionen.h"
 #include "platform/befehlszeile/standardkanaele.h"
-
-namespace {
-
-const char* const kHilfe =
-    "Aufruf: deplox arc BEFEHL ARCHIV …\n"
-    "        deplox --help\n"
-    "\n"
-    "DEPLOX installiert Programme von Disketten. Bis das Installationsfenster kommt,\n"
-    "bietet deplox die Archiv-Einheit auf der Befehlszeile:\n"
-    "\n"
-    "  deplox arc l ARCHIV                 Mitglieder eines ARC-Archivs auflisten\n"
-    "  deplox arc t ARCHIV                 Mitglieder prüfen, ohne zu schreiben\n"
-    "  deplox arc x ARCHIV [ZIELORDNER] [-o|--ueberschreiben] [--zeit]\n"
-    "                                      Mitglieder extrahieren\n"
-    "\n"
-    "\"deplox arc --help\" beschreibt den Unterbefehl und seine Rückgabewerte.\n";
-
-}  // namespace
 
 int main(int argc, char** argv) {
   plattform::StandardkanaeleSichern();
@@ -35,7 +18,9 @@ int main(int argc, char** argv) {
   try {
     int rueckgabe = deplox::kAusgangOk;
     if (argumente.empty() || argumente[0] == "--help" || argumente[0] == "-h") {
-      std::cout << kHilfe;
+      std::cout << deplox::kInstallationHilfe;
+    } else if (deplox::IstInstallationsaufruf(argumente)) {
+      rueckgabe = deplox::InstallationBefehl(argumente, std::cin, std::cout, std::cerr);
     } else if (argumente[0] == "arc") {
       argumente.erase(argumente.begin());
       rueckgabe = deplox::ArcBefehl(argumente, std::cout, std::cerr, std::cin, ::isatty(STDIN_FILENO) == 1);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/fenster/qt_drucker.h"
 #include "platform/fenster/schriften.h"
 
 namespace plattform {
@@ -72,9 +73,13 @@ TAnwendung::TAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
   StartBeendet();
   SchriftersatzEinrichten();
   MeldungenSetzen(&QtMeldungen());
+  DruckerSetzen(&QtDrucker());
 }
 
-TAnwendung::~TAnwendung() { MeldungenSetzen(nullptr); }
+TAnwendung::~TAnwendung() {
+  DruckerSetzen(nullptr);
+  MeldungenSetzen(nullptr);
+}
 
 bool TAnwendung::notify(QObject* empfaenger, QEvent* ereignis) {
   try {

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "platform/dos/ea_fehler.h"
+#include "platform/meldung/meldungs_skript.h"
 #include "platform/windows/windows_aufzeichnung.h"
 #include "tests/install/arc/kodierer.h"
 #include "tests/install/installer_testhilfe.h"

@@ -14,7 +14,6 @@
 #include "install/oberflaeche.h"
 #include "install/skript_lesen.h"
 #include "platform/dos/dos_dateisystem.h"
-#include "platform/meldung/meldungs_skript.h"
 #include "tests/platform/temp_ordner.h"
 
 namespace deplox::test {
@@ -111,7 +110,6 @@ class TInstallerTest : public testing::Test {
   fs::path c_;
   plattform::TLaufwerke laufwerke_;
   std::optional<plattform::TDosDateisystem> dos_;
-  plattform::TMeldungsSkript boxen_;
   TInstallerzustand zustand_;
   TProtokollOberflaeche fenster_;
 };

@@ -18,6 +18,7 @@
 #include "platform/zeichensatz/cp850.h"
 #include "tests/install/arc/inhalte.h"
 #include "tests/install/arc/kodierer.h"
+#include "tests/platform/temp_ordner.h"
 
 namespace deplox::test {
 namespace {
@@ -27,13 +28,6 @@ using ::testing::HasSubstr;
 
 class ArcBefehlTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ordner = fs::temp_directory_path() / ("deplox_cli_" + std::to_string(::getpid()) + "_" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(ordner);
-    fs::create_directories(ordner);
-  }
-  void TearDown() override { fs::remove_all(ordner); }
 
   std::string Schreiben(const std::string& name, const TBytes& daten) {
     const fs::path p = ordner / name;
@@ -51,7 +45,8 @@ class ArcBefehlTest : public ::testing::Test {
     return ArcBefehl(argumente, aus, fehler, ein, terminal);
   }
 
-  fs::path ordner;
+  testhilfe::TTempOrdner temp;
+  fs::path ordner = temp.Pfad();
   std::ostringstream aus, fehler;
 };
 
