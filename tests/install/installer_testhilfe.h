@@ -14,6 +14,7 @@
 #include "install/oberflaeche.h"
 #include "install/skript_lesen.h"
 #include "platform/dos/dos_dateisystem.h"
+#include "platform/progman/desktop_menue.h"
 #include "tests/platform/temp_ordner.h"
 
 namespace deplox::test {
@@ -86,6 +87,8 @@ class TInstallerTest : public testing::Test {
     fs::create_directories(c_);
     laufwerke_.Setzen('A', a_);
     laufwerke_.Setzen('C', c_);
+    menue_ = {ordner_.Pfad() / "daten" / "applications", ordner_.Pfad() / "daten" / "desktop-directories",
+              ordner_.Pfad() / "konfig" / "menus" / "applications-merged"};
   }
 
   // The file system with A:\ as the current folder, made on first use.
@@ -109,6 +112,8 @@ class TInstallerTest : public testing::Test {
   fs::path a_;
   fs::path c_;
   plattform::TLaufwerke laufwerke_;
+  // The desktop menu of the tests, never the user's.
+  plattform::TMenueOrdner menue_;
   std::optional<plattform::TDosDateisystem> dos_;
   TInstallerzustand zustand_;
   TProtokollOberflaeche fenster_;

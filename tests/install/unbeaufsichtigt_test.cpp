@@ -28,8 +28,8 @@ class Unbeaufsichtigt : public TInstallerTest {
     std::istringstream ein(eingabe);
     aus_.str("");
     fehler_.str("");
-    return UnbeaufsichtigtInstallieren(aufruf, Dos(), plattform::TIniDatei::AusText("SYSTEM.INI", systemIni), ein,
-                                       aus_, fehler_);
+    return UnbeaufsichtigtInstallieren(aufruf, Dos(), plattform::TIniDatei::AusText("SYSTEM.INI", systemIni), menue_,
+                                       ein, aus_, fehler_);
   }
   std::ostringstream aus_;
   std::ostringstream fehler_;
