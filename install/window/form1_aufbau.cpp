@@ -102,7 +102,7 @@ void TForm1::SteuerelementeAnlegen() {
   // The banner: a red frame, an aqua ground and the product's name in four parts.
   Panel3 = Flaeche(flaeche, "Panel3", {65, 4, 393, 185}, Qt::red);
   Panel2 = Flaeche(Panel3, "Panel2", {8, 6, 379, 171}, Qt::cyan);
-  Panel1 = Flaeche(Panel2, "Panel1", {11, 5, 355, 137}, QColor());
+  Panel1 = Flaeche(Panel2, "Panel1", {11, 5, 355, 137}, palette().color(QPalette::Button));
   Bevel3 = Neu<QFrame>(Panel1, "Bevel3");
   Bevel3->setFrameStyle(QFrame::Box | QFrame::Sunken);
   Bevel3->setGeometry(12, 12, 331, 113);
@@ -175,6 +175,8 @@ void TForm1::SteuerelementeAnlegen() {
   Memo1->setGeometry(0, 1, 38, 277);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setReadOnly(true);
+  // Scrolled with the mouse; Enter belongs to the button beneath.
+  Memo1->setFocusPolicy(Qt::ClickFocus);
   Memo1->setFont(Schrift("MS Sans Serif", 11));
   Memo1->hide();
 
@@ -222,7 +224,11 @@ void TForm1::PlatzSchaffen() {
   Label10->resize(ueberschrift, std::max(24, Label10->sizeHint().height()));
   Panel4->resize(ueberschrift + 8, std::max(41, Label10->height() + 17));
 
-  Label8->resize(Label8->sizeHint());
+  // The countdown's longest text must fit from the start, so that the window never grows later.
+  Label8->resize(std::max(Label8->sizeHint().width(),
+                          Label8->fontMetrics().horizontalAdvance(
+                              plattform::AusCp1252(TInstallationsende::Countdowntext(10)))),
+                 Label8->sizeHint().height());
   int breite = 0;
   int hoehe = 0;
   for (QWidget* w : {static_cast<QWidget*>(Panel3), static_cast<QWidget*>(Panel4), static_cast<QWidget*>(Label8),

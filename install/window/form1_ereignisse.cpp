@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <cmath>
 
 #include "install/installation.h"
@@ -31,6 +33,15 @@ void TForm1::EreignisseVerbinden() {
   connect(BitBtn1, &QPushButton::clicked, this, Behandelt([this] { BitBtn1Click(); }));
   connect(BitBtn2, &QPushButton::clicked, this, Behandelt([this] { BitBtn2Click(); }));
   connect(About1, &QAction::triggered, this, Behandelt([this] { About1Click(); }));
+  // Enter presses the focused button, and anywhere else the OK-kind button, as on the old forms.
+  for (const int taste : {Qt::Key_Return, Qt::Key_Enter}) {
+    auto* eingabe = new QShortcut(QKeySequence(taste), this);
+    connect(eingabe, &QShortcut::activated, this, [this] {
+      auto* knopf = qobject_cast<QPushButton*>(QApplication::focusWidget());
+      if (knopf == nullptr || knopf->window() != this) knopf = BitBtn2;
+      if (knopf->isEnabled() && knopf->isVisible()) knopf->click();
+    });
+  }
 }
 
 void TForm1::FormCreate() {
@@ -43,6 +54,8 @@ void TForm1::FormCreate() {
   zustand_.StartAbbrechen = false;
   SkriptLesen(zustand_, dos_, *this, parameter_, systemIni_);
   PlatzSchaffen();
+  // Centred on the screen, as designed.
+  if (const QScreen* bildschirm = screen()) move(bildschirm->availableGeometry().center() - rect().center());
 }
 
 void TForm1::FormShow() {
@@ -55,6 +68,8 @@ void TForm1::FormShow() {
   Label21->move(Label20->x() + Label20->width(), Label21->y());
   Memo1->setGeometry(0, 0, centralWidget()->width(), 277);
   Panel5->resize(BitBtn2->x() - 2, Panel5->height());
+  // The first control the user can reach: the source field, or the button under the text.
+  (Memo1->isHidden() ? static_cast<QWidget*>(Edit1) : static_cast<QWidget*>(BitBtn2))->setFocus();
 }
 
 void TForm1::FormClose() {
@@ -132,6 +147,7 @@ bool TForm1::TextdateiVerbergen() {
   Memo1->hide();
   Panel5->hide();
   BitBtn2->setText(QStringLiteral("Starten"));
+  Edit1->setFocus();
   return true;
 }
 
@@ -176,7 +192,6 @@ void TForm1::StartSperren() {
 
 void TForm1::Countdown(const std::string& text) {
   Label8->setText(plattform::AusCp1252(text));
-  Label8->resize(Label8->sizeHint());
 }
 
 void TForm1::showEvent(QShowEvent* ereignis) {
