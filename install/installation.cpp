@@ -16,7 +16,9 @@ using plattform::TKnopf;
 using plattform::TMeldungsart;
 
 constexpr std::size_t kHoechstensDateien = 200;
-constexpr std::size_t kBlock = 8192;
+// Blocks of 8192 bytes were the old platform's limit; larger ones give the same file and the
+// same outcome on a full medium, at the speed of cp.
+constexpr std::size_t kBlock = 1 << 20;
 constexpr int kDiskettenVersuche = 5;
 
 // The messages of the run, by their row in the design's table.
@@ -312,9 +314,10 @@ bool DateiKopieren(plattform::TDosDateisystem& dos, std::string_view Quelle, std
     }
   } schliessen{dos, quelle, ziel};
 
-  std::uint8_t puffer[kBlock];
-  while (const std::size_t gelesen = dos.Lesen(quelle, puffer, kBlock)) {
-    if (dos.Schreiben(ziel, puffer, gelesen) < gelesen) return false;  // the medium is full
+  for (;;) {
+    const plattform::TUebertragen block = dos.Uebertragen(quelle, ziel, kBlock);
+    if (block.Gelesen == 0) break;
+    if (block.Geschrieben < block.Gelesen) return false;  // the medium is full
   }
   schliessen.ziel = plattform::kKeineDosDatei;
   return dos.ErsetzenAbschliessen(ziel);

@@ -150,7 +150,8 @@ TErsetzendeDatei::TErsetzendeDatei(std::filesystem::path ziel, unsigned neueRech
   } else if (errno != ENOENT) {
     Fehler(errno);
   } else {
-    rechte = static_cast<mode_t>(neueRechte & 07777) & ~Umask();
+    static const mode_t maske = Umask();  // no part of the programs changes it
+    rechte = static_cast<mode_t>(neueRechte & 07777) & ~maske;
   }
 
   sichern_ = vorhanden || sicherung == TSicherung::Immer;
@@ -187,6 +188,19 @@ void TErsetzendeDatei::Verwerfen() {
 void TErsetzendeDatei::Fehler(int fehlernummer) {
   Verwerfen();
   throw ESchreibfehler(ziel_, fehlernummer);
+}
+
+std::optional<std::size_t> TErsetzendeDatei::Uebernehmen(int quelle, std::size_t hoechstens) {
+  if (fd_ < 0) Fehler(EBADF);
+  for (;;) {
+    const ssize_t n = ::copy_file_range(quelle, nullptr, fd_, nullptr, hoechstens, 0);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    if (errno == EINTR) continue;
+    if (errno == ENOSPC || errno == EDQUOT || errno == EFBIG) Fehler(errno);
+    // Other file systems, special files, an old kernel, or a failure that the plain way will
+    // put down to the side it belongs to.
+    return std::nullopt;
+  }
 }
 
 void TErsetzendeDatei::Schreiben(std::string_view daten) {

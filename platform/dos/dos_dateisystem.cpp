@@ -6,6 +6,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 #include <utility>
@@ -134,8 +135,18 @@ std::optional<TDosDateisystem::TAufgeloest> TDosDateisystem::Aufloesen(std::stri
   const auto wurzel = laufwerke_.Ordner(dos->Laufwerk);
   if (!wurzel) return std::nullopt;
   TAufgeloest a{*dos, *wurzel};
+  // Inside the current folder the search starts where entering it ended.
+  std::size_t erster = 0;
+  const std::size_t laufwerk = static_cast<std::size_t>(dos->Laufwerk - 'A');
+  const std::vector<std::string>& hier = standort_.Ordner[laufwerk];
+  if (ordnerHost_[laufwerk] && a.Dos.Teile.size() >= hier.size() &&
+      std::equal(hier.begin(), hier.end(), a.Dos.Teile.begin())) {
+    a.Host = *ordnerHost_[laufwerk];
+    erster = hier.size();
+  }
   bool vorhanden = true;
-  for (std::string& teil : a.Dos.Teile) {
+  for (std::size_t i = erster; i < a.Dos.Teile.size(); ++i) {
+    std::string& teil = a.Dos.Teile[i];
     if (vorhanden) {
       if (const auto name = EintragFinden(a.Host, teil)) {
         a.Host /= *name;
@@ -195,6 +206,7 @@ bool TDosDateisystem::OrdnerWechseln(std::string_view pfad) {
   if (!a || !IstOrdner(a->Host)) return false;
   standort_.Laufwerk = a->Dos.Laufwerk;
   standort_.Ordner[a->Dos.Laufwerk - 'A'] = a->Dos.Teile;
+  ordnerHost_[static_cast<std::size_t>(a->Dos.Laufwerk - 'A')] = a->Host;
   return true;
 }
 
@@ -313,6 +325,31 @@ bool TDosDateisystem::ErsetzenAbschliessen(TDosDatei datei) {
     throw EEAFehler(f.Fehlernummer(), "Datei kann nicht geschlossen werden", offen.pfad);
   }
   return true;
+}
+
+TUebertragen TDosDateisystem::Uebertragen(TDosDatei quelle, TDosDatei ziel, std::size_t anzahl) {
+  const TOffen& q = Offen(quelle);
+  TOffen& z = Offen(ziel);
+  if (q.fd >= 0 && z.ersatz && z.imSystem && !z.voll) {
+    try {
+      if (const auto n = z.ersatz->Uebernehmen(q.fd, anzahl)) return {*n, *n};
+      z.imSystem = false;
+    } catch (const ESchreibfehler& f) {
+      if (!Voll(f.Fehlernummer())) throw EEAFehler(f.Fehlernummer(), "Fehler beim Schreiben von Datei", z.pfad);
+      z.voll = true;  // the temporary file is gone, the old one untouched
+      return {anzahl, 0};
+    }
+  }
+  return UebertragenMitPuffer(quelle, ziel, anzahl);
+}
+
+TUebertragen TDosDateisystem::UebertragenMitPuffer(TDosDatei quelle, TDosDatei ziel, std::size_t anzahl) {
+  constexpr std::size_t kPuffer = 128 * 1024;
+  puffer_.resize(kPuffer);
+  TUebertragen u;
+  u.Gelesen = Lesen(quelle, puffer_.data(), std::min(anzahl, kPuffer));
+  if (u.Gelesen > 0) u.Geschrieben = Schreiben(ziel, puffer_.data(), u.Gelesen);
+  return u;
 }
 
 std::size_t TDosDateisystem::Lesen(TDosDatei datei, std::uint8_t* ziel, std::size_t anzahl) {

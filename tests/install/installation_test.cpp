@@ -50,6 +50,10 @@ class TStoerDateisystem : public plattform::TDosDateisystem {
     namen_[d] = std::string(pfad);
     return d;
   }
+  // The copy through Lesen and Schreiben, where the faults are.
+  plattform::TUebertragen Uebertragen(plattform::TDosDatei quelle, plattform::TDosDatei ziel, std::size_t anzahl) override {
+    return UebertragenMitPuffer(quelle, ziel, anzahl);
+  }
   std::size_t Lesen(plattform::TDosDatei d, std::uint8_t* ziel, std::size_t anzahl) override {
     if (!LesefehlerBei.empty() && namen_[d].find(LesefehlerBei) != std::string::npos)
       throw plattform::EEAFehler(EIO, "Fehler beim Lesen von Datei", namen_[d]);
