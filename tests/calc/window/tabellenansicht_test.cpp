@@ -201,17 +201,41 @@ TEST_F(Tabellenansicht, DruckInSeitenMitDerGewaehltenSchrift) {
   }
 }
 
+// Each failure of the orientation component ends either printout in the default exception box,
+// before anything is printed; the table's print button works again (decided).
 TEST_F(Tabellenansicht, FehlerDerDruckrichtungInDerFehlerbox) {
-  drucker_.Treiberantwort = 0;
-  TForm1& f = Starten();
-  Oeffnen(f, QStringLiteral("4500"));
-  skript_.Schrift(QFont(QStringLiteral("Courier New"), 6));
-  f.SpeedButton7->click();
-  ASSERT_EQ(skript_.Meldungen().size(), 1u);
-  EXPECT_EQ(skript_.Meldungen()[0].art, plattform::TMeldungsart::Fehler);
-  EXPECT_EQ(skript_.Meldungen()[0].text, "Error updating printer driver.");
-  EXPECT_TRUE(drucker_.Aufrufe(TArt::Beginnen).empty()) << "nothing printed";
-  EXPECT_TRUE(f.SpeedButton7->isEnabled()) << "decided: the button works again";
+  struct Fall {
+    void (*einrichten)(plattform::TDruckaufzeichnung&);
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {[](plattform::TDruckaufzeichnung& d) { d.OhneGeraetemodus = true; }, "Error retrieving DeviceMode"},
+      {[](plattform::TDruckaufzeichnung& d) { d.TreiberFehlt = true; }, "Error loading driver AUFZEICH"},
+      {[](plattform::TDruckaufzeichnung& d) { d.OhneEinstellungen = true; }, "Error ExtDevCaps ist NIL!!!!!"},
+      {[](plattform::TDruckaufzeichnung& d) { d.Treiberantwort = 0; }, "Error updating printer driver."},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.text);
+    plattform::TDialogSkript skript;
+    plattform::TDruckaufzeichnung drucker;
+    fall.einrichten(drucker);
+    TForm1 f(zustand_);
+    f.show();
+    skript.Text(QStringLiteral("4500"));
+    f.BitBtn3->click();
+    skript.Schrift(QFont(QStringLiteral("Courier New"), 6));
+    f.SpeedButton7->click();
+    f.Memo1DblClick(nullptr);
+    f.SpeedButton5->click();
+    ASSERT_EQ(skript.Meldungen().size(), 2u);
+    for (const auto& m : skript.Meldungen()) {
+      EXPECT_EQ(m.art, plattform::TMeldungsart::Fehler);
+      EXPECT_EQ(m.text, fall.text);
+    }
+    EXPECT_TRUE(drucker.Aufrufe(TArt::Beginnen).empty()) << "nothing printed";
+    EXPECT_TRUE(f.SpeedButton7->isEnabled());
+    f.close();
+  }
 }
 
 TEST_F(Tabellenansicht, AbrechnungDruckenWieDasFensterSieZeigt) {
