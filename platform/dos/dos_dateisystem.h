@@ -80,6 +80,8 @@ class TDosDateisystem {
 
   // Opens an existing regular file for reading only; never blocks on a named pipe.
   virtual TDosDatei Oeffnen(std::string_view pfad);
+  // The same for a file the host names, which may have no DOS path; `name` for messages.
+  TDosDatei HostOeffnen(const std::filesystem::path& host, std::string_view name);
   // A new empty file; one of that name is unlinked first, so that a link of that name is never
   // written through and a file being read under that name stays whole for its reader.
   virtual TDosDatei Anlegen(std::string_view pfad);
