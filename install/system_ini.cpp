@@ -1,6 +1,5 @@
 #include "install/system_ini.h"
 
-#include <cstdlib>
 #include <system_error>
 
 #include "install/programm_ende.h"
@@ -8,7 +7,6 @@
 #include "platform/xdg/basisordner.h"
 
 namespace deplox {
-
 namespace fs = std::filesystem;
 
 plattform::TIniDatei SystemIniOeffnen(const fs::path& programm) {
