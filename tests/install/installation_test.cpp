@@ -8,6 +8,7 @@
 #include <set>
 
 #include "platform/dos/ea_fehler.h"
+#include "platform/meldung/meldungs_skript.h"
 #include "platform/windows/windows_aufzeichnung.h"
 #include "tests/install/arc/kodierer.h"
 #include "tests/install/installer_testhilfe.h"
@@ -49,9 +50,13 @@ class TStoerDateisystem : public plattform::TDosDateisystem {
     namen_[d] = std::string(pfad);
     return d;
   }
+  // The copy through Lesen and Schreiben, where the faults are.
+  plattform::TUebertragen Uebertragen(plattform::TDosDatei quelle, plattform::TDosDatei ziel, std::size_t anzahl) override {
+    return UebertragenMitPuffer(quelle, ziel, anzahl);
+  }
   std::size_t Lesen(plattform::TDosDatei d, std::uint8_t* ziel, std::size_t anzahl) override {
     if (!LesefehlerBei.empty() && namen_[d].find(LesefehlerBei) != std::string::npos)
-      throw plattform::EEAFehler(EIO, "Fehler beim Lesen von Datei", namen_[d]);
+      throw plattform::EEAFehler(EIO, "Datei kann nicht gelesen werden", namen_[d]);
     return TDosDateisystem::Lesen(d, ziel, anzahl);
   }
   std::size_t Schreiben(plattform::TDosDatei d, const std::uint8_t* daten, std::size_t anzahl) override {
@@ -403,16 +408,16 @@ TEST_F(Installation, BeschaedigtesArchivInDerWarnung) {
   EXPECT_TRUE(e.Beendet);
   ASSERT_EQ(e.Archivberichte.size(), 2u);
   EXPECT_EQ(e.Archivberichte[0].Archiv, "EINS.ARC");
-  EXPECT_EQ(e.Archivberichte[0].Meldungen, L{"CRC-Fehler"});
+  EXPECT_EQ(e.Archivberichte[0].Meldungen, L{"K.TXT: CRC-Fehler"}) << "each report names its member";
   EXPECT_EQ(e.Archivberichte[1].Archiv, "DREI.ARC");
   ASSERT_EQ(skript_.Meldungen().size(), 2u);
   const TMeldung& w = skript_.Meldungen()[1];
   EXPECT_EQ(w.art, TMeldungsart::Warnung);
   EXPECT_EQ(w.titel, "Warnung");
   EXPECT_EQ(w.knoepfe, std::vector<TKnopf>{TKnopf::OK});
-  std::string erwartet = "Beim Entpacken der Archive wurden Fehler gemeldet:\r\n\r\nEINS.ARC:\r\nCRC-Fehler\r\n\r\nDREI.ARC:";
-  for (const auto& m : e.Archivberichte[1].Meldungen) erwartet += "\r\n" + m;
-  EXPECT_EQ(w.text, erwartet);
+  EXPECT_EQ(w.text,
+            "Beim Entpacken der Archive wurden Fehler gemeldet:\r\n\r\nEINS.ARC:\r\nK.TXT: CRC-Fehler\r\n\r\n"
+            "DREI.ARC:\r\nDREI.ARC ist kein Archiv oder besch\xE4" "digt\r\nDREI.ARC ist kein Archiv oder besch\xE4" "digt");
   EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "G.TXT"), "gut") << "the rest of the archive is extracted";
   EXPECT_EQ(fenster_.LetzteDiskettenFertig, 1);
 }
@@ -530,7 +535,7 @@ TEST_F(Installation, LesefehlerEndetDenLaufMitDemFehlerDesSystems) {
     FAIL() << "no error";
   } catch (const plattform::EEAFehler& f) {
     EXPECT_EQ(f.Fehlercode(), EIO);
-    EXPECT_EQ(std::string(f.what()), "Fehler beim Lesen von Datei: KAPUTT.DAT (Ein-/Ausgabefehler des Datentr\xE4gers)");
+    EXPECT_EQ(std::string(f.what()), "Datei kann nicht gelesen werden: KAPUTT.DAT (Ein-/Ausgabefehler des Datentr\xE4gers)");
   }
   EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "KAPUTT.DAT"), "alt");
   EXPECT_EQ(fenster_.LetzteDiskettenFertig, 0);

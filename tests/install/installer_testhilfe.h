@@ -14,7 +14,7 @@
 #include "install/oberflaeche.h"
 #include "install/skript_lesen.h"
 #include "platform/dos/dos_dateisystem.h"
-#include "platform/meldung/meldungs_skript.h"
+#include "platform/progman/desktop_menue.h"
 #include "tests/platform/temp_ordner.h"
 
 namespace deplox::test {
@@ -46,6 +46,9 @@ class TProtokollOberflaeche : public TInstallOberflaeche {
   int OptionenGezeigt = 0;
   int Geschlossen = 0;
   int LetzteDiskettenFertig = 0;
+  int NachVorneGeholt = 0;
+  int StartGesperrt = 0;
+  std::vector<std::string> Countdowns;
 
   void TextdateiZeigen(const std::string& pfad) override {
     Textdateien.push_back(pfad);
@@ -68,6 +71,9 @@ class TProtokollOberflaeche : public TInstallOberflaeche {
   void Fortschritt(const std::string& text) override { Fortschritte.push_back(text); }
   void Schliessen() override { ++Geschlossen; }
   void NachDerLetztenDiskette() override { ++LetzteDiskettenFertig; }
+  void NachVorne() override { ++NachVorneGeholt; }
+  void StartSperren() override { ++StartGesperrt; }
+  void Countdown(const std::string& text) override { Countdowns.push_back(text); }
 };
 
 inline const char* const kSystemIni = "[boot]\r\nshell=progman.exe\r\n";
@@ -81,6 +87,8 @@ class TInstallerTest : public testing::Test {
     fs::create_directories(c_);
     laufwerke_.Setzen('A', a_);
     laufwerke_.Setzen('C', c_);
+    menue_ = {ordner_.Pfad() / "daten" / "applications", ordner_.Pfad() / "daten" / "desktop-directories",
+              ordner_.Pfad() / "konfig" / "menus" / "applications-merged"};
   }
 
   // The file system with A:\ as the current folder, made on first use.
@@ -104,8 +112,9 @@ class TInstallerTest : public testing::Test {
   fs::path a_;
   fs::path c_;
   plattform::TLaufwerke laufwerke_;
+  // The desktop menu of the tests, never the user's.
+  plattform::TMenueOrdner menue_;
   std::optional<plattform::TDosDateisystem> dos_;
-  plattform::TMeldungsSkript boxen_;
   TInstallerzustand zustand_;
   TProtokollOberflaeche fenster_;
 };

@@ -38,7 +38,7 @@ int Rueckgabe(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128
 
 }  // namespace
 
-TLauf Ausfuehren(const std::string& programm, const std::vector<std::string>& argumente, const std::string& eingabe,
+TLauf Ausfuehren(const std::string& programm, const std::vector<std::string>& argumente, std::string eingabe,
                  const TLaufArt& art) {
   ::signal(SIGPIPE, SIG_IGN);  // a program may end before it has read all its input
   int ein[2], aus[2], fehl[2];
@@ -71,14 +71,15 @@ TLauf Ausfuehren(const std::string& programm, const std::vector<std::string>& ar
   std::size_t geschrieben = 0;
   // Never blocked on a long input while the program waits for its output to be read.
   ::fcntl(ein[1], F_SETFL, O_NONBLOCK);
-  if (eingabe.empty()) ::close(ein[1]);
-  bool einOffen = !eingabe.empty(), ausOffen = true, fehlOffen = true;
+  const bool dialog = static_cast<bool>(art.Antworten);
+  if (eingabe.empty() && !dialog) ::close(ein[1]);
+  bool einOffen = !eingabe.empty() || dialog, ausOffen = true, fehlOffen = true;
   while (ausOffen || fehlOffen) {
     pollfd fds[3];
     nfds_t n = 0;
     if (ausOffen) fds[n++] = {aus[0], POLLIN, 0};
     if (fehlOffen) fds[n++] = {fehl[0], POLLIN, 0};
-    if (einOffen) fds[n++] = {ein[1], POLLOUT, 0};
+    if (einOffen && geschrieben < eingabe.size()) fds[n++] = {ein[1], POLLOUT, 0};
     ::poll(fds, n, -1);
     for (nfds_t i = 0; i < n; ++i) {
       if (!fds[i].revents) continue;
@@ -86,7 +87,7 @@ TLauf Ausfuehren(const std::string& programm, const std::vector<std::string>& ar
         const ssize_t w = ::write(ein[1], eingabe.data() + geschrieben, eingabe.size() - geschrieben);
         if (w < 0 && errno == EAGAIN) continue;
         if (w > 0) geschrieben += static_cast<std::size_t>(w);
-        if (w <= 0 || geschrieben == eingabe.size()) {
+        if (w <= 0 || (geschrieben == eingabe.size() && !dialog)) {
           ::close(ein[1]);
           einOffen = false;
         }
@@ -100,6 +101,7 @@ TLauf Ausfuehren(const std::string& programm, const std::vector<std::string>& ar
         (istAus ? ausOffen : fehlOffen) = false;
       } else {
         (istAus ? lauf.Ausgabe : lauf.Fehler).append(puffer, static_cast<std::size_t>(r));
+        if (!istAus && dialog) eingabe += art.Antworten(lauf.Fehler);
       }
     }
   }

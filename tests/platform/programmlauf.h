@@ -2,6 +2,7 @@
 // Runs a program as a user or a script would, and collects what it writes.
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,13 @@ struct TLaufArt {
   std::string AusgabeNach;
   // Standard output is closed when the program starts.
   bool AusgabeGeschlossen = false;
+  // A dialogue: called with all of standard error so far whenever more of it arrives; what it
+  // returns is written to standard input, which then stays open until the program ends.
+  std::function<std::string(const std::string& fehler)> Antworten;
 };
 
 TLauf Ausfuehren(const std::string& programm, const std::vector<std::string>& argumente,
-                 const std::string& eingabe = "", const TLaufArt& art = {});
+                 std::string eingabe = "", const TLaufArt& art = {});
 
 // A program that runs while the test feeds its standard input. Its standard output is /dev/null
 // opened for reading (nothing arrives anywhere), standard error the file `fehlerNach` or the same.

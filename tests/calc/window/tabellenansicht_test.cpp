@@ -12,7 +12,9 @@
 #include <QToolButton>
 
 #include "calc/reports/lohnsteuertabelle.h"
+#include "platform/fenster/qt_drucker.h"
 #include "platform/fenster/text.h"
+#include "tests/platform/programmlauf.h"
 #include "tests/calc/window/fenster_test.h"
 
 namespace salrix::test {
@@ -199,17 +201,41 @@ TEST_F(Tabellenansicht, DruckInSeitenMitDerGewaehltenSchrift) {
   }
 }
 
+// Each failure of the orientation component ends either printout in the default exception box,
+// before anything is printed; the table's print button works again (decided).
 TEST_F(Tabellenansicht, FehlerDerDruckrichtungInDerFehlerbox) {
-  drucker_.Treiberantwort = 0;
-  TForm1& f = Starten();
-  Oeffnen(f, QStringLiteral("4500"));
-  skript_.Schrift(QFont(QStringLiteral("Courier New"), 6));
-  f.SpeedButton7->click();
-  ASSERT_EQ(skript_.Meldungen().size(), 1u);
-  EXPECT_EQ(skript_.Meldungen()[0].art, plattform::TMeldungsart::Fehler);
-  EXPECT_EQ(skript_.Meldungen()[0].text, "Error updating printer driver.");
-  EXPECT_TRUE(drucker_.Aufrufe(TArt::Beginnen).empty()) << "nothing printed";
-  EXPECT_TRUE(f.SpeedButton7->isEnabled()) << "decided: the button works again";
+  struct Fall {
+    void (*einrichten)(plattform::TDruckaufzeichnung&);
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {[](plattform::TDruckaufzeichnung& d) { d.OhneGeraetemodus = true; }, "Error retrieving DeviceMode"},
+      {[](plattform::TDruckaufzeichnung& d) { d.TreiberFehlt = true; }, "Error loading driver AUFZEICH"},
+      {[](plattform::TDruckaufzeichnung& d) { d.OhneEinstellungen = true; }, "Error ExtDevCaps ist NIL!!!!!"},
+      {[](plattform::TDruckaufzeichnung& d) { d.Treiberantwort = 0; }, "Error updating printer driver."},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.text);
+    plattform::TDialogSkript skript;
+    plattform::TDruckaufzeichnung drucker;
+    fall.einrichten(drucker);
+    TForm1 f(zustand_);
+    f.show();
+    skript.Text(QStringLiteral("4500"));
+    f.BitBtn3->click();
+    skript.Schrift(QFont(QStringLiteral("Courier New"), 6));
+    f.SpeedButton7->click();
+    f.Memo1DblClick(nullptr);
+    f.SpeedButton5->click();
+    ASSERT_EQ(skript.Meldungen().size(), 2u);
+    for (const auto& m : skript.Meldungen()) {
+      EXPECT_EQ(m.art, plattform::TMeldungsart::Fehler);
+      EXPECT_EQ(m.text, fall.text);
+    }
+    EXPECT_TRUE(drucker.Aufrufe(TArt::Beginnen).empty()) << "nothing printed";
+    EXPECT_TRUE(f.SpeedButton7->isEnabled());
+    f.close();
+  }
 }
 
 TEST_F(Tabellenansicht, AbrechnungDruckenWieDasFensterSieZeigt) {
@@ -236,6 +262,37 @@ TEST_F(Tabellenansicht, AbrechnungDruckenWieDasFensterSieZeigt) {
   EXPECT_EQ(drucker_.Aufrufe().size(), vorher);
   ASSERT_EQ(skript_.Meldungen().size(), 1u);
   EXPECT_EQ(skript_.Meldungen()[0].text, "Zuerst eine g\xFCltige Steuerklasse eingeben (1-6)");
+}
+
+// Through the real printer object into PDF files, as a user without a printer gets them.
+TEST_F(Tabellenansicht, EchteAusdruckeAlsPdf) {
+  TForm1& f = Starten();
+  const auto tabelle = ordner_.Pfad() / "tabelle.pdf";
+  const auto abrechnung = ordner_.Pfad() / "abrechnung.pdf";
+  plattform::TQtDrucker qt({tabelle, {}, false});
+  plattform::TDrucker* vorher = plattform::DruckerSetzen(&qt);
+  Oeffnen(f, QStringLiteral("4500"));
+  f.SpinEdit1->setValue(0);
+  skript_.Schrift(QFont(QStringLiteral("Courier New"), 6));
+  f.SpeedButton7->click();
+  f.Memo1DblClick(nullptr);
+  plattform::DruckerSetzen(vorher);
+  plattform::TQtDrucker qt2({abrechnung, {}, false});
+  vorher = plattform::DruckerSetzen(&qt2);
+  f.SpeedButton5->click();
+  plattform::DruckerSetzen(vorher);
+  EXPECT_TRUE(skript_.Meldungen().empty()) << plattform::AusCp1252(skript_.Meldungen().front().text).toStdString();
+
+  const std::string text = testhilfe::Ausfuehren("/usr/bin/pdftotext", {"-layout", tabelle.string(), "-"}).Ausgabe;
+  for (const char* muss : {"SALARIX Monatliche Lohnsteuertabelle 1996", "Lohn/", "bis DM", " 4500.15| I   |"}) {
+    EXPECT_NE(text.find(muss), std::string::npos) << muss;
+  }
+  EXPECT_NE(testhilfe::Ausfuehren("/usr/bin/pdfinfo", {tabelle.string()}).Ausgabe.find("842 x 595"), std::string::npos)
+      << "landscape";
+  const std::string blatt = testhilfe::Ausfuehren("/usr/bin/pdftotext", {abrechnung.string(), "-"}).Ausgabe;
+  for (const QLabel* l : std::initializer_list<const QLabel*>{f.Label30, f.Label23, f.Label24, f.Label9, f.Label10, f.Label26}) {
+    EXPECT_NE(blatt.find(l->text().trimmed().toStdString()), std::string::npos) << l->objectName().toStdString();
+  }
 }
 
 }  // namespace
