@@ -17,6 +17,7 @@
 #include "platform/datei/ersetzende_datei.h"
 #include "platform/dos/dos_pfad.h"
 #include "platform/dos/laufwerke.h"
+#include "platform/progman/host_pfade.h"
 
 namespace plattform {
 
@@ -45,11 +46,11 @@ inline constexpr TDosDatei kKeineDosDatei = -1;
 
 // Failures raise EEAFehler (ea_fehler.h) unless a call says otherwise. The file operations are
 // virtual so that a test can make the medium full or a read fail.
-class TDosDateisystem {
+class TDosDateisystem : public THostPfade {
  public:
   // The current drive and folder become the host's working directory in DOS form.
   explicit TDosDateisystem(TLaufwerke laufwerke);
-  virtual ~TDosDateisystem();
+  ~TDosDateisystem() override;
   TDosDateisystem(const TDosDateisystem&) = delete;
   TDosDateisystem& operator=(const TDosDateisystem&) = delete;
 
@@ -73,7 +74,7 @@ class TDosDateisystem {
 
   // The host path that a DOS path stands for; nothing for a text that is no path or a drive that
   // is not mapped.
-  std::optional<std::filesystem::path> HostPfad(std::string_view pfad) const;
+  std::optional<std::filesystem::path> HostPfad(std::string_view pfad) const override;
   // The DOS path of a host path: on the drive whose folder holds it most closely. Empty when no
   // drive holds it or a name in it has no cp1252 form.
   std::string DosForm(const std::filesystem::path& host) const;
