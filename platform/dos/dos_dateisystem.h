@@ -17,7 +17,7 @@
 #include "platform/datei/ersetzende_datei.h"
 #include "platform/dos/dos_pfad.h"
 #include "platform/dos/laufwerke.h"
-#include "platform/progman/host_pfade.h"
+#include "platform/dos/host_pfade.h"
 
 namespace plattform {
 

@@ -16,6 +16,7 @@
 #include "install/skript_lesen.h"
 #include "platform/dos/dos_dateisystem.h"
 #include "platform/dos/ea_fehler.h"
+#include "platform/progman/desktop_menue.h"
 #include "tests/platform/temp_ordner.h"
 
 namespace deplox::test {
@@ -47,6 +48,9 @@ class TProtokollOberflaeche : public TInstallOberflaeche {
   int OptionenGezeigt = 0;
   int Geschlossen = 0;
   int LetzteDiskettenFertig = 0;
+  int NachVorneGeholt = 0;
+  int StartGesperrt = 0;
+  std::vector<std::string> Countdowns;
 
   void TextdateiZeigen(const std::string& pfad) override {
     Textdateien.push_back(pfad);
@@ -69,6 +73,9 @@ class TProtokollOberflaeche : public TInstallOberflaeche {
   void Fortschritt(const std::string& text) override { Fortschritte.push_back(text); }
   void Schliessen() override { ++Geschlossen; }
   void NachDerLetztenDiskette() override { ++LetzteDiskettenFertig; }
+  void NachVorne() override { ++NachVorneGeholt; }
+  void StartSperren() override { ++StartGesperrt; }
+  void Countdown(const std::string& text) override { Countdowns.push_back(text); }
 };
 
 // A medium that fills up after `Platz` bytes of the targets whose name holds `VollBei`, and a
@@ -121,6 +128,8 @@ class TInstallerTest : public testing::Test {
     fs::create_directories(c_);
     laufwerke_.Setzen('A', a_);
     laufwerke_.Setzen('C', c_);
+    menue_ = {ordner_.Pfad() / "daten" / "applications", ordner_.Pfad() / "daten" / "desktop-directories",
+              ordner_.Pfad() / "konfig" / "menus" / "applications-merged"};
   }
 
   // The file system with A:\ as the current folder, made on first use.
@@ -144,6 +153,8 @@ class TInstallerTest : public testing::Test {
   fs::path a_;
   fs::path c_;
   plattform::TLaufwerke laufwerke_;
+  // The desktop menu of the tests, never the user's.
+  plattform::TMenueOrdner menue_;
   std::optional<plattform::TDosDateisystem> dos_;
   TInstallerzustand zustand_;
   TProtokollOberflaeche fenster_;

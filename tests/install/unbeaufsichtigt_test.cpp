@@ -28,8 +28,8 @@ class Unbeaufsichtigt : public TInstallerTest {
     std::istringstream ein(eingabe);
     aus_.str("");
     fehler_.str("");
-    return UnbeaufsichtigtInstallieren(aufruf, Dos(), plattform::TIniDatei::AusText("SYSTEM.INI", systemIni), ein,
-                                       aus_, fehler_);
+    return UnbeaufsichtigtInstallieren(aufruf, Dos(), plattform::TIniDatei::AusText("SYSTEM.INI", systemIni), menue_,
+                                       ein, aus_, fehler_);
   }
   std::ostringstream aus_;
   std::ostringstream fehler_;
@@ -132,7 +132,7 @@ TEST_F(Unbeaufsichtigt, Rueckgabewerte) {
     std::istringstream ein;
     aus_.str("");
     fehler_.str("");
-    EXPECT_EQ(UnbeaufsichtigtInstallieren(ueberschreiben, stoer, plattform::TIniDatei::AusText("SYSTEM.INI", kSystemIni), ein,
+    EXPECT_EQ(UnbeaufsichtigtInstallieren(ueberschreiben, stoer, plattform::TIniDatei::AusText("SYSTEM.INI", kSystemIni), menue_, ein,
                                           aus_, fehler_),
               kNichtInstalliert);
   }

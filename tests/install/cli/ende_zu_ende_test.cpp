@@ -65,7 +65,7 @@ struct TAblauf {
 
 TAblauf Starten(const std::vector<std::string>& argumente, std::vector<std::string> umgebung,
                 const std::function<void()>& beimWarten) {
-  for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "DEPLOX_LAUFWERKE"}) {
+  for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "DEPLOX_LAUFWERKE", "DEPLOX_WINDOWS_VERSION"}) {
     const bool gesetzt = std::any_of(umgebung.begin(), umgebung.end(), [&](const std::string& u) {
       return u.rfind(std::string(name) + "=", 0) == 0;
     });
