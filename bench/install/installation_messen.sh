@@ -41,7 +41,8 @@ for ((r = 0; r < laeufe; r++)); do
   if [ -z "$bestes_cp" ] || kleiner "$t" "$bestes_cp"; then bestes_cp=$t; fi
 
   anfang=$(date +%s.%N)
-  DEPLOX_LAUFWERKE="C=$arbeit/c" XDG_CONFIG_HOME="$arbeit/konfig" \
+  rm -rf "$arbeit/konfig" "$arbeit/daten"
+  DEPLOX_LAUFWERKE="C=$arbeit/c" XDG_CONFIG_HOME="$arbeit/konfig" XDG_DATA_HOME="$arbeit/daten" \
     "$deplox" --unbeaufsichtigt "PATH=$arbeit/diskette" </dev/null >/dev/null 2>"$arbeit/fehler"
   ende=$(date +%s.%N)
   t=$(sekunden "$anfang" "$ende")
