@@ -4,6 +4,7 @@
 
 #include "install/arc/arc_extrahieren.h"
 #include "install/arc_dos.h"
+#include "install/arc_meldungstext.h"
 #include "platform/dos/ea_fehler.h"
 #include "platform/meldung/meldung.h"
 #include "platform/windows/windows_aufrufe.h"
@@ -16,7 +17,9 @@ using plattform::TKnopf;
 using plattform::TMeldungsart;
 
 constexpr std::size_t kHoechstensDateien = 200;
-constexpr std::size_t kBlock = 8192;
+// Blocks of 8192 bytes were the old platform's limit; larger ones give the same file and the
+// same outcome on a full medium, at the speed of cp.
+constexpr std::size_t kBlock = 1 << 20;
 constexpr int kDiskettenVersuche = 5;
 
 // The messages of the run, by their row in the design's table.
@@ -31,6 +34,26 @@ const char* const kNichtsZuKopieren = "Keine zu kopierenden Dateien gefunden!";
 void OhneSchraegstrich(std::string& pfad) {
   if (!pfad.empty() && pfad.back() == '\\') pfad.pop_back();
 }
+
+// The unit's reports on one archive as the warning box lists them (cp1252), each naming its
+// member and its reason.
+class TArchivmeldungen : public TArcBeobachter {
+ public:
+  explicit TArchivmeldungen(const std::string& zielordner) : ziel_(plattform::Cp1252ZuUtf8(zielordner)) {}
+  std::vector<std::string> Texte;
+
+  void Gemeldet(const TArcMeldung& meldung) override {
+    std::string text = MeldungsText(meldung, ziel_);
+    if (meldung.Mitglied) {
+      const std::string name = NamensText(meldung.Mitglied->Eintrag);
+      if (text.find(name) == std::string::npos) text = name + ": " + text;
+    }
+    Texte.push_back(plattform::Utf8ZuCp1252(text, plattform::TUngueltigesUtf8::Fragezeichen));
+  }
+
+ private:
+  std::string ziel_;
+};
 
 // Ends the run at once; the window stays open.
 struct TLaufEnde {};
@@ -221,13 +244,10 @@ class TLauf {
 
       TDosArcDateisystem dateisystem(dos_, archiv, z_.Entpackordner);
       TMeldungsNachfrage nachfrage(dateisystem);
+      TArchivmeldungen meldungen(z_.Entpackordner);
       const TArcBericht bericht = ArcExtrahieren(dateisystem.ArchivFuerDieEinheit(), dateisystem.ZielFuerDieEinheit(),
-                                                 !z_.UeberschreibenFragen, {dateisystem, nachfrage, nullptr});
-      if (bericht.Fehler()) {
-        TArchivbericht b{archiv, {}};
-        for (const std::string& m : bericht.Meldungen) b.Meldungen.push_back(ArcMeldungstext(m));
-        ergebnis_.Archivberichte.push_back(std::move(b));
-      }
+                                                 !z_.UeberschreibenFragen, {dateisystem, nachfrage, &meldungen});
+      if (bericht.Fehler()) ergebnis_.Archivberichte.push_back({archiv, std::move(meldungen.Texte)});
       fenster_.Fortschritt("");
     }
   }
@@ -312,9 +332,10 @@ bool DateiKopieren(plattform::TDosDateisystem& dos, std::string_view Quelle, std
     }
   } schliessen{dos, quelle, ziel};
 
-  std::uint8_t puffer[kBlock];
-  while (const std::size_t gelesen = dos.Lesen(quelle, puffer, kBlock)) {
-    if (dos.Schreiben(ziel, puffer, gelesen) < gelesen) return false;  // the medium is full
+  for (;;) {
+    const plattform::TUebertragen block = dos.Uebertragen(quelle, ziel, kBlock);
+    if (block.Gelesen == 0) break;
+    if (block.Geschrieben < block.Gelesen) return false;  // the medium is full
   }
   schliessen.ziel = plattform::kKeineDosDatei;
   return dos.ErsetzenAbschliessen(ziel);

@@ -41,7 +41,7 @@ bool InListe(std::string_view Name, const std::vector<std::string>& Liste);
 bool OrdnerVorhanden(plattform::TDosDateisystem& dos, std::string_view Pfad);
 // `Pfad` with every folder above it that is missing.
 void OrdnerAnlegen(plattform::TDosDateisystem& dos, std::string_view Pfad);
-// Copies `Quelle` (relative to the current folder) to `Ziel` in blocks of 8192 bytes; false
+// Copies `Quelle` (relative to the current folder) to `Ziel` block by block; false
 // when either cannot be opened or the medium is full. The target is replaced only once the copy
 // is complete, so a failed copy leaves the file it was to replace as it was.
 bool DateiKopieren(plattform::TDosDateisystem& dos, std::string_view Quelle, std::string_view Ziel);

@@ -1,28 +1,17 @@
 #include "install/system_ini.h"
 
-#include <cstdlib>
 #include <system_error>
 
 #include "install/programm_ende.h"
 #include "platform/meldung/meldung.h"
+#include "platform/xdg/basisordner.h"
 
 namespace deplox {
-namespace {
-
 namespace fs = std::filesystem;
-
-fs::path KonfigurationsOrdner() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg && *xdg == '/') return xdg;
-  const char* heim = std::getenv("HOME");
-  return fs::path(heim ? heim : "") / ".config";
-}
-
-}  // namespace
 
 plattform::TIniDatei SystemIniOeffnen(const fs::path& programm) {
   std::error_code fehler;
-  const fs::path eigene = KonfigurationsOrdner() / "deplox" / "SYSTEM.INI";
+  const fs::path eigene = plattform::XdgKonfigOrdner() / "deplox" / "SYSTEM.INI";
   if (fs::is_regular_file(eigene, fehler)) return plattform::TIniDatei(eigene);
   const fs::path selbst = programm.empty() ? fs::read_symlink("/proc/self/exe", fehler) : programm;
   if (!selbst.empty()) {

@@ -8,8 +8,8 @@ pakete=(
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-qpa-plugins
   arc nomarch unar
   clang libclang-rt-14-dev
-  xvfb xauth imagemagick poppler-utils desktop-file-utils
-  fonts-dejavu-core fonts-urw-base35 fonts-liberation
+  xvfb xauth imagemagick poppler-utils desktop-file-utils xdg-utils dbus-daemon
+  fonts-dejavu-core fonts-urw-base35 fonts-liberation adwaita-icon-theme
   openbox xdotool x11-xserver-utils
 )
 

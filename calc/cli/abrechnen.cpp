@@ -7,12 +7,9 @@
 
 namespace salrix::cli {
 
-std::optional<std::string> Abrechnen(const TEingabeTexte& texte, std::string& tabellenStart, TLohnEingabe& eingabe,
-                                     TLohnErgebnis& ergebnis) {
+std::string EngineFehlertext(std::exception_ptr fehler) {
   try {
-    eingabe = EingabeLesen(texte, tabellenStart);
-    ergebnis = LohnabrechnungBerechnen(eingabe);
-    return std::nullopt;
+    std::rethrow_exception(fehler);
   } catch (const ESteuerklasseUngueltig&) {
     return Utf8(kLabel2);
   } catch (const EKonvertierungsfehler&) {
@@ -20,6 +17,14 @@ std::optional<std::string> Abrechnen(const TEingabeTexte& texte, std::string& ta
   } catch (const EGleitkommaUeberlauf& f) {
     return Utf8(f.what());
   }
+}
+
+std::optional<std::string> Abrechnen(const TEingabeTexte& texte, std::string& tabellenStart, TLohnEingabe& eingabe,
+                                     TLohnErgebnis& ergebnis) {
+  return Berechnen([&] {
+    eingabe = EingabeLesen(texte, tabellenStart);
+    ergebnis = LohnabrechnungBerechnen(eingabe);
+  });
 }
 
 }  // namespace salrix::cli

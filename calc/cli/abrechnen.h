@@ -1,5 +1,7 @@
 #pragma once
-// One pay slip from the window's texts, as both the single slip and the batch compute it.
+// One pay slip from the window's texts, as both the single slip and the batch compute it, and the
+// one place that turns the engine's errors into the command line's texts.
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -8,8 +10,22 @@
 
 namespace salrix::cli {
 
-// Reads the texts and computes the slip. An invalid tax class or an amount beyond the 80-bit
-// range gives instead the text the user sees (UTF-8): the window's red note, or the overflow.
+// The text the user sees (UTF-8) for an error of the engine: the window's red note for an invalid
+// tax class, the overflow's own text. Any other exception is thrown on.
+std::string EngineFehlertext(std::exception_ptr fehler);
+
+// Runs a computation of the engine; its error gives the text instead.
+template <class F>
+std::optional<std::string> Berechnen(F&& rechnung) {
+  try {
+    rechnung();
+    return std::nullopt;
+  } catch (...) {
+    return EngineFehlertext(std::current_exception());
+  }
+}
+
+// Reads the texts and computes the slip, or gives the text of the engine's error.
 std::optional<std::string> Abrechnen(const TEingabeTexte& texte, std::string& tabellenStart, TLohnEingabe& eingabe,
                                      TLohnErgebnis& ergebnis);
 

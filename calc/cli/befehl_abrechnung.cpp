@@ -5,13 +5,16 @@
 #include "calc/cli/ausgabe.h"
 #include "calc/cli/befehle.h"
 #include "calc/cli/ergebnisfelder.h"
+#include "calc/cli/pdf_ausgabe.h"
 #include "calc/engine/eingabe_lesen.h"
+#include "calc/reports/abrechnungsdruck.h"
 #include "calc/reports/abrechnungstexte.h"
+#include "calc/reports/druckauftrag.h"
 
 namespace salrix::cli {
 namespace {
 
-constexpr std::string_view kHilfe = R"(Aufruf: salrix abrechnung [OPTIONEN]
+constexpr std::string_view kHilfe = R"(Aufruf: salrix abrechnung [OPTIONEN] [--json | --pdf DATEI]
 
 Berechnet eine Gehaltsabrechnung, wie das Fenster sie zeigt. Jede Option nimmt den Text
 eines Eingabefeldes und wird nach denselben Regeln gelesen (ungültige Beträge zählen als 0).
@@ -32,10 +35,14 @@ eines Eingabefeldes und wird nach denselben Regeln gelesen (ungültige Beträge 
   --neue-bundeslaender       Beitragsbemessungsgrenzen der neuen Bundesländer
   --kindergeld-arbeitsamt    das Kindergeld zahlt das Arbeitsamt, nicht der Arbeitgeber
   --json                     Eingabe und Ergebnis als JSON ausgeben
+  --pdf DATEI                die Abrechnung gedruckt, wie das Fenster sie druckt, als PDF-Datei
+                             (eine Seite, hochkant; ohne Fenster und Bildschirm). Eine vorhandene
+                             Datei wird erst am Ende ersetzt.
   --help                     diese Hilfe
 
 Werte auch als --brutto=4500, so auch leere Texte (--kinder=) und Texte mit "-" am Anfang.
-Rückgabewert: 0 bei Erfolg, 2 bei ungültiger Steuerklasse oder falschem Aufruf.
+Rückgabewert: 0 bei Erfolg, 2 bei ungültiger Steuerklasse, falschem Aufruf oder wenn die
+PDF-Datei nicht geschrieben werden kann.
 )";
 
 const std::vector<TOptionDefinition> kOptionen = {
@@ -43,7 +50,7 @@ const std::vector<TOptionDefinition> kOptionen = {
     {"brutto", true},       {"kv", true},      {"kv-dm", false},   {"pv", true},
     {"pv-dm", false},       {"kirchensteuer", true}, {"jahr", true}, {"monat", true},
     {"beamter", false},     {"neue-bundeslaender", false}, {"kindergeld-arbeitsamt", false},
-    {"json", false},
+    {"json", false},        {"pdf", true},
 };
 
 void TextUebernehmen(const TOptionen& o, std::string_view name, std::string& feld) {
@@ -165,12 +172,25 @@ int Abrechnung(const std::vector<std::string>& argumente) {
   }
   ArgumenteHoechstens(o, 0);
 
+  const std::string* pdf = o.Wert("pdf");
+  if (pdf != nullptr && o.Gesetzt("json")) throw EAufruf("Die Optionen --json und --pdf schließen einander aus.");
+
   std::string tabellenStart;
   TLohnEingabe eingabe;
   TLohnErgebnis ergebnis;
-  if (const auto fehler = Abrechnen(TexteAusOptionen(o), tabellenStart, eingabe, ergebnis)) {
+  const TEingabeTexte texte = TexteAusOptionen(o);
+  if (const auto fehler = Abrechnen(texte, tabellenStart, eingabe, ergebnis)) {
     std::cerr << *fehler << '\n';
     return kAufruffehler;
+  }
+  if (pdf != nullptr) {
+    const TAbrechnungstexte t = AbrechnungstexteBilden(eingabe, ergebnis);
+    InPdfDrucken(*pdf, [&](plattform::TDrucker& drucker) {
+      TPrintSet druckrichtung(drucker);
+      AbrechnungDrucken(drucker, druckrichtung, kVersionstext, t.Label30.Text(),
+                        AbrechnungszeilenBilden(texte, eingabe.Kinder, t));
+    });
+    return kErfolg;
   }
   std::cout << (o.Gesetzt("json") ? AlsJson(eingabe, ergebnis) : AlsText(AbrechnungstexteBilden(eingabe, ergebnis)));
   return kErfolg;

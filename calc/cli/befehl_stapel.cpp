@@ -1,7 +1,10 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <iostream>
-#include <memory>
 #include <optional>
 
 #include "calc/cli/abrechnen.h"
@@ -13,6 +16,7 @@
 #include "platform/befehlszeile/standardkanaele.h"
 #include "platform/datei/ersetzende_datei.h"
 #include "platform/datei/systemfehler.h"
+#include "platform/zeichensatz/utf8.h"
 
 namespace salrix::cli {
 namespace {
@@ -88,7 +92,7 @@ void TextSetzen(std::string& feld, std::string_view utf8) {
 bool SchalterLesen(std::string_view zelle, std::string_view spalte) {
   if (zelle == "1") return true;
   if (zelle == "0") return false;
-  throw EZeilenfehler("Ung\xC3\xBCltiger Wert \"" + std::string(zelle) + "\" in der Spalte " + std::string(spalte) +
+  throw EZeilenfehler("Ung\xC3\xBCltiger Wert \"" + plattform::Sichtbar(zelle) + "\" in der Spalte " + std::string(spalte) +
                       " (erlaubt sind 1 und 0)");
 }
 
@@ -119,7 +123,7 @@ std::vector<TSpalte> KopfLesen(const std::vector<std::string>& kopf) {
     for (const TSpaltenname& s : kSpalten) {
       if (s.Name == name) gefunden = &s;
     }
-    if (!gefunden) throw ECsvFehler("Zeile 1: Unbekannte Spalte \"" + name + "\".");
+    if (!gefunden) throw ECsvFehler("Zeile 1: Unbekannte Spalte \"" + plattform::Sichtbar(name) + "\".");
     for (const TSpalte vorher : spalten) {
       if (vorher == gefunden->Spalte) throw ECsvFehler("Zeile 1: Die Spalte \"" + name + "\" steht doppelt da.");
     }
@@ -128,12 +132,21 @@ std::vector<TSpalte> KopfLesen(const std::vector<std::string>& kopf) {
   return spalten;
 }
 
-struct TDateiSchliessen {
-  void operator()(std::FILE* f) const {
-    if (f && f != stdin && f != stdout) std::fclose(f);
+// The input file, closed at the end; standard input stays open.
+class TEingabe {
+ public:
+  explicit TEingabe(const std::string& pfad)
+      : fd_(pfad == "-" ? STDIN_FILENO : ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ~TEingabe() {
+    if (fd_ > STDIN_FILENO) ::close(fd_);
   }
+  TEingabe(const TEingabe&) = delete;
+  TEingabe& operator=(const TEingabe&) = delete;
+  int Fd() const { return fd_; }
+
+ private:
+  int fd_;
 };
-using TDatei = std::unique_ptr<std::FILE, TDateiSchliessen>;
 
 // Standard output, or a file that is replaced only once the whole run has succeeded, so that a
 // run that fails leaves an existing output file as it was.
@@ -178,18 +191,28 @@ int Stapel(const std::vector<std::string>& argumente) {
   }
   const std::string& eingabePfad = o.Argumente[0];
   const std::string ausgabePfad = o.Argumente.size() > 1 ? o.Argumente[1] : std::string();
+  if (eingabePfad.empty()) throw EAufruf("Der Name der Eingabedatei ist leer.");
+  if (o.Argumente.size() > 1 && ausgabePfad.empty()) throw EAufruf("Der Name der Ausgabedatei ist leer.");
+  const std::string eingabeName = plattform::Sichtbar(eingabePfad);
 
-  TDatei eingabe(eingabePfad == "-" ? stdin : std::fopen(eingabePfad.c_str(), "rb"));
-  if (!eingabe) {
-    std::cerr << "salrix: Kann " << eingabePfad << " nicht \xC3\xB6" "ffnen: " << plattform::SystemfehlerText(errno) << '\n';
+  const TEingabe eingabe(eingabePfad);
+  int oeffnungsfehler = eingabe.Fd() < 0 ? errno : 0;
+  struct stat st {};
+  if (eingabe.Fd() >= 0 && ::fstat(eingabe.Fd(), &st) == 0 && S_ISDIR(st.st_mode)) oeffnungsfehler = EISDIR;
+  if (oeffnungsfehler != 0) {
+    std::cerr << "salrix: Kann " << eingabeName << " nicht \xC3\xB6" "ffnen: " << plattform::SystemfehlerText(oeffnungsfehler)
+              << '\n';
     return kAufruffehler;
   }
 
   try {
-    TCsvLeser leser(eingabe.get());
+    TCsvLeser leser(eingabe.Fd());
+    // More columns than there are names is a duplicate or an unknown one, which KopfLesen names.
+    leser.FelderBegrenzen(std::size(kSpalten) + 1);
     std::vector<std::string> kopf;
     if (!leser.Naechster(kopf)) throw ECsvFehler("Die Eingabedatei ist leer: Es fehlt die Kopfzeile.");
     const std::vector<TSpalte> spalten = KopfLesen(kopf);
+    leser.FelderBegrenzen(spalten.size());
 
     TAusgabe ausgabe(ausgabePfad);
     std::string block;
@@ -210,8 +233,8 @@ int Stapel(const std::vector<std::string>& argumente) {
     std::string tabellenStart;
     std::vector<std::string> zeile;
     while (leser.Naechster(zeile)) {
-      if (zeile.size() != spalten.size()) {
-        throw ECsvFehler("Zeile " + std::to_string(leser.Zeile()) + ": " + std::to_string(zeile.size()) +
+      if (leser.Felderzahl() != spalten.size()) {
+        throw ECsvFehler("Zeile " + std::to_string(leser.Zeile()) + ": " + std::to_string(leser.Felderzahl()) +
                          " Felder statt " + std::to_string(spalten.size()) + ".");
       }
       for (std::size_t i = 0; i < zeile.size(); ++i) {
@@ -248,15 +271,17 @@ int Stapel(const std::vector<std::string>& argumente) {
         block.clear();
       }
     }
-    if (std::ferror(eingabe.get())) {
-      throw std::runtime_error("Lesefehler in " + eingabePfad + ": " + plattform::SystemfehlerText(errno));
-    }
     ausgabe.Schreiben(block);
     ausgabe.Abschliessen();
     return fehlerGehabt ? kTeilweiseFehler : kErfolg;
   } catch (const ECsvFehler& f) {
-    std::cerr << "salrix: " << eingabePfad << ", " << f.what() << '\n';
+    std::cerr << "salrix: " << eingabeName << ", " << f.what() << '\n';
     return kAufruffehler;
+  } catch (const ECsvLesefehler& f) {
+    std::cerr << "salrix: Lesefehler in " << eingabeName << ": " << plattform::SystemfehlerText(f.Fehlernummer) << '\n';
+    return kAufruffehler;
+  } catch (const plattform::EStandardausgabe&) {
+    throw;  // told once, by main
   } catch (const std::runtime_error& f) {
     std::cerr << "salrix: " << f.what() << '\n';
     return kAufruffehler;

@@ -1,15 +1,22 @@
+#include <charconv>
 #include <iostream>
 
+#include "calc/cli/abrechnen.h"
 #include "calc/cli/ausgabe.h"
 #include "calc/cli/befehle.h"
 #include "calc/cli/csv.h"
+#include "calc/cli/pdf_ausgabe.h"
 #include "calc/engine/eingabe_lesen.h"
+#include "calc/reports/druckauftrag.h"
 #include "calc/reports/lohnsteuertabelle.h"
+#include "calc/reports/tabellendruck.h"
 
 namespace salrix::cli {
 namespace {
 
 constexpr std::string_view kHilfe = R"(Aufruf: salrix tabelle [--start TEXT] [--jahr TEXT] [--beamter] [--csv]
+       salrix tabelle [--start TEXT] [--jahr TEXT] [--beamter] --pdf DATEI [--hochformat]
+                      [--seiten N] [--schrift NAME] [--groesse PUNKTE]
 
 Gibt die monatliche Lohnsteuertabelle aus: 41 Lohnstufen zu 4,50 DM ab dem Startwert, je Stufe
 die Steuerklassen I bis VI mit Lohnsteuer, Solidaritätszuschlag und Kirchensteuer 8 % und 9 %
@@ -20,11 +27,51 @@ für 0 bis 3,0 Kinderfreibeträge (Klassen V und VI nur 0).
   --jahr TEXT    Abrechnungsjahr, 1996 oder 1997 (Vorgabe "1997")
   --beamter      besondere Lohnsteuertabelle für Beamte
   --csv          dieselben Zellen als CSV, eine Zeile je Lohn, Klasse und Kinderfreibetrag
+  --pdf DATEI    die Tabelle gedruckt, wie das Fenster sie druckt, als PDF-Datei: Seiten mit
+                 ganzen Lohnstufen, Kopfzeilen und Spaltenlinien, der Titel auf Seite 1;
+                 ohne Fenster und Bildschirm. Eine vorhandene Datei wird erst am Ende ersetzt.
+  --hochformat   hochkant drucken (Vorgabe quer)
+  --seiten N     höchstens N Seiten, 0 bis 9 (Vorgabe 0: alle Seiten)
+  --schrift NAME Druckschrift, nichtproportional (Vorgabe "Courier New")
+  --groesse PUNKTE
+                 Schriftgröße in Punkten, 1 bis 72 (Vorgabe 6)
   --help         diese Hilfe
+
+Rückgabewert: 0 bei Erfolg, 2 bei falschem Aufruf oder wenn die Datei nicht geschrieben werden kann.
 )";
 
 const std::vector<TOptionDefinition> kOptionen = {
-    {"start", true}, {"jahr", true}, {"beamter", false}, {"csv", false}};
+    {"start", true},   {"jahr", true},       {"beamter", false}, {"csv", false},   {"pdf", true},
+    {"hochformat", false}, {"seiten", true}, {"schrift", true},  {"groesse", true}};
+
+// The print options' defaults are those of SALRIX.INI.
+constexpr int kSeitenVorgabe = 0;
+constexpr int kGroesseVorgabe = 6;
+constexpr std::string_view kSchriftVorgabe = "Courier New";
+
+// A whole number in decimal digits within [von, bis].
+int Ganzzahl(const TOptionen& o, std::string_view name, int von, int bis, int vorgabe) {
+  const std::string* text = o.Wert(name);
+  if (text == nullptr) return vorgabe;
+  int wert = 0;
+  const auto [ende, fehler] = std::from_chars(text->data(), text->data() + text->size(), wert);
+  if (fehler != std::errc() || ende != text->data() + text->size() || text->empty() || wert < von || wert > bis) {
+    throw EAufruf("Die Option --" + std::string(name) + " erwartet eine ganze Zahl von " + std::to_string(von) +
+                  " bis " + std::to_string(bis) + ": " + *text);
+  }
+  return wert;
+}
+
+void PdfDrucken(const TOptionen& o, const std::vector<std::string>& zeilen, int jahr) {
+  const int seiten = Ganzzahl(o, "seiten", 0, 9, kSeitenVorgabe);
+  const plattform::TSchrift schrift{OptionstextCp1252(o, "schrift", kSchriftVorgabe),
+                                    Ganzzahl(o, "groesse", 1, 72, kGroesseVorgabe)};
+  const bool querformat = !o.Gesetzt("hochformat");
+  InPdfDrucken(*o.Wert("pdf"), [&](plattform::TDrucker& drucker) {
+    TPrintSet druckrichtung(drucker);
+    TabelleDrucken(drucker, druckrichtung, zeilen, Tabellentitel(jahr), kVersionstext, schrift, querformat, seiten);
+  });
+}
 
 }  // namespace
 
@@ -40,28 +87,43 @@ int Tabelle(const std::vector<std::string>& argumente) {
   const std::int16_t jahr = JahrLesen(OptionstextCp1252(o, "jahr", "1997"));
   const bool beamter = o.Gesetzt("beamter");
 
+  if (o.Wert("pdf") != nullptr) {
+    if (o.Gesetzt("csv")) throw EAufruf("Die Optionen --csv und --pdf schließen einander aus.");
+    PdfDrucken(o, LohnsteuertabelleZeilen(tabellenStart, beamter, jahr), jahr);
+    return kErfolg;
+  }
+  for (const char* nurPdf : {"hochformat", "seiten", "schrift", "groesse"}) {
+    if (o.Gesetzt(nurPdf) || o.Wert(nurPdf) != nullptr) throw EAufruf("Die Option --" + std::string(nurPdf) + " gilt nur mit --pdf.");
+  }
+
   std::string aus;
-  if (o.Gesetzt("csv")) {
-    aus = "Lohn,Steuerklasse,Kinderfreibetraege,Lohnsteuer,Solidaritaetszuschlag,Kirchensteuer8,Kirchensteuer9\n";
-    TabellenzellenDurchlaufen(tabellenStart, beamter, jahr,
-                              [&](long double lohn, std::uint8_t klasse, long double kinder, const TTabellenzelle& z) {
-                                ZahlAnhaengen(aus, lohn);
-                                aus += ',';
-                                aus += std::to_string(klasse);
-                                aus += ',';
-                                ZahlAnhaengen(aus, kinder);
-                                for (const long double betrag :
-                                     {z.Lohnsteuer, z.Solidaritaetszuschlag, z.Kirchensteuer8, z.Kirchensteuer9}) {
-                                  aus += ',';
-                                  ZahlAnhaengen(aus, betrag);
-                                }
-                                aus += '\n';
-                              });
-  } else {
-    for (const std::string& zeile : LohnsteuertabelleZeilen(tabellenStart, beamter, jahr)) {
-      aus += Utf8(zeile);
-      aus += '\n';
+  const auto csvZeile = [&aus](long double lohn, std::uint8_t klasse, long double kinder, const TTabellenzelle& z) {
+    ZahlAnhaengen(aus, lohn);
+    aus += ',';
+    aus += std::to_string(klasse);
+    aus += ',';
+    ZahlAnhaengen(aus, kinder);
+    for (const long double betrag : {z.Lohnsteuer, z.Solidaritaetszuschlag, z.Kirchensteuer8, z.Kirchensteuer9}) {
+      aus += ',';
+      ZahlAnhaengen(aus, betrag);
     }
+    aus += '\n';
+  };
+  // A start beyond the 80-bit range ends in the engine's overflow, as in abrechnung.
+  const auto fehler = Berechnen([&] {
+    if (o.Gesetzt("csv")) {
+      aus = "Lohn,Steuerklasse,Kinderfreibetraege,Lohnsteuer,Solidaritaetszuschlag,Kirchensteuer8,Kirchensteuer9\n";
+      TabellenzellenDurchlaufen(tabellenStart, beamter, jahr, csvZeile);
+    } else {
+      for (const std::string& zeile : LohnsteuertabelleZeilen(tabellenStart, beamter, jahr)) {
+        aus += Utf8(zeile);
+        aus += '\n';
+      }
+    }
+  });
+  if (fehler) {
+    std::cerr << *fehler << '\n';
+    return kAufruffehler;
   }
   std::cout << aus;
   return kErfolg;

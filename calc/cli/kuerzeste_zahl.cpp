@@ -4,44 +4,25 @@
 // (4m +- 2) * 2^(e-2), scaled by 10^q as (4m +- 2) * 5^q / 2^s in 128-bit integers.
 #include "calc/cli/kuerzeste_zahl.h"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
+#include "calc/engine/x87.h"
 
 namespace salrix::cli {
 namespace {
 
-__extension__ typedef unsigned __int128 u128;
+using x87::kZehner128;
+using x87::u128;
 
 constexpr int kMaxSkala = 27;  // 5^26 * 2^66 < 2^128
-
-constexpr auto kFuenfer = [] {
-  std::array<u128, kMaxSkala> t{};
-  u128 p = 1;
-  for (auto& f : t) {
-    f = p;
-    p *= 5;
-  }
-  return t;
-}();
-
-constexpr auto kZehner = [] {
-  std::array<u128, 40> t{};
-  u128 p = 1;
-  for (auto& z : t) {
-    z = p;
-    p *= 10;
-  }
-  return t;
-}();
 
 constexpr u128 kUint64Grenze = static_cast<u128>(1) << 64;
 
 int Stellen(u128 n) {
   int stellen = 1;
-  while (stellen < 39 && n >= kZehner[static_cast<std::size_t>(stellen)]) ++stellen;
+  while (stellen < 39 && n >= kZehner128[static_cast<std::size_t>(stellen)]) ++stellen;
   return stellen;
 }
 
@@ -148,13 +129,7 @@ bool KurzeZahlAnhaengen(std::string& ziel, long double wert) {
   const bool negativ = std::signbit(wert);
   const long double betrag = negativ ? -wert : wert;
   if (!(betrag >= 1e-4L && betrag < 1e14L)) return false;
-  // Adding 2^63 leaves a unit in the last place of 1: the sum is rounded to a whole number,
-  // and its significand is that number plus 2^63.
-  constexpr long double kZweiHoch63 = 9223372036854775808.0L;
-  const long double summe = betrag * kZehntausend + kZweiHoch63;
-  std::uint64_t n;
-  std::memcpy(&n, &summe, sizeof n);
-  n -= 9223372036854775808ULL;
+  std::uint64_t n = x87::Zerlegen(betrag * kZehntausend + x87::kZweiHoch63).Signifikand - x87::kFuehrendesBit;
   if (static_cast<long double>(n) / kZehntausend != betrag) return false;
   int exponent = -4;
   while (n % 10 == 0) {
@@ -169,31 +144,29 @@ bool KurzeZahlAnhaengen(std::string& ziel, long double wert) {
 
 bool KuerzesteZahlAnhaengen(std::string& ziel, long double wert) {
   if (KurzeZahlAnhaengen(ziel, wert)) return true;
-  std::uint64_t m;
-  std::uint16_t vorzeichenExponent;
-  std::memcpy(&m, &wert, 8);
-  std::memcpy(&vorzeichenExponent, reinterpret_cast<const char*>(&wert) + 8, 2);
-  const bool negativ = (vorzeichenExponent & 0x8000u) != 0;
-  const int exponent = vorzeichenExponent & 0x7FFF;
+  const x87::TTeile teile = x87::Zerlegen(wert);
+  const std::uint64_t m = teile.Signifikand;
+  const bool negativ = teile.Negativ;
+  const int exponent = teile.Exponent;
   if (exponent == 0 && m == 0) {
     ziel.append(negativ ? "-0" : "0");
     return true;
   }
-  const int E = exponent - 16383;  // the value lies in [2^E, 2^(E+1))
+  const int E = exponent - x87::kExponentVersatz;  // the value lies in [2^E, 2^(E+1))
   if (E < -13 || E > 46 || (m >> 63) == 0) return false;
 
   // Bounds and value in units of 2^(E - 65): the lower gap is half as wide at a power of two.
   const bool geschlossen = (m & 1) == 0;
   const u128 mitte = static_cast<u128>(m) << 2;
   const u128 oben = mitte + 2;
-  const u128 unten = mitte - (m == (1ULL << 63) ? 1 : 2);
+  const u128 unten = mitte - (m == x87::kFuehrendesBit ? 1 : 2);
   const int k = E - 65;
 
   // Start with about 18 digits; an interval without a whole number at that scale needs more.
-  const int n10 = (E * 78913) >> 18;  // floor(E * log10(2))
+  const int n10 = x87::Log10Von2(E);
   for (int q = 17 - n10; q < kMaxSkala; ++q) {
     const int s = -(k + q);
-    const u128 f = kFuenfer[static_cast<std::size_t>(q)];
+    const u128 f = x87::kFuenfer64[static_cast<std::size_t>(q)];
     const u128 maske = (static_cast<u128>(1) << s) - 1;
     const u128 lo = unten * f;
     const u128 hi = oben * f;
@@ -208,7 +181,7 @@ bool KuerzesteZahlAnhaengen(std::string& ziel, long double wert) {
     const u128 v = mitte * f;
     const u128 vGanz = v >> s;
     const u128 vRest = v & maske;
-    const u128 p = kZehner[static_cast<std::size_t>(j)];
+    const u128 p = kZehner128[static_cast<std::size_t>(j)];
     u128 t = vGanz / p;
     const u128 r = vGanz - t * p;
     bool auf;

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "calc/cli/befehle.h"
+#include "calc/cli/pdf_ausgabe.h"
 #include "platform/befehlszeile/ausnahmetext.h"
 #include "platform/befehlszeile/standardkanaele.h"
 #if SALRIX_MIT_FENSTER
 #include "calc/window/fenster_starten.h"
+#include "platform/fenster/anwendung.h"
+#include "platform/fenster/qt_drucker.h"
 #endif
 
 namespace {
@@ -18,12 +21,17 @@ SALRIX berechnet Nettolöhne und Lohnsteuertabellen für die Abrechnungsjahre 19
 Ohne Befehl öffnet es sein Fenster.
 
 Befehle:
-  abrechnung   eine Gehaltsabrechnung berechnen und ausgeben (auch als JSON)
-  tabelle      die monatliche Lohnsteuertabelle ausgeben (auch als CSV)
+  abrechnung   eine Gehaltsabrechnung berechnen und ausgeben (auch als JSON oder PDF)
+  tabelle      die monatliche Lohnsteuertabelle ausgeben (auch als CSV oder PDF)
   stapel       viele Gehaltsabrechnungen aus einer CSV-Datei berechnen
 
 "salrix BEFEHL --help" beschreibt die Optionen eines Befehls.
 )";
+
+constexpr std::string_view kOhneFenstersystem =
+    "salrix: Das Fenster kann nicht ge\xC3\xB6" "ffnet werden: Es ist keine grafische Sitzung erreichbar "
+    "(DISPLAY oder WAYLAND_DISPLAY).\n"
+    "Die Befehlszeile rechnet ohne Fenster: salrix --help\n";
 
 struct TBefehl {
   std::string_view Name;
@@ -41,24 +49,28 @@ constexpr TBefehl kBefehle[] = {
 int main(int argc, char** argv) {
   using namespace salrix::cli;
   plattform::StandardkanaeleSichern();
-  const std::vector<std::string> alle(argv + 1, argv + argc);
-  if (alle.empty()) {
 #if SALRIX_MIT_FENSTER
-    return salrix::FensterStarten(argc, argv);
-#else
-    std::cout << kHilfe;
-    return kErfolg;
+  PdfDruckenSetzen(&plattform::InPdfDrucken);
 #endif
-  }
-  const std::string& name = alle.front();
-  const std::vector<std::string> rest(alle.begin() + 1, alle.end());
+  const std::vector<std::string> alle(argv + 1, argv + argc);
+  const std::string name = alle.empty() ? std::string() : alle.front();
+  const std::vector<std::string> rest(alle.begin() + (alle.empty() ? 0 : 1), alle.end());
   const TBefehl* befehl = nullptr;
   for (const TBefehl& b : kBefehle) {
     if (b.Name == name) befehl = &b;
   }
   try {
     int rueckgabe = kErfolg;
-    if (name == "--help" || name == "-h" || name == "hilfe") {
+    if (alle.empty()) {
+#if SALRIX_MIT_FENSTER
+      // An exception of the window's start ends here as on the command line; those of its
+      // message loop end in the exception box.
+      plattform::OhneFenstersystemBeenden(std::string(kOhneFenstersystem));
+      return salrix::FensterStarten(argc, argv);
+#else
+      std::cout << kHilfe;
+#endif
+    } else if (name == "--help" || name == "-h" || name == "hilfe") {
       std::cout << kHilfe;
     } else if (befehl) {
       rueckgabe = befehl->Ausfuehren(rest);

@@ -1,21 +1,16 @@
 #include <locale.h>
 #include <stdlib.h>
 
-#include <array>
 #include <cmath>
 #include <string>
 
+#include "calc/engine/x87.h"
 #include "calc/engine/zahlen.h"
 
 namespace salrix {
 namespace {
 
-// Powers of ten up to 10^27 are exact in 80 bits (5^27 < 2^64), so one multiplication or
-// division of an exact integer by them gives the correctly rounded value of the decimal text.
-constexpr std::array<long double, 28> kZehnerpotenzen = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
-    1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+using x87::kZehnerL;
 
 constexpr int kMaxSchnelleZiffern = 19;  // 10^19 - 1 still fits 64 bits
 constexpr int kExponentGrenze = 4999;
@@ -97,10 +92,10 @@ TDezimalGelesen DezimalLesen(std::string_view text) {
   const int k = verschiebung + exponent;
   if (ziffern == 0 && !zuViele) {
     wert = 0.0L;
-  } else if (!zuViele && k >= 0 && k < static_cast<int>(kZehnerpotenzen.size())) {
-    wert = static_cast<long double>(ziffern) * kZehnerpotenzen[static_cast<std::size_t>(k)];
-  } else if (!zuViele && k < 0 && -k < static_cast<int>(kZehnerpotenzen.size())) {
-    wert = static_cast<long double>(ziffern) / kZehnerpotenzen[static_cast<std::size_t>(-k)];
+  } else if (!zuViele && k >= 0 && k < static_cast<int>(kZehnerL.size())) {
+    wert = static_cast<long double>(ziffern) * kZehnerL[static_cast<std::size_t>(k)];
+  } else if (!zuViele && k < 0 && -k < static_cast<int>(kZehnerL.size())) {
+    wert = static_cast<long double>(ziffern) / kZehnerL[static_cast<std::size_t>(-k)];
   } else {
     wert = GenauLesen(std::string(text.substr(anfang)));
     if (std::signbit(wert)) wert = -wert;

@@ -15,54 +15,20 @@
 #include <string>
 
 #include "calc/engine/fehler.h"
+#include "calc/engine/x87.h"
 #include "calc/engine/zahlen.h"
 
 namespace salrix {
 namespace {
 
-__extension__ typedef unsigned __int128 u128;
-
-constexpr std::array<std::uint64_t, 20> kZehner = {
-    1ULL,
-    10ULL,
-    100ULL,
-    1000ULL,
-    10000ULL,
-    100000ULL,
-    1000000ULL,
-    10000000ULL,
-    100000000ULL,
-    1000000000ULL,
-    10000000000ULL,
-    100000000000ULL,
-    1000000000000ULL,
-    10000000000000ULL,
-    100000000000000ULL,
-    1000000000000000ULL,
-    10000000000000000ULL,
-    100000000000000000ULL,
-    1000000000000000000ULL,
-    10000000000000000000ULL};
-
-constexpr std::array<long double, 19> kZehnerL = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L, 1e9L,
-    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L};
+using x87::kFuenfer64;
+using x87::kZehner64;
+using x87::kZehnerL;
+using x87::u128;
 
 constexpr int kStellen = 18;
 constexpr std::uint64_t kUntereGrenze = 100000000000000000ULL;  // 10^17: 18 digits
 constexpr std::uint64_t kObereGrenze = 1000000000000000000ULL;  // 10^18
-
-constexpr std::uint64_t Fuenferpotenz(int s) {
-  std::uint64_t p = 1;
-  for (int i = 0; i < s; ++i) p *= 5;
-  return p;
-}
-
-constexpr auto kFuenfer = [] {
-  std::array<std::uint64_t, 28> t{};
-  for (int s = 0; s < 28; ++s) t[static_cast<std::size_t>(s)] = Fuenferpotenz(s);
-  return t;
-}();
 
 // The text of a value as |text| = Z * 10^-t with t <= 18: the digits beyond are zeros.
 struct TDezimal {
@@ -72,28 +38,25 @@ struct TDezimal {
 };
 
 bool SchnellZerlegen(long double wert, TDezimal& d) {
-  std::uint64_t signifikand;
-  std::uint16_t vorzeichenExponent;
-  static_assert(sizeof(long double) >= 10);
-  std::memcpy(&signifikand, &wert, 8);
-  std::memcpy(&vorzeichenExponent, reinterpret_cast<const char*>(&wert) + 8, 2);
-  d.negativ = (vorzeichenExponent & 0x8000u) != 0;
-  const int exponent = vorzeichenExponent & 0x7FFF;
+  const x87::TTeile teile = x87::Zerlegen(wert);
+  const std::uint64_t signifikand = teile.Signifikand;
+  const int exponent = teile.Exponent;
+  d.negativ = teile.Negativ;
   if (signifikand == 0 && exponent == 0) {
     d.Z = 0;
     d.t = kStellen;
     return true;
   }
-  const int e = exponent - 16383;  // wert in [2^e, 2^(e+1))
+  const int e = exponent - x87::kExponentVersatz;  // wert in [2^e, 2^(e+1))
   if (e < -27 || e >= 50) return false;
   const int e2 = e - 63;  // wert = signifikand * 2^e2
 
   // floor(e * log10(2)), then at most one step of correction below.
-  int s = 17 - ((e * 78913) >> 18);
+  int s = 17 - x87::Log10Von2(e);
   std::uint64_t D = 0;
   for (int versuch = 0; versuch < 3; ++versuch) {
     if (s < 0 || s > 27 || s + e2 >= 0) return false;
-    const u128 p = static_cast<u128>(signifikand) * kFuenfer[static_cast<std::size_t>(s)];
+    const u128 p = static_cast<u128>(signifikand) * kFuenfer64[static_cast<std::size_t>(s)];
     const int schieben = -(s + e2);
     if (schieben >= 127) return false;
     u128 q = p >> schieben;
@@ -115,7 +78,7 @@ bool SchnellZerlegen(long double wert, TDezimal& d) {
 
   if (s > kStellen) {
     // Below 0.1: half away from zero at the 18th decimal.
-    const std::uint64_t p = kZehner[static_cast<std::size_t>(s - kStellen)];
+    const std::uint64_t p = kZehner64[static_cast<std::size_t>(s - kStellen)];
     std::uint64_t q = D / p;
     if (D % p >= p / 2) ++q;
     d.Z = q;
@@ -149,7 +112,7 @@ std::uint64_t DurchZehnerpotenz(std::uint64_t n, int k) {
     case 15: return n / 1000000000000000ULL;
     case 16: return n / 10000000000000000ULL;
     case 17: return n / 100000000000000000ULL;
-    default: return n / kZehner[static_cast<std::size_t>(k)];
+    default: return n / kZehner64[static_cast<std::size_t>(k)];
   }
 }
 
@@ -296,11 +259,11 @@ std::string FestkommaText(long double wert, int breite, int stellen) {
   if (stellen >= 0 && stellen <= kStellen && SchnellZerlegen(wert, d)) {
     std::uint64_t n;
     if (d.t > stellen) {
-      const std::uint64_t p = kZehner[static_cast<std::size_t>(d.t - stellen)];
+      const std::uint64_t p = kZehner64[static_cast<std::size_t>(d.t - stellen)];
       n = d.Z / p;
       if (d.Z % p >= p / 2) ++n;
     } else {
-      const std::uint64_t p = kZehner[static_cast<std::size_t>(stellen - d.t)];
+      const std::uint64_t p = kZehner64[static_cast<std::size_t>(stellen - d.t)];
       if (d.Z > UINT64_MAX / p) return detail::FestkommaTextGenau(wert, breite, stellen);
       n = d.Z * p;
     }

@@ -8,7 +8,6 @@
 namespace salrix {
 namespace {
 
-constexpr std::string_view kBeamtenzeile = "    Besondere Lohnsteuertabelle f\xFCr Beamte";
 
 constexpr std::string_view kKopf1 =
     "Lohn/   |     |       |"

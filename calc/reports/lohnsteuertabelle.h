@@ -20,6 +20,8 @@ TTabellenzelle Tabellenzelle(long double lohn, std::uint8_t steuerklasse, long d
                              std::int16_t jahr);
 
 inline constexpr int kTabellenStufen = 41;
+// The line a civil servant table begins with, before the three headings.
+inline constexpr std::string_view kBeamtenzeile = "    Besondere Lohnsteuertabelle f\xFCr Beamte";
 inline constexpr long double kTabellenSchritt = 4.5L;
 
 // The largest multiple of 4.50 DM not above the start wage, plus 0.15 DM.

@@ -5,6 +5,11 @@
 // when the user picks a month.
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/engine/eingabe_lesen.h"
 
 #include "calc/window/programmzustand.h"
 
@@ -29,6 +34,7 @@ namespace salrix {
 
 class TAboutBox;
 class TKopfzeilenLabel;
+class TPrintSet;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -110,8 +116,14 @@ class TForm1 : public QMainWindow {
   QFrame* Panel5;
   QPlainTextEdit* Memo1;
   QFrame* Panel7;
+  QToolButton* SpeedButton6;
+  QToolButton* SpeedButton3;
+  QToolButton* SpeedButton1;
+  QToolButton* SpeedButton7;
+  QToolButton* SpeedButton8;
   QSpinBox* SpinEdit1;
   QLabel* Label45;
+  QToolButton* SpeedButton2;
   QFrame* Panel6;
   QLabel* Label40;
 
@@ -136,6 +148,11 @@ class TForm1 : public QMainWindow {
   void SpinButton1DownClick(QObject* Sender);
   void SpinButton1UpClick(QObject* Sender);
   void BitBtn3Click(QObject* Sender);
+  void Memo1DblClick(QObject* Sender);
+  void SpeedButton3Click(QObject* Sender);
+  void SpeedButton1Click(QObject* Sender);
+  void SpeedButton8Click(QObject* Sender);
+  void SpeedButton7Click(QObject* Sender);
   void SpeedButton5Click(QObject* Sender);
   void BitBtnCloseClick(QObject* Sender);
   void About1Click(QObject* Sender);
@@ -158,6 +175,14 @@ class TForm1 : public QMainWindow {
   void HinweiseSetzen();
   void TabulatorfolgeSetzen();
   void EreignisseVerbinden();
+  // The texts of the input fields and the states of the check boxes, as the engine reads them.
+  TEingabeTexte EingabeTexte() const;
+  // The lines of Memo1 (cp1252).
+  std::vector<std::string> Tabellenzeilen() const;
+  // PrintSet1, made at the first printout: a printer without settings then fails that printout
+  // only, not the start of the program.
+  TPrintSet& Druckrichtung();
+  void TabellenansichtAnordnen();
   // The design's size at this screen's resolution.
   QSize Entwurfsgroesse() const;
   void Anordnen();
@@ -168,6 +193,7 @@ class TForm1 : public QMainWindow {
 
   TProgrammzustand& zustand_;
   TAboutBox* aboutBox_ = nullptr;
+  std::unique_ptr<TPrintSet> PrintSet1;
   bool gezeigt_ = false;
   bool geschlossen_ = false;
   // Between F1 going down in this window and coming up, wherever it comes up: the control that

@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "calc/reports/abrechnungstexte.h"
+#include "calc/reports/print_set.h"
 #include "calc/window/about_box.h"
 #include "calc/window/form1.h"
 #include "calc/window/hilfe_themen.h"
@@ -107,6 +108,8 @@ TForm1::TForm1(TProgrammzustand& zustand, QWidget* eltern) : QMainWindow(eltern)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::TabellenansichtAnordnen() { Panel5->setGeometry(centralWidget()->rect()); }
 
 void TForm1::SteuerelementeAnlegen() {
   auto* flaeche = new QWidget(this);
@@ -335,28 +338,59 @@ void TForm1::KnoepfeAnlegen(QWidget* flaeche) {
   BitBtnClose->setShortcut(QKeySequence(Qt::Key_Escape));
 }
 
-// Panel5, the table view, filled and arranged by the table.
+// Panel5, the table view, filled and arranged by the table: Memo1 and the tool strip Panel7 at
+// its right edge.
 void TForm1::TabellenansichtAnlegen(QWidget* flaeche) {
   Panel5 = Neu<QFrame>(flaeche, "Panel5");
   Panel5->setFrameStyle(QFrame::NoFrame);
+  Panel5->setAutoFillBackground(true);
   Memo1 = Neu<QPlainTextEdit>(Panel5, "Memo1");
   Memo1->setReadOnly(true);
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setFont(Tabellenschrift());
+  QPalette schwarz = Memo1->palette();
+  schwarz.setColor(QPalette::Text, Qt::black);
+  Memo1->setPalette(schwarz);
   plattform::HilfekontextSetzen(Memo1, kHilfeTabellenansicht);
+
   Panel7 = Neu<QFrame>(Panel5, "Panel7");
   Panel7->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  const auto knopf = [this](const char* name, const QIcon& bild) {
+    auto* k = Neu<QToolButton>(Panel7, name);
+    k->setIcon(bild);
+    k->setIconSize(QSize(24, 24));
+    k->setAutoRaise(false);
+    return k;
+  };
+  SpeedButton6 = knopf("SpeedButton6", Symbol("go-jump", QStyle::SP_ArrowRight));
+  SpeedButton3 = knopf("SpeedButton3", Symbol("edit-copy", QStyle::SP_FileDialogDetailedView));
+  SpeedButton1 = knopf("SpeedButton1", Symbol("preferences-desktop-font", QStyle::SP_FileDialogInfoView));
+  // The same printer as the pay slip's button.
+  SpeedButton7 = knopf("SpeedButton7", QIcon(QStringLiteral(":/salrix/symbol/drucker-48.png")));
+  QIcon richtung(QStringLiteral(":/salrix/symbol/hochformat-48.png"));
+  // Down is landscape.
+  richtung.addFile(QStringLiteral(":/salrix/symbol/querformat-48.png"), QSize(), QIcon::Normal, QIcon::On);
+  SpeedButton8 = knopf("SpeedButton8", richtung);
+  SpeedButton8->setCheckable(true);
   SpinEdit1 = Neu<QSpinBox>(Panel7, "SpinEdit1");
   SpinEdit1->setRange(0, 9);
   SpinEdit1->setValue(1);
   Label45 = Beschriftung(Panel7, "Label45", QStringLiteral("Seiten"));
+  SpeedButton2 = knopf("SpeedButton2", Symbol("window-close", QStyle::SP_DialogCloseButton));
+
   auto* leiste = new QVBoxLayout(Panel7);
   leiste->setContentsMargins(4, 4, 4, 4);
-  leiste->addStretch();
+  leiste->setSpacing(4);
+  for (QWidget* w : {SpeedButton6, SpeedButton3, SpeedButton1, SpeedButton7, SpeedButton8}) {
+    leiste->addWidget(w, 0, Qt::AlignHCenter);
+  }
+  leiste->addSpacing(kAbstand);
   leiste->addWidget(SpinEdit1);
   leiste->addWidget(Label45, 0, Qt::AlignHCenter);
+  leiste->addStretch();
+  leiste->addWidget(SpeedButton2, 0, Qt::AlignHCenter);
   auto* ansicht = new QHBoxLayout(Panel5);
   ansicht->setContentsMargins(0, 0, 0, 0);
   ansicht->setSpacing(0);
@@ -396,7 +430,8 @@ void TForm1::TabulatorfolgeSetzen() {
   QWidget* const folge[] = {
       Edit3,     ComboBox1, Edit9,     Edit1, Edit2,     CheckBox6, CheckBox3,    CheckBox4, Edit4,
       Edit5,     Edit6,     CheckBox1, Edit7, CheckBox2, Edit8,     CheckBox5,    SpeedButton5,
-      BitBtn3,   BitBtnClose,
+      BitBtn3,   BitBtnClose, Memo1,     SpeedButton6, SpeedButton3, SpeedButton1, SpeedButton7,
+      SpeedButton8, SpinEdit1, SpeedButton2,
   };
   for (std::size_t i = 1; i < std::size(folge); ++i) setTabOrder(folge[i - 1], folge[i]);
 }

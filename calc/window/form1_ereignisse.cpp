@@ -48,6 +48,12 @@ void TForm1::EreignisseVerbinden() {
   connect(SpinButton1, &plattform::TSpinButton::UpClick, this,
           Behandelt([this] { SpinButton1UpClick(SpinButton1); }));
   connect(BitBtn3, &QPushButton::clicked, this, Behandelt([this] { BitBtn3Click(BitBtn3); }));
+  connect(SpeedButton6, &QToolButton::clicked, this, Behandelt([this] { BitBtn3Click(SpeedButton6); }));
+  connect(SpeedButton3, &QToolButton::clicked, this, Behandelt([this] { SpeedButton3Click(SpeedButton3); }));
+  connect(SpeedButton1, &QToolButton::clicked, this, Behandelt([this] { SpeedButton1Click(SpeedButton1); }));
+  connect(SpeedButton7, &QToolButton::clicked, this, Behandelt([this] { SpeedButton7Click(SpeedButton7); }));
+  connect(SpeedButton8, &QToolButton::clicked, this, Behandelt([this] { SpeedButton8Click(SpeedButton8); }));
+  connect(SpeedButton2, &QToolButton::clicked, this, Behandelt([this] { Memo1DblClick(SpeedButton2); }));
   connect(SpeedButton5, &QToolButton::clicked, this, Behandelt([this] { SpeedButton5Click(SpeedButton5); }));
   connect(BitBtnClose, &QPushButton::clicked, this, Behandelt([this] { BitBtnCloseClick(BitBtnClose); }));
   connect(About1, &QAction::triggered, this, Behandelt([this] { About1Click(About1); }));
@@ -58,6 +64,10 @@ void TForm1::EreignisseVerbinden() {
 }
 
 bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (ereignis->type() == QEvent::MouseButtonDblClick && objekt == Memo1->viewport()) {
+    Behandelt([this] { Memo1DblClick(Memo1); })();
+    return true;
+  }
   if (ereignis->type() != QEvent::KeyPress && ereignis->type() != QEvent::KeyRelease) {
     return QMainWindow::eventFilter(objekt, ereignis);
   }
@@ -118,6 +128,8 @@ void TForm1::closeEvent(QCloseEvent* ereignis) {
 
 void TForm1::resizeEvent(QResizeEvent* ereignis) {
   QMainWindow::resizeEvent(ereignis);
+  // The open table view keeps filling the window.
+  if (!Panel5->isHidden()) TabellenansichtAnordnen();
   Behandelt([this] { FormResize(); })();
 }
 
@@ -233,16 +245,6 @@ void TForm1::FormKeyUp(int taste, const QWidget* fokus) {
       if (plattform::Hilfe().Inhalt()) plattform::Hilfe().JumpID(QString(), QString::fromLatin1(s.kontext));
     }
   }
-}
-
-void TForm1::BitBtn3Click(QObject*) {
-  plattform::Meldung(QStringLiteral("Die Lohnsteuertabelle folgt in einer späteren Version."),
-                     plattform::TMeldungsart::Information, {plattform::TKnopf::OK});
-}
-
-void TForm1::SpeedButton5Click(QObject*) {
-  plattform::Meldung(QStringLiteral("Der Ausdruck der Abrechnung folgt in einer späteren Version."),
-                     plattform::TMeldungsart::Information, {plattform::TKnopf::OK});
 }
 
 void TForm1::BitBtnCloseClick(QObject*) { close(); }

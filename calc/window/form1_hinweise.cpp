@@ -61,7 +61,13 @@ void TForm1::HinweiseSetzen() {
       {{BitBtn3}, "Lohnsteuer, Kirchensteuer und Solidaritätszuschlag in Tabellenform darstellen"},
       {{SpeedButton5}, "Abrechnung auf Standarddrucker(!) ausgeben"},
       {{BitBtnClose}, "SALARIX beenden"},
-      {{SpinEdit1}, "Maximale Anzahl der zu druckenden Seiten"},
+      {{SpeedButton6}, "Neuen Startwert für die Tabelle festlegen"},
+      {{SpeedButton3}, "Tabelle ins Clippboard kopieren!"},
+      {{SpeedButton1}, "Schriftart wechseln - Nur nichtproportionale Schriften!"},
+      {{SpeedButton7}, "Tabelle ausdrucken"},
+      {{SpeedButton8}, "Druckrichtung horizontal - vertikal"},
+      {{SpinEdit1}, "Maximale Anzahl der zu druckenden Seiten (0: alle Seiten)"},
+      {{SpeedButton2}, "Tabelle beenden"},
   };
   for (const THinweis& h : hinweise) {
     for (QWidget* w : h.steuerelemente) plattform::HinweisSetzen(w, QString::fromUtf8(h.text));

@@ -18,8 +18,6 @@
 namespace salrix {
 namespace {
 
-std::string Text(const QLineEdit* feld) { return Kurztext(plattform::NachCp1252(feld->text())); }
-
 void Setzen(QLabel* label, std::string_view cp1252) { label->setText(plattform::AusCp1252(cp1252)); }
 
 }  // namespace
@@ -29,21 +27,22 @@ void TForm1::BitBtn1Click(QObject*) {
   // The kept fields are stored as soon as they are read, so that they stay current even when
   // the run stops at the tax class.
   TLohnEingabe& e = zustand_.LetzteEingabe;
+  const TEingabeTexte t = EingabeTexte();
 
-  e.Jahr = JahrLesen(Text(Edit9));
-  e.Empfaenger = Text(Edit3);
-  e.Monat = Kurztext(plattform::NachCp1252(ComboBox1->currentText()));
-  e.Beamter = CheckBox3->isChecked();
-  e.KVProzent = CheckBox1->isChecked();
-  e.PVProzent = CheckBox2->isChecked();
-  e.NeueBundeslaender = CheckBox4->isChecked();
-  e.Kinder = KinderLesen(Text(Edit2));
-  e.KindergeldDurchArbeitgeber = CheckBox6->isChecked();
-  e.FreibetragMonat = FreibetragLesen(Text(Edit4));
-  e.KVWert = VersicherungswertLesen(Text(Edit6));
-  e.PVWert = VersicherungswertLesen(Text(Edit7));
-  e.BruttoMonat = BruttoLesen(Text(Edit5), zustand_.TabellenStart);
-  e.Kirchensteuersatz = KirchensteuersatzLesen(Text(Edit8));
+  e.Jahr = JahrLesen(t.Jahr);
+  e.Empfaenger = t.Empfaenger;
+  e.Monat = t.Monat;
+  e.Beamter = t.Beamter;
+  e.KVProzent = t.KVProzent;
+  e.PVProzent = t.PVProzent;
+  e.NeueBundeslaender = t.NeueBundeslaender;
+  e.Kinder = KinderLesen(t.Kinder);
+  e.KindergeldDurchArbeitgeber = t.KindergeldDurchArbeitgeber;
+  e.FreibetragMonat = FreibetragLesen(t.FreibetragMonat);
+  e.KVWert = VersicherungswertLesen(t.KVWert);
+  e.PVWert = VersicherungswertLesen(t.PVWert);
+  e.BruttoMonat = BruttoLesen(t.BruttoMonat, zustand_.TabellenStart);
+  e.Kirchensteuersatz = KirchensteuersatzLesen(t.Kirchensteuersatz);
 
   // The heading, the child benefit and the two grosses are shown before the tax class is read;
   // none of the reading above can fail.
@@ -57,7 +56,7 @@ void TForm1::BitBtn1Click(QObject*) {
   Setzen(Label42, kopf.Label42);
 
   try {
-    e.Steuerklasse = SteuerklasseLesen(Text(Edit1));
+    e.Steuerklasse = SteuerklasseLesen(t.Steuerklasse);
     if (e.Steuerklasse >= 5) {
       // Fires Edit2's change: a nested run with 0 children, which hides the child benefit.
       Edit2->setText(QStringLiteral("0"));

@@ -8,10 +8,10 @@
 
 #include "calc/engine/lohn_eingabe.h"
 #include "calc/engine/lohn_ergebnis.h"
+#include "calc/reports/druckauftrag.h"
 
 namespace salrix {
 
-inline constexpr const char* kVersionstext = "SALARIX V. 1.04";
 inline constexpr const char* kAnwendungstitel = "SALARIX 4 WINDOWS";
 inline constexpr const char* kHilfedatei = "SALRIX.HLP";
 inline constexpr const char* kEinstellungsname = "SALRIX.INI";

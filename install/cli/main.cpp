@@ -1,4 +1,4 @@
-// DEPLOX. Until the installer's window exists, the program offers the archive unit on the
+// DEPLOX: the installer's window, the unattended installation and the archive unit on the
 // command line.
 #include <unistd.h>
 
@@ -7,25 +7,23 @@
 #include <vector>
 
 #include "install/cli/arc_befehl.h"
+#include "install/cli/installation_befehl.h"
 #include "platform/befehlszeile/ausnahmetext.h"
 #include "platform/befehlszeile/optionen.h"
 #include "platform/befehlszeile/standardkanaele.h"
+#if DEPLOX_MIT_FENSTER
+#include "install/window/fenster_starten.h"
+#include "platform/fenster/anwendung.h"
+#endif
 
 namespace {
 
-const char* const kHilfe =
-    "Aufruf: deplox arc BEFEHL ARCHIV …\n"
-    "        deplox --help\n"
-    "\n"
-    "DEPLOX installiert Programme von Disketten. Bis das Installationsfenster kommt,\n"
-    "bietet deplox die Archiv-Einheit auf der Befehlszeile:\n"
-    "\n"
-    "  deplox arc l ARCHIV                 Mitglieder eines ARC-Archivs auflisten\n"
-    "  deplox arc t ARCHIV                 Mitglieder prüfen, ohne zu schreiben\n"
-    "  deplox arc x ARCHIV [ZIELORDNER] [-o|--ueberschreiben] [--zeit]\n"
-    "                                      Mitglieder extrahieren\n"
-    "\n"
-    "\"deplox arc --help\" beschreibt den Unterbefehl und seine Rückgabewerte.\n";
+#if DEPLOX_MIT_FENSTER
+constexpr const char* kOhneFenstersystem =
+    "deplox: Das Installationsfenster kann nicht ge\xC3\xB6" "ffnet werden: Es ist keine grafische Sitzung "
+    "erreichbar (DISPLAY oder WAYLAND_DISPLAY).\n"
+    "Ohne Fenster installiert deplox --unbeaufsichtigt; deplox --help beschreibt es.\n";
+#endif
 
 }  // namespace
 
@@ -34,8 +32,18 @@ int main(int argc, char** argv) {
   std::vector<std::string> argumente(argv + 1, argv + argc);
   try {
     int rueckgabe = deplox::kAusgangOk;
-    if (argumente.empty() || argumente[0] == "--help" || argumente[0] == "-h") {
-      std::cout << kHilfe;
+    if (deplox::IstFensteraufruf(argumente)) {
+#if DEPLOX_MIT_FENSTER
+      const std::vector<std::string> parameter = deplox::Pfadparameter(argumente);
+      plattform::OhneFenstersystemBeenden(kOhneFenstersystem);
+      return deplox::FensterStarten(argc, argv, parameter);
+#else
+      std::cout << deplox::kInstallationHilfe;
+#endif
+    } else if (argumente[0] == "--help" || argumente[0] == "-h") {
+      std::cout << deplox::kInstallationHilfe;
+    } else if (deplox::IstInstallationsaufruf(argumente)) {
+      rueckgabe = deplox::InstallationBefehl(argumente, std::cin, std::cout, std::cerr);
     } else if (argumente[0] == "arc") {
       argumente.erase(argumente.begin());
       rueckgabe = deplox::ArcBefehl(argumente, std::cout, std::cerr, std::cin, ::isatty(STDIN_FILENO) == 1);

@@ -128,18 +128,13 @@ TErsetzendeDatei::TErsetzendeDatei(std::filesystem::path ziel, unsigned neueRech
     : ziel_(std::move(ziel)) {
   if (ziel_.empty()) Fehler(ENOENT);
   echt_ = ziel_.string();
-  struct stat st {};
-  if (::lstat(echt_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    std::error_code fehler;
-    echt_ = std::filesystem::canonical(ziel_, fehler).string();
-    if (fehler) Fehler(fehler.value());  // a dangling link is not followed into a new file
-  }
-
   mode_t rechte = 0;
   bool vorhanden = false;
-  if (::stat(echt_.c_str(), &st) == 0) {
+  struct stat st {};
+  if (::stat(echt_.c_str(), &st) == 0) {  // through links: what the target is in the end
     if (S_ISDIR(st.st_mode)) Fehler(EISDIR);
     if (!S_ISREG(st.st_mode)) {
+      // A device, a FIFO, or a link to one such as /dev/stdout.
       direkt_ = true;
       fd_ = ::open(echt_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
       if (fd_ < 0) Fehler(errno);
@@ -147,10 +142,20 @@ TErsetzendeDatei::TErsetzendeDatei(std::filesystem::path ziel, unsigned neueRech
     }
     vorhanden = true;
     rechte = st.st_mode & 07777;
+    struct stat link {};
+    if (::lstat(echt_.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      std::error_code fehler;
+      echt_ = std::filesystem::canonical(ziel_, fehler).string();
+      if (fehler) Fehler(fehler.value());
+    }
   } else if (errno != ENOENT) {
     Fehler(errno);
   } else {
-    rechte = static_cast<mode_t>(neueRechte & 07777) & ~Umask();
+    // A dangling link is not followed into a new file.
+    struct stat link {};
+    if (::lstat(echt_.c_str(), &link) == 0) Fehler(ENOENT);
+    static const mode_t maske = Umask();  // no part of the programs changes it
+    rechte = static_cast<mode_t>(neueRechte & 07777) & ~maske;
   }
 
   sichern_ = vorhanden || sicherung == TSicherung::Immer;
@@ -187,6 +192,19 @@ void TErsetzendeDatei::Verwerfen() {
 void TErsetzendeDatei::Fehler(int fehlernummer) {
   Verwerfen();
   throw ESchreibfehler(ziel_, fehlernummer);
+}
+
+std::optional<std::size_t> TErsetzendeDatei::Uebernehmen(int quelle, std::size_t hoechstens) {
+  if (fd_ < 0) Fehler(EBADF);
+  for (;;) {
+    const ssize_t n = ::copy_file_range(quelle, nullptr, fd_, nullptr, hoechstens, 0);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    if (errno == EINTR) continue;
+    if (errno == ENOSPC || errno == EDQUOT || errno == EFBIG) Fehler(errno);
+    // Other file systems, special files, an old kernel, or a failure that the plain way will
+    // put down to the side it belongs to.
+    return std::nullopt;
+  }
 }
 
 void TErsetzendeDatei::Schreiben(std::string_view daten) {

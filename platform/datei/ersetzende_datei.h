@@ -4,6 +4,7 @@
 // either the old file or the whole new one. Two writers of one target never mix: the last rename
 // wins whole.
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -48,6 +49,11 @@ class TErsetzendeDatei {
 
   // One write(2) per call: give it blocks, not bytes.
   void Schreiben(std::string_view daten);
+  // Up to `hoechstens` bytes taken from the open file `quelle` inside the system
+  // (copy_file_range), without passing through the program; 0 at its end. Nothing when the
+  // system cannot copy between these two files: read and Schreiben then. A full medium and any
+  // other failure of the target throw as Schreiben does.
+  std::optional<std::size_t> Uebernehmen(int quelle, std::size_t hoechstens);
   // fsync, then rename over the target. Nothing can be written afterwards.
   void Abschliessen();
 

@@ -6,6 +6,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 #include <utility>
@@ -96,6 +97,11 @@ std::optional<fs::path> Rest(const fs::path& ordner, const fs::path& pfad) {
 
 bool Voll(int fehler) { return fehler == ENOSPC || fehler == EDQUOT; }
 
+// What failed, in the words the programs' messages use.
+constexpr const char* kOeffnen = "Datei kann nicht ge\xF6" "ffnet werden";
+constexpr const char* kLesen = "Datei kann nicht gelesen werden";
+constexpr const char* kSchreiben = "Datei kann nicht geschrieben werden";
+
 // A path that is none, or on a drive that is not mapped.
 [[noreturn]] void Unaufloesbar(const char* vorgang, std::string_view pfad, const TDosStandort& standort) {
   const auto dos = DosPfadZerlegen(pfad, standort);
@@ -134,8 +140,18 @@ std::optional<TDosDateisystem::TAufgeloest> TDosDateisystem::Aufloesen(std::stri
   const auto wurzel = laufwerke_.Ordner(dos->Laufwerk);
   if (!wurzel) return std::nullopt;
   TAufgeloest a{*dos, *wurzel};
+  // Inside the current folder the search starts where entering it ended.
+  std::size_t erster = 0;
+  const std::size_t laufwerk = static_cast<std::size_t>(dos->Laufwerk - 'A');
+  const std::vector<std::string>& hier = standort_.Ordner[laufwerk];
+  if (ordnerHost_[laufwerk] && a.Dos.Teile.size() >= hier.size() &&
+      std::equal(hier.begin(), hier.end(), a.Dos.Teile.begin())) {
+    a.Host = *ordnerHost_[laufwerk];
+    erster = hier.size();
+  }
   bool vorhanden = true;
-  for (std::string& teil : a.Dos.Teile) {
+  for (std::size_t i = erster; i < a.Dos.Teile.size(); ++i) {
+    std::string& teil = a.Dos.Teile[i];
     if (vorhanden) {
       if (const auto name = EintragFinden(a.Host, teil)) {
         a.Host /= *name;
@@ -195,6 +211,7 @@ bool TDosDateisystem::OrdnerWechseln(std::string_view pfad) {
   if (!a || !IstOrdner(a->Host)) return false;
   standort_.Laufwerk = a->Dos.Laufwerk;
   standort_.Ordner[a->Dos.Laufwerk - 'A'] = a->Dos.Teile;
+  ordnerHost_[static_cast<std::size_t>(a->Dos.Laufwerk - 'A')] = a->Host;
   return true;
 }
 
@@ -258,21 +275,24 @@ TDosDateisystem::TOffen& TDosDateisystem::Offen(TDosDatei datei) {
   return it->second;
 }
 
-// O_NONBLOCK: a named pipe of that name must not stop the program; only regular files are read.
 TDosDatei TDosDateisystem::Oeffnen(std::string_view pfad) {
-  constexpr const char* kVorgang = "Datei kann nicht ge\xF6" "ffnet werden";
   const auto a = Aufloesen(pfad);
-  if (!a) Unaufloesbar(kVorgang, pfad, standort_);
-  const int fd = ::open(a->Host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw EEAFehler(errno, kVorgang, pfad);
+  if (!a) Unaufloesbar(kOeffnen, pfad, standort_);
+  return HostOeffnen(a->Host, pfad);
+}
+
+// O_NONBLOCK: a named pipe of that name must not stop the program; only regular files are read.
+TDosDatei TDosDateisystem::HostOeffnen(const fs::path& host, std::string_view name) {
+  const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) throw EEAFehler(errno, kOeffnen, name);
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     const int fehler = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     ::close(fd);
-    throw EEAFehler(fehler, kVorgang, pfad, S_ISDIR(st.st_mode) ? "ein Verzeichnis" : "keine gew\xF6hnliche Datei");
+    throw EEAFehler(fehler, kOeffnen, name, S_ISDIR(st.st_mode) ? "ein Verzeichnis" : "keine gew\xF6hnliche Datei");
   }
   ::fcntl(fd, F_SETFL, 0);
-  return Eintragen(TOffen{fd, std::string(pfad), false, nullptr});
+  return Eintragen(TOffen{fd, std::string(name), false, nullptr});
 }
 
 TDosDatei TDosDateisystem::Anlegen(std::string_view pfad) {
@@ -315,13 +335,38 @@ bool TDosDateisystem::ErsetzenAbschliessen(TDosDatei datei) {
   return true;
 }
 
+TUebertragen TDosDateisystem::Uebertragen(TDosDatei quelle, TDosDatei ziel, std::size_t anzahl) {
+  const TOffen& q = Offen(quelle);
+  TOffen& z = Offen(ziel);
+  if (q.fd >= 0 && z.ersatz && z.imSystem && !z.voll) {
+    try {
+      if (const auto n = z.ersatz->Uebernehmen(q.fd, anzahl)) return {*n, *n};
+      z.imSystem = false;
+    } catch (const ESchreibfehler& f) {
+      if (!Voll(f.Fehlernummer())) throw EEAFehler(f.Fehlernummer(), kSchreiben, z.pfad);
+      z.voll = true;  // the temporary file is gone, the old one untouched
+      return {anzahl, 0};
+    }
+  }
+  return UebertragenMitPuffer(quelle, ziel, anzahl);
+}
+
+TUebertragen TDosDateisystem::UebertragenMitPuffer(TDosDatei quelle, TDosDatei ziel, std::size_t anzahl) {
+  constexpr std::size_t kPuffer = 128 * 1024;
+  puffer_.resize(kPuffer);
+  TUebertragen u;
+  u.Gelesen = Lesen(quelle, puffer_.data(), std::min(anzahl, kPuffer));
+  if (u.Gelesen > 0) u.Geschrieben = Schreiben(ziel, puffer_.data(), u.Gelesen);
+  return u;
+}
+
 std::size_t TDosDateisystem::Lesen(TDosDatei datei, std::uint8_t* ziel, std::size_t anzahl) {
   const TOffen& o = Offen(datei);
-  if (o.fd < 0) throw EEAFehler(EBADF, "Fehler beim Lesen von Datei", o.pfad);
+  if (o.fd < 0) throw EEAFehler(EBADF, kLesen, o.pfad);
   for (;;) {
     const ssize_t n = ::read(o.fd, ziel, anzahl);
     if (n >= 0) return static_cast<std::size_t>(n);
-    if (errno != EINTR) throw EEAFehler(errno, "Fehler beim Lesen von Datei", o.pfad);
+    if (errno != EINTR) throw EEAFehler(errno, kLesen, o.pfad);
   }
 }
 
@@ -333,7 +378,7 @@ std::size_t TDosDateisystem::Schreiben(TDosDatei datei, const std::uint8_t* date
       o.ersatz->Schreiben(std::string_view(reinterpret_cast<const char*>(daten), anzahl));
       return anzahl;
     } catch (const ESchreibfehler& f) {
-      if (!Voll(f.Fehlernummer())) throw EEAFehler(f.Fehlernummer(), "Fehler beim Schreiben von Datei", o.pfad);
+      if (!Voll(f.Fehlernummer())) throw EEAFehler(f.Fehlernummer(), kSchreiben, o.pfad);
       o.voll = true;  // the temporary file is gone, the old one untouched
       return 0;
     }
@@ -347,18 +392,18 @@ std::size_t TDosDateisystem::Schreiben(TDosDatei datei, const std::uint8_t* date
     }
     if (n < 0 && errno == EINTR) continue;
     if (n == 0 || Voll(errno)) break;
-    throw EEAFehler(errno, "Fehler beim Schreiben von Datei", o.pfad);
+    throw EEAFehler(errno, kSchreiben, o.pfad);
   }
   return fertig;
 }
 
 void TDosDateisystem::Positionieren(TDosDatei datei, std::uint64_t position) {
   const TOffen& o = Offen(datei);
-  if (o.fd < 0) throw EEAFehler(ESPIPE, "Fehler beim Positionieren in Datei", o.pfad);
+  if (o.fd < 0) throw EEAFehler(ESPIPE, "Datei kann nicht positioniert werden", o.pfad);
   const auto ziel = position > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())
                         ? std::numeric_limits<off_t>::max()
                         : static_cast<off_t>(position);
-  if (::lseek(o.fd, ziel, SEEK_SET) < 0) throw EEAFehler(errno, "Fehler beim Positionieren in Datei", o.pfad);
+  if (::lseek(o.fd, ziel, SEEK_SET) < 0) throw EEAFehler(errno, "Datei kann nicht positioniert werden", o.pfad);
 }
 
 void TDosDateisystem::Schliessen(TDosDatei datei) {

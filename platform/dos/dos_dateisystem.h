@@ -2,6 +2,7 @@
 // The DOS file system as the run-time library offered it, over a drive map. Paths are the
 // program's texts (cp1252) and are matched against the host's entries without regard to case;
 // new names are created as written. Host names are UTF-8, converted here and nowhere else.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "platform/datei/ersetzende_datei.h"
 #include "platform/dos/dos_pfad.h"
 #include "platform/dos/laufwerke.h"
+#include "platform/dos/host_pfade.h"
 
 namespace plattform {
 
@@ -27,6 +29,13 @@ inline constexpr std::uint8_t kDosOrdner = 0x10;
 inline constexpr std::uint8_t kDosArchiv = 0x20;      // every regular file
 inline constexpr std::uint8_t kDosAlle = 0x3F;
 
+// One block of a copy: the bytes taken from the source (0 at its end) and those that reached the
+// target (fewer when the medium is full).
+struct TUebertragen {
+  std::size_t Gelesen = 0;
+  std::size_t Geschrieben = 0;
+};
+
 struct TDosEintrag {
   std::string Name;  // cp1252, as the host spells it
   std::uint8_t Attribute = 0;
@@ -37,11 +46,11 @@ inline constexpr TDosDatei kKeineDosDatei = -1;
 
 // Failures raise EEAFehler (ea_fehler.h) unless a call says otherwise. The file operations are
 // virtual so that a test can make the medium full or a read fail.
-class TDosDateisystem {
+class TDosDateisystem : public THostPfade {
  public:
   // The current drive and folder become the host's working directory in DOS form.
   explicit TDosDateisystem(TLaufwerke laufwerke);
-  virtual ~TDosDateisystem();
+  ~TDosDateisystem() override;
   TDosDateisystem(const TDosDateisystem&) = delete;
   TDosDateisystem& operator=(const TDosDateisystem&) = delete;
 
@@ -65,13 +74,15 @@ class TDosDateisystem {
 
   // The host path that a DOS path stands for; nothing for a text that is no path or a drive that
   // is not mapped.
-  std::optional<std::filesystem::path> HostPfad(std::string_view pfad) const;
+  std::optional<std::filesystem::path> HostPfad(std::string_view pfad) const override;
   // The DOS path of a host path: on the drive whose folder holds it most closely. Empty when no
   // drive holds it or a name in it has no cp1252 form.
   std::string DosForm(const std::filesystem::path& host) const;
 
   // Opens an existing regular file for reading only; never blocks on a named pipe.
   virtual TDosDatei Oeffnen(std::string_view pfad);
+  // The same for a file the host names, which may have no DOS path; `name` for messages.
+  TDosDatei HostOeffnen(const std::filesystem::path& host, std::string_view name);
   // A new empty file; one of that name is unlinked first, so that a link of that name is never
   // written through and a file being read under that name stays whole for its reader.
   virtual TDosDatei Anlegen(std::string_view pfad);
@@ -84,6 +95,9 @@ class TDosDateisystem {
   virtual TDosDatei Ersetzen(std::string_view pfad, TDosDatei vorlage = kKeineDosDatei);
   // False when the medium was full; the old file then stays.
   virtual bool ErsetzenAbschliessen(TDosDatei datei);
+  // A block of up to `anzahl` bytes from an open file to a replacement, inside the system where
+  // it can (copy_file_range), else through Lesen and Schreiben. A failure of either raises.
+  virtual TUebertragen Uebertragen(TDosDatei quelle, TDosDatei ziel, std::size_t anzahl);
   // Reads up to `anzahl` bytes; 0 at the end. A failure of the medium raises.
   virtual std::size_t Lesen(TDosDatei datei, std::uint8_t* ziel, std::size_t anzahl);
   // A full medium (ENOSPC, EDQUOT) is no failure: the count done comes back short.
@@ -95,6 +109,9 @@ class TDosDateisystem {
   virtual void Loeschen(std::string_view pfad);
 
  protected:
+  // Uebertragen's way through the program, by Lesen and Schreiben.
+  TUebertragen UebertragenMitPuffer(TDosDatei quelle, TDosDatei ziel, std::size_t anzahl);
+
   // A path resolved on the host: its DOS form with the names as the host spells them as far as
   // they exist, and the host path.
   struct TAufgeloest {
@@ -110,13 +127,17 @@ class TDosDateisystem {
     bool schreiben = false;
     std::unique_ptr<TErsetzendeDatei> ersatz;
     bool voll = false;  // the replacement met a full medium and is gone
+    bool imSystem = true;  // copying into it inside the system has not failed yet
   };
   TOffen& Offen(TDosDatei datei);
   TDosDatei Eintragen(TOffen offen);
 
   TLaufwerke laufwerke_;
   TDosStandort standort_;
+  // The host folder of each drive's current folder, as entering it found it.
+  std::array<std::optional<std::filesystem::path>, 26> ordnerHost_;
   std::map<TDosDatei, TOffen> offen_;
+  std::vector<std::uint8_t> puffer_;
   TDosDatei naechste_ = 1;
 };
 

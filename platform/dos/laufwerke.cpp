@@ -36,9 +36,10 @@ std::optional<std::filesystem::path> TLaufwerke::Ordner(char laufwerk) const {
   const std::size_t i = Index(laufwerk);
   if (i >= eintraege_.size() || !eintraege_[i]) return std::nullopt;
   const TEintrag& e = *eintraege_[i];
-  if (e.anlegen) {
+  if (e.anlegen && !e.angelegt) {
     std::error_code fehler;
     std::filesystem::create_directories(e.ordner, fehler);
+    e.angelegt = !fehler;
   }
   return e.ordner;
 }

@@ -31,6 +31,7 @@ class TLaufwerke {
   struct TEintrag {
     std::filesystem::path ordner;
     bool anlegen = false;
+    mutable bool angelegt = false;  // once is enough: every path is looked up through here
   };
   static std::size_t Index(char laufwerk);
   std::array<std::optional<TEintrag>, 26> eintraege_;

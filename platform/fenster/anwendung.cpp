@@ -1,17 +1,85 @@
 #include "platform/fenster/anwendung.h"
 
-#include <stdexcept>
+#include <unistd.h>
 
+#include <QtGlobal>
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/fenster/qt_drucker.h"
 #include "platform/fenster/schriften.h"
 
 namespace plattform {
+namespace {
 
-TAnwendung::TAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
-  SchriftersatzEinrichten();
-  MeldungenSetzen(&QtMeldungen());
+struct TStartmeldung {
+  QtMsgType Art;
+  std::string Kategorie;
+  QString Text;
+};
+
+struct TStart {
+  bool Laeuft = false;
+  std::string Hinweis;
+  QtMessageHandler Vorher = nullptr;
+  std::vector<TStartmeldung> Meldungen;
+};
+
+TStart& Start() {
+  static TStart start;
+  return start;
 }
 
-TAnwendung::~TAnwendung() { MeldungenSetzen(nullptr); }
+[[noreturn]] void MitHinweisBeenden() {
+  const std::string& hinweis = Start().Hinweis;
+  [[maybe_unused]] const auto egal = ::write(STDERR_FILENO, hinweis.data(), hinweis.size());
+  ::_exit(2);
+}
+
+void StartmeldungHalten(QtMsgType art, const QMessageLogContext& kontext, const QString& text) {
+  if (art == QtFatalMsg) MitHinweisBeenden();
+  Start().Meldungen.push_back({art, kontext.category ? kontext.category : "", text});
+}
+
+bool Gesetzt(const char* name) {
+  const char* wert = std::getenv(name);
+  return wert && *wert;
+}
+
+// The window system is open: what Qt said meanwhile goes where it would have gone.
+void StartBeendet() {
+  TStart& start = Start();
+  if (!start.Laeuft) return;
+  start.Laeuft = false;
+  qInstallMessageHandler(start.Vorher);
+  for (const TStartmeldung& m : start.Meldungen) {
+    qt_message_output(m.Art, QMessageLogContext(nullptr, 0, nullptr, m.Kategorie.c_str()), m.Text);
+  }
+  start.Meldungen.clear();
+}
+
+}  // namespace
+
+void OhneFenstersystemBeenden(std::string hinweis) {
+  TStart& start = Start();
+  start.Hinweis = std::move(hinweis);
+  if (!Gesetzt("QT_QPA_PLATFORM") && !Gesetzt("DISPLAY") && !Gesetzt("WAYLAND_DISPLAY")) MitHinweisBeenden();
+  start.Laeuft = true;
+  start.Vorher = qInstallMessageHandler(StartmeldungHalten);
+}
+
+TAnwendung::TAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
+  StartBeendet();
+  SchriftersatzEinrichten();
+  MeldungenSetzen(&QtMeldungen());
+  DruckerSetzen(&QtDrucker());
+}
+
+TAnwendung::~TAnwendung() {
+  DruckerSetzen(nullptr);
+  MeldungenSetzen(nullptr);
+}
 
 bool TAnwendung::notify(QObject* empfaenger, QEvent* ereignis) {
   try {

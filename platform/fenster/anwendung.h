@@ -3,6 +3,7 @@
 // leaves an event handler is shown with its text and ends that handler only; the program goes on.
 #include <QApplication>
 #include <QString>
+#include <string>
 #include <utility>
 
 #include "platform/fenster/dialoge.h"
@@ -17,6 +18,13 @@ class TAnwendung : public QApplication {
   // The last net for exceptions that pass through Qt's own frames.
   bool notify(QObject* empfaenger, QEvent* ereignis) override;
 };
+
+// Without a window system Qt ends the process with an English message and a core dump. Called
+// before the application object is made, this ends it instead with `hinweis` on standard error and
+// exit code 2: at once when no Qt platform, DISPLAY or WAYLAND_DISPLAY is set, and while the
+// object is made when the window system named there cannot be opened. Qt's other messages of
+// that time are held back and given on once the window system is open.
+void OhneFenstersystemBeenden(std::string hinweis);
 
 // The application title (AnwendungstitelSetzen of platform/meldung/) is kept apart from Qt's
 // display name, which Qt would append to every window caption.

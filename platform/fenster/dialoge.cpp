@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 
@@ -37,6 +38,8 @@ class TQtDialoge : public TDialoge {
     dialog.setWindowTitle(titel);
     dialog.setLabelText(aufforderung);
     dialog.setTextValue(wert);
+    // Wide enough that the window manager can show the whole caption.
+    dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(titel) + 160);
     dialog.setOkButtonText(AusCp1252(Knopftext(TKnopf::OK)));
     dialog.setCancelButtonText(AusCp1252(Knopftext(TKnopf::Abbrechen)));
     if (auto* feld = dialog.findChild<QLineEdit*>()) feld->selectAll();
@@ -49,9 +52,14 @@ class TQtDialoge : public TDialoge {
 
   std::optional<QFont> Schriftwahl(const QFont& aktuell) override {
     bool ok = false;
-    const QFont schrift = QFontDialog::getFont(&ok, aktuell, QApplication::activeWindow(), QString(),
-                                               QFontDialog::MonospacedFonts);
+    // The dialog lists the faces of this system, not the old names that stand in for them: it
+    // starts on the face that "Courier New" is shown in, and a name the user keeps stays as it was.
+    QFont start = aktuell;
+    start.setFamily(QFontInfo(aktuell).family());
+    QFont schrift = QFontDialog::getFont(&ok, start, QApplication::activeWindow(), QString(),
+                                         QFontDialog::MonospacedFonts);
     if (!ok) return std::nullopt;
+    if (schrift.family() == start.family()) schrift.setFamily(aktuell.family());
     return schrift;
   }
 };

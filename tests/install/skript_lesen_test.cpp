@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "install/programm_ende.h"
+#include "platform/meldung/meldungs_skript.h"
 #include "install/system_ini.h"
 #include "platform/zeichensatz/cp1252.h"
 #include "tests/install/installer_testhilfe.h"
@@ -16,7 +17,10 @@ using plattform::TKnopf;
 using plattform::TMeldungsart;
 using L = std::vector<std::string>;
 
-class SkriptLesenTest : public TInstallerTest {};
+class SkriptLesenTest : public TInstallerTest {
+ protected:
+  plattform::TMeldungsSkript boxen_;
+};
 
 const char* const kMindestens = "[options]\r\nProgramname=SALRIX.EXE\r\nProgramdisplay=Gehaltsrechner\r\n";
 

@@ -1,7 +1,9 @@
 #include "platform/fenster/dialoge.h"
 
 #include <QApplication>
+#include <QFontDialog>
 #include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -29,6 +31,30 @@ TEST(Dialoge, QtMeldungMitTextAusEinemSteuerelement) {
   ASSERT_EQ(skript.Meldungen().size(), 1u);
   EXPECT_EQ(skript.Meldungen()[0].text, "Datei \xFC" "berschreiben?");
   EXPECT_EQ(skript.Meldungen()[0].titel, "Warnung");
+}
+
+// The real font dialog, answered from the event loop it runs: it starts on the face that stands in
+// for the old name, and that name stays when the user keeps the face.
+TEST(Dialoge, SchriftwahlBeginntBeimErsatzUndBehaeltDenAltenNamen) {
+  struct Fall {
+    const char* anders;  // the face the user picks, or nullptr to keep it
+    const char* ergebnis;
+  };
+  for (const Fall fall : {Fall{nullptr, "Courier New"}, Fall{"DejaVu Sans Mono", "DejaVu Sans Mono"}}) {
+    QString begonnen;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      begonnen = dialog->currentFont().family();
+      if (fall.anders != nullptr) dialog->setCurrentFont(QFont(QString::fromLatin1(fall.anders), 6));
+      dialog->accept();
+    });
+    const auto schrift = plattform::Schriftwahl(QFont(QStringLiteral("Courier New"), 6));
+    ASSERT_TRUE(schrift.has_value());
+    EXPECT_EQ(begonnen, QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(schrift->family(), QString::fromLatin1(fall.ergebnis));
+    EXPECT_EQ(schrift->pointSize(), 6);
+  }
 }
 
 TEST(Dialoge, SkriptFuerEingabeUndSchrift) {

@@ -257,6 +257,27 @@ TEST_F(DosDateisystem, ErsetzenErstAmEnde) {
   EXPECT_THROW(dos.Ersetzen("Q:\\X"), plattform::EEAFehler);
 }
 
+TEST_F(DosDateisystem, UebertragenBlockweiseInDenErsatz) {
+  TDosDateisystem dos(laufwerke_);
+  std::string gross(300000, '\0');
+  for (std::size_t i = 0; i < gross.size(); ++i) gross[i] = static_cast<char>(i * 7 + i / 251);
+  Schreiben(c_ / "GROSS.BIN", gross);
+  const auto quelle = dos.Oeffnen("C:\\GROSS.BIN");
+  const auto ziel = dos.Ersetzen("C:\\APPKIT\\GROSS.BIN", quelle);
+  std::size_t summe = 0;
+  for (;;) {
+    const plattform::TUebertragen b = dos.Uebertragen(quelle, ziel, 100000);
+    EXPECT_EQ(b.Geschrieben, b.Gelesen);
+    EXPECT_LE(b.Gelesen, 100000u);
+    if (b.Gelesen == 0) break;
+    summe += b.Gelesen;
+  }
+  EXPECT_EQ(summe, gross.size());
+  EXPECT_TRUE(dos.ErsetzenAbschliessen(ziel));
+  dos.Schliessen(quelle);
+  EXPECT_TRUE(Lesen(c_ / "AppKit" / "GROSS.BIN") == gross);
+}
+
 TEST_F(DosDateisystem, FehlertexteNennenVorgangPfadUndGrund) {
   TDosDateisystem dos(laufwerke_);
   const auto text = [&](auto aufruf) {

@@ -1,15 +1,21 @@
 // The salrix command line as a user and a script see it.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
-#include "programmlauf.h"
+#include "tests/platform/programmlauf.h"
+#include "tests/platform/temp_ordner.h"
 
 namespace {
 
 using testhilfe::Ausfuehren;
 using testhilfe::DateiLesen;
 using testhilfe::DateiSchreiben;
+using testhilfe::TLaufArt;
 
 const std::string kSalrix = SALRIX_PROGRAMM;
 const std::string kGolden = GOLDEN_ORDNER;
@@ -119,86 +125,106 @@ TEST(SalrixTabelle, CsvMitAllenZellen) {
       << lauf.Ausgabe.substr(0, 200);
 }
 
-class SalrixStapel : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ordner_ = std::filesystem::temp_directory_path() /
-              ("salrix_stapel_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(ordner_);
+TEST(SalrixTabelle, UeberlaufWieInDerAbrechnung) {
+  for (const auto& argumente : std::vector<std::vector<std::string>>{{"tabelle", "--start", "1e4931"},
+                                                                     {"tabelle", "--start=1e4931", "--csv"}}) {
+    const auto lauf = Ausfuehren(kSalrix, argumente);
+    EXPECT_EQ(lauf.Rueckgabe, 2) << argumente.back();
+    EXPECT_EQ(lauf.Fehler, "Gleitkommaüberlauf\n");
+    EXPECT_EQ(lauf.Ausgabe, "");
   }
-  void TearDown() override { std::filesystem::remove_all(ordner_); }
-  std::string Pfad(const char* name) const { return (ordner_ / name).string(); }
-  std::filesystem::path ordner_;
-};
-
-TEST_F(SalrixStapel, RechnetJedeZeileUndWiederholtDieEingabe) {
-  DateiSchreiben(Pfad("ein.csv"),
-                 "\xEF\xBB\xBF" "Empfaenger,BruttoMonat,Steuerklasse\r\n"
-                 "\"Müller, Erika\",4500,1\r\n"
-                 "\"Sagt \"\"Hallo\"\"\",\"7200,50\",3\r\n"
-                 "Kaputt,4500,9\r\n");
-  const auto lauf = Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv"), Pfad("aus.csv")});
-  EXPECT_EQ(lauf.Rueckgabe, 1) << lauf.Fehler;  // one row failed, the others are there
-  const std::string aus = DateiLesen(Pfad("aus.csv"));
-  EXPECT_EQ(aus,
-            "Empfaenger,BruttoMonat,Steuerklasse,SVBrutto,SteuerBrutto,Lohnsteuer,Solidaritaetszuschlag,"
-            "Kirchensteuer,Rentenversicherung,Arbeitslosenversicherung,Krankenversicherung,Pflegeversicherung,"
-            "Kindergeld,Auszahlung,UeberBBG,Vorsorgepauschale,JahresLohnsteuer,JahressteuerMitKinderfreibetraegen,"
-            "Fehler\n"
-            "\"Müller, Erika\",4500,1,4500,4500,868.08,65.1,0,456.75,146.25,-303.75000000000000003,-38.25,0,"
-            "2621.8199999999999998,0,3888,10417,10417,\n"
-            // Class 3 in 1997: 2 * 7360 a year; subsidies at the health ceiling 73800.
-            "\"Sagt \"\"Hallo\"\"\",\"7200,50\",3,7200.5,7200.5,1226.66,92,0,730.85,234.01,"
-            "415.125,52.274999999999999998,0,5384.38,1,7830,14720,14720,\n"
-            "Kaputt,4500,9,,,,,,,,,,,,,,,,Zuerst eine gültige Steuerklasse eingeben (1-6)\n");
-  EXPECT_FALSE(std::filesystem::exists(Pfad("aus.csv.tmp")));
 }
 
-TEST_F(SalrixStapel, FehlendeSpaltenNehmenDieVorgabenDesFensters) {
-  const auto mitAllen = Ausfuehren(kSalrix, {"stapel", "-"},
-                                   "Steuerklasse,Kinder,FreibetragMonat,BruttoMonat,KVWert,KVProzent,PVWert,PVProzent,"
-                                   "Kirchensteuersatz,Jahr,Beamter,NeueBundeslaender,KindergeldDurchArbeitgeber,"
-                                   "Empfaenger,Monat\n1,0,0,4500,13.5,1,1.7,1,0,1997,0,0,1,,Januar\n");
-  const auto mitEiner = Ausfuehren(kSalrix, {"stapel", "-"}, "Monat\nJanuar\n");
-  ASSERT_EQ(mitAllen.Rueckgabe, 0) << mitAllen.Fehler;
-  ASSERT_EQ(mitEiner.Rueckgabe, 0) << mitEiner.Fehler;
-  const auto ergebnis = [](const std::string& aus) { return aus.substr(aus.rfind("Januar,")); };
-  EXPECT_EQ(ergebnis(mitAllen.Ausgabe), ergebnis(mitEiner.Ausgabe));
-  // A Boolean other than 1 or 0 fails that row only.
-  const auto schalter = Ausfuehren(kSalrix, {"stapel", "-"}, "Beamter\nja\n1\n");
-  EXPECT_EQ(schalter.Rueckgabe, 1);
-  EXPECT_NE(schalter.Ausgabe.find("Ungültiger Wert \"\"ja\"\" in der Spalte Beamter"), std::string::npos)
-      << schalter.Ausgabe;
-}
-
-TEST_F(SalrixStapel, FehlerhafteZeilenBrechenMitZeilennummerAb) {
+TEST(SalrixEingabe, TexteDieKeinUtf8SindWerdenAbgelehnt) {
   const struct {
-    const char* eingabe;
+    std::vector<std::string> argumente;
     const char* meldung;
   } faelle[] = {
-      {"BruttoMonat,Kinder\n4500,0\n4600\n", "Zeile 3: 1 Felder statt 2."},
-      {"BruttoMonat\n\"4500\n", "Zeile 2: Das Anführungszeichen wird nicht geschlossen."},
-      {"BruttoMonat\n45\"00\n", "Zeile 2: Ein Anführungszeichen steht mitten in einem Feld"},
-      {"BruttoMonat\n\"45\"00\n", "Zeile 2: Nach dem schließenden Anführungszeichen"},
-      {"Brutto\n4500\n", "Zeile 1: Unbekannte Spalte \"Brutto\"."},
-      {"Kinder,Kinder\n1,2\n", "Zeile 1: Die Spalte \"Kinder\" steht doppelt da."},
-      {"", "Die Eingabedatei ist leer"},
-      {"Empfaenger,Kinder\n\"zwei\nZeilen\",1\nx\n", "Zeile 4: 1 Felder statt 2."},
+      // Read loosely, the overlong forms were "/" and NUL.
+      {{"abrechnung", "--name", "\xC0\xAF"}, "Die Option --name ist kein gültiges UTF-8 (Byte 1)."},
+      {{"abrechnung", "--name=a\xC0\x80"}, "Die Option --name ist kein gültiges UTF-8 (Byte 2)."},
+      {{"abrechnung", "--monat", "M\xED\xA0\x80rz"}, "Die Option --monat ist kein gültiges UTF-8 (Byte 2)."},
+      {{"abrechnung", "--brutto", "45\xF4\x90\x80\x80"}, "Die Option --brutto ist kein gültiges UTF-8 (Byte 3)."},
+      {{"tabelle", "--start", "\xFF"}, "Die Option --start ist kein gültiges UTF-8 (Byte 1)."},
   };
   for (const auto& f : faelle) {
-    DateiSchreiben(Pfad("aus.csv"), "alt\n");
-    DateiSchreiben(Pfad("ein.csv"), f.eingabe);
-    const auto lauf = Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv"), Pfad("aus.csv")});
-    EXPECT_EQ(lauf.Rueckgabe, 2) << f.eingabe;
-    EXPECT_NE(lauf.Fehler.find(f.meldung), std::string::npos) << lauf.Fehler;
-    // Nothing half-written: the old output stays.
-    EXPECT_EQ(DateiLesen(Pfad("aus.csv")), "alt\n");
+    const auto lauf = Ausfuehren(kSalrix, f.argumente);
+    EXPECT_EQ(lauf.Rueckgabe, 2) << f.meldung;
+    EXPECT_EQ(lauf.Fehler, "salrix: " + std::string(f.meldung) + "\nHilfe: salrix " + f.argumente[0] + " --help\n");
+    EXPECT_EQ(lauf.Ausgabe, "");
   }
-  const auto fehlt = Ausfuehren(kSalrix, {"stapel", Pfad("gibt_es_nicht.csv")});
-  EXPECT_EQ(fehlt.Rueckgabe, 2);
-  EXPECT_NE(fehlt.Fehler.find("nicht öffnen"), std::string::npos);
-  EXPECT_EQ(Ausfuehren(kSalrix, {"stapel"}).Rueckgabe, 2);
+  EXPECT_NE(Ausfuehren(kSalrix, {"abrechnung", "--json", "--name", "Jürgen 😀"}).Ausgabe.find("\"Jürgen ?\""),
+            std::string::npos)
+      << "valid UTF-8 that cp1252 lacks is still a \"?\"";
+}
+
+TEST(SalrixAusgabe, StandardausgabeDieNichtAnkommt) {
+  const std::vector<std::vector<std::string>> befehle = {
+      {"abrechnung"}, {"abrechnung", "--json"}, {"tabelle"}, {"tabelle", "--csv"}, {"stapel", "-"}, {"--help"}};
+  TLaufArt voll, geschlossen;
+  voll.AusgabeNach = "/dev/full";
+  geschlossen.AusgabeGeschlossen = true;
+  for (const TLaufArt& art : {voll, geschlossen}) {
+    for (const auto& befehl : befehle) {
+      const auto lauf = Ausfuehren(kSalrix, befehl, "BruttoMonat\n4500\n", art);
+      EXPECT_EQ(lauf.Rueckgabe, 2) << befehl[0] << art.AusgabeNach;
+      EXPECT_EQ(lauf.Fehler, "salrix: Kann nicht nach der Standardausgabe schreiben\n") << befehl[0];
+    }
+  }
+}
+
+TEST(SalrixFenster, OhneBildschirmEinDeutscherHinweis) {
+  const std::vector<std::vector<std::string>> umgebungen = {
+      {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+      {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="},
+      // A window system that is named but cannot be opened.
+      {"DISPLAY=/gibt/es/nicht:0", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+      {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb"},
+  };
+  for (const auto& umgebung : umgebungen) {
+    TLaufArt art;
+    art.Umgebung = umgebung;
+    const auto lauf = Ausfuehren(kSalrix, {}, "", art);
+    EXPECT_EQ(lauf.Rueckgabe, 2) << umgebung[0];
+    EXPECT_EQ(lauf.Fehler,
+              "salrix: Das Fenster kann nicht geöffnet werden: Es ist keine grafische Sitzung erreichbar "
+              "(DISPLAY oder WAYLAND_DISPLAY).\nDie Befehlszeile rechnet ohne Fenster: salrix --help\n")
+        << umgebung[0];
+  }
+}
+
+// The largest allocation of a batch is a field of the row being read; beyond the memory the
+// system gives, the run ends with a German message, removes its temporary file and leaves no
+// output behind.
+TEST(SalrixStapelSpeicher, ZuWenigSpeicherEndetMitDeutscherMeldung) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves its own address space";
+#endif
+  testhilfe::TTempOrdner ordner;
+  const auto aus = ordner.Pfad() / "aus.csv";
+  const auto fehler = ordner.Pfad() / "fehler.txt";
+  testhilfe::TLaufenderProzess salrix(kSalrix, {"stapel", "-", aus.string()}, fehler.string());
+  salrix.Schreiben("Empfaenger\n");
+  // The temporary file appears once the header is read; then the program waits for rows.
+  const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}) < 2 &&
+         std::chrono::steady_clock::now() < bis) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::ifstream status("/proc/" + std::to_string(salrix.Kennung()) + "/status");
+  long kib = 0;
+  for (std::string zeile; std::getline(status, zeile);) {
+    if (zeile.rfind("VmSize:", 0) == 0) kib = std::stol(zeile.substr(7));
+  }
+  ASSERT_GT(kib, 0);
+  const rlimit grenze{static_cast<rlim_t>(kib + 256) * 1024, static_cast<rlim_t>(kib + 256) * 1024};
+  ASSERT_EQ(::prlimit(salrix.Kennung(), RLIMIT_AS, &grenze, nullptr), 0);
+  salrix.Schreiben(std::string(900000, 'x') + "\n");
+  salrix.EingabeSchliessen();
+  EXPECT_EQ(salrix.Warten(), 2);
+  EXPECT_EQ(DateiLesen(fehler.string()), "salrix: Nicht genügend Arbeitsspeicher\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}), 1) << "only fehler.txt";
 }
 
 }  // namespace

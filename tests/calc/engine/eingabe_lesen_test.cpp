@@ -63,6 +63,7 @@ TEST(EingabeLesen, Steuerklasse) {
   for (const char* text : {"", "I", "3a", "1 "}) EXPECT_THROW(SteuerklasseLesen(text), EKonvertierungsfehler) << text;
   try {
     SteuerklasseLesen("9");
+    FAIL() << "no error for class 9";
   } catch (const ESteuerklasseUngueltig& f) {
     EXPECT_STREQ(f.what(), "Steuerklasse");
   }

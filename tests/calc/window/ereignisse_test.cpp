@@ -305,15 +305,6 @@ TEST_F(Ereignisse, TasteAufEinemKaestchenRechnetNeu) {
   EXPECT_FALSE(f.CheckBox4->isChecked()) << "a letter does not tick the box";
 }
 
-TEST_F(Ereignisse, KnoepfeDerBerichteMeldenSichBisDahin) {
-  TForm1& f = Starten();
-  f.BitBtn3->click();
-  f.SpeedButton5->click();
-  ASSERT_EQ(skript_.Meldungen().size(), 2u);
-  EXPECT_EQ(skript_.Meldungen()[0].art, plattform::TMeldungsart::Information);
-  EXPECT_EQ(skript_.Meldungen()[0].titel, "Information");
-}
-
 TEST_F(Ereignisse, AbbrechenSchliesstDasFenster) {
   TForm1& f = Starten();
   f.activateWindow();

@@ -1,6 +1,7 @@
 #pragma once
 // The real main window, offscreen, on a settings file in a fresh folder. Modal boxes are answered
-// by the script; the window is closed (and its settings written) at the end of each test.
+// by the script, printouts recorded; the window is closed (and its settings written) at the end
+// of each test.
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "calc/window/form1.h"
 #include "calc/window/hilfe_themen.h"
 #include "calc/window/kopfzeilen_label.h"
+#include "platform/druck/druckaufzeichnung.h"
 #include "platform/fenster/dialoge.h"
 #include "tests/platform/qt_druck.h"
 #include "tests/platform/temp_ordner.h"
@@ -65,6 +67,8 @@ class TFensterTest : public ::testing::Test {
 
   testhilfe::TTempOrdner ordner_;
   plattform::TDialogSkript skript_;
+  // Every printout of the window goes here, never to a printer or a file.
+  plattform::TDruckaufzeichnung drucker_;
   TProgrammzustand zustand_;
   std::unique_ptr<TForm1> form_;
 };

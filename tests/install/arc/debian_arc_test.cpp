@@ -20,6 +20,7 @@
 #include "tests/install/arc/speicher_ports.h"
 #include "tests/install/arc/inhalte.h"
 #include "tests/install/arc/testlauf.h"
+#include "tests/platform/temp_ordner.h"
 
 namespace deplox::test {
 namespace {
@@ -52,13 +53,6 @@ class DebianArc : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!Vorhanden("arc")) GTEST_SKIP() << "Debians arc ist nicht installiert";
-    ordner = fs::temp_directory_path() / ("deplox_arc_" + std::to_string(::getpid()) + "_" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(ordner);
-    fs::create_directories(ordner);
-  }
-  void TearDown() override {
-    if (!ordner.empty()) fs::remove_all(ordner);
   }
 
   // Runs arc (or another peer) in `in` (which the caller made empty or fills with exactly
@@ -85,7 +79,8 @@ class DebianArc : public ::testing::Test {
     return Lesen(in / klein);
   }
 
-  fs::path ordner;
+  testhilfe::TTempOrdner temp;
+  fs::path ordner = temp.Pfad();
 };
 
 // Pieced together by appending: GCC 12 warns falsely on "x" + std::to_string(n) + "y".

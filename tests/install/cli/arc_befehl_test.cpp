@@ -18,6 +18,7 @@
 #include "platform/zeichensatz/cp850.h"
 #include "tests/install/arc/inhalte.h"
 #include "tests/install/arc/kodierer.h"
+#include "tests/platform/temp_ordner.h"
 
 namespace deplox::test {
 namespace {
@@ -27,13 +28,6 @@ using ::testing::HasSubstr;
 
 class ArcBefehlTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ordner = fs::temp_directory_path() / ("deplox_cli_" + std::to_string(::getpid()) + "_" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(ordner);
-    fs::create_directories(ordner);
-  }
-  void TearDown() override { fs::remove_all(ordner); }
 
   std::string Schreiben(const std::string& name, const TBytes& daten) {
     const fs::path p = ordner / name;
@@ -51,7 +45,8 @@ class ArcBefehlTest : public ::testing::Test {
     return ArcBefehl(argumente, aus, fehler, ein, terminal);
   }
 
-  fs::path ordner;
+  testhilfe::TTempOrdner temp;
+  fs::path ordner = temp.Pfad();
   std::ostringstream aus, fehler;
 };
 
@@ -184,6 +179,16 @@ TEST_F(ArcBefehlTest, MeldungenAufDieFehlerausgabe) {
   EXPECT_EQ(fehler.str(), "Kein Zugriff auf Archiv " + (ordner / "fehlt.arc").string() + "\n");
 }
 
+// Member names are DOS names: an existing file that differs only in case is the one replaced.
+TEST_F(ArcBefehlTest, NamenOhneRuecksichtAufGrossUndKlein) {
+  const std::string archiv = Schreiben("t.arc", Archiv({Kodiert(2, "LIESMICH.TXT", Bytes("neu"))}));
+  fs::create_directories(ordner / "z");
+  Schreiben("z/liesmich.txt", Bytes("alt"));
+  EXPECT_EQ(Aufruf({"x", "-o", archiv, (ordner / "z").string()}), kAusgangOk);
+  EXPECT_EQ(Lesen(ordner / "z" / "liesmich.txt"), Bytes("neu"));
+  EXPECT_FALSE(fs::exists(ordner / "z" / "LIESMICH.TXT"));
+}
+
 TEST_F(ArcBefehlTest, SymbolischeVerknuepfungWirdErsetztNichtBeschrieben) {
   const std::string archiv = Schreiben("t.arc", Archiv({Kodiert(2, "A.TXT", Bytes("neu"))}));
   Schreiben("geschuetzt", Bytes("bleibt"));
@@ -248,10 +253,12 @@ TEST_F(ArcBefehlTest, DateifehlerNennenDateiUndGrund) {
   };
   const std::string z = (ordner / "z").string();
   const Fall faelle[] = {
-      // A folder where the file should go: creating it over the folder, or deleting it first.
+      // A folder where the file should go: a folder is no file to ask about, and creating the file
+      // over it fails, asked or not.
       {{"x", "-o", archiv, z}, "",
        "deplox: Datei kann nicht angelegt werden: ÜBER.TXT (Eine Datei oder ein Ordner dieses Namens existiert schon)\n"},
-      {{"x", archiv, z}, "o\n", "deplox: Datei kann nicht gelöscht werden: ÜBER.TXT (Ist ein Ordner)\n"},
+      {{"x", archiv, z}, "o\n",
+       "deplox: Datei kann nicht angelegt werden: ÜBER.TXT (Eine Datei oder ein Ordner dieses Namens existiert schon)\n"},
       {{"x", archiv, (ordner / "datei" / "z").string()}, "",
        "deplox: Zielordner kann nicht angelegt werden: " + (ordner / "datei" / "z").string() +
            " (Ein Teil des Pfades ist kein Ordner)\n"},

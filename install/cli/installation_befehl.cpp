@@ -1,0 +1,129 @@
+#include "install/cli/installation_befehl.h"
+
+#include "install/laufwerke_einrichten.h"
+#include "install/system_ini.h"
+#include "install/unbeaufsichtigt.h"
+#include "platform/befehlszeile/optionen.h"
+#include "platform/zeichensatz/cp1252.h"
+
+namespace deplox {
+
+const char* const kInstallationHilfe =
+    "Aufruf: deplox [PATH=ORDNER]\n"
+    "        deplox --unbeaufsichtigt [PATH=ORDNER] [--ziel DOSPFAD] [--daten DOSPFAD]\n"
+    "                                 [--ueberschreiben]\n"
+    "        deplox arc BEFEHL ARCHIV …\n"
+    "        deplox --help\n"
+    "\n"
+    "DEPLOX installiert ein Programm von einer oder mehreren Disketten (oder Ordnern), wie es\n"
+    "das Installationsskript INSTALL.INI im Ordner der ersten Diskette beschreibt: es legt das\n"
+    "Programm- und das Datenverzeichnis an, kopiert die Dateien jeder Diskette, entpackt die\n"
+    "ARC-Archive, die das Skript nennt, und legt die Programmgruppe mit ihren Einträgen im\n"
+    "Anwendungsmenü der Arbeitsoberfläche an.\n"
+    "\n"
+    "Mit Fenster: \"deplox\" öffnet das Installationsfenster auf dem aktuellen Ordner,\n"
+    "\"deplox PATH=ORDNER\" auf ORDNER (ein DOS-Pfad wie A:\\ oder ein Pfad des Systems wie\n"
+    "/media/diskette). Nach der Installation zählt das Fenster 10 Sekunden herunter und\n"
+    "schließt sich.\n"
+    "\n"
+    "Unbeaufsichtigte Installation, ohne Fenster:\n"
+    "  --unbeaufsichtigt      installiert genau wie das Fenster\n"
+    "  PATH=ORDNER            der Ordner der ersten Diskette (sonst der aktuelle Ordner),\n"
+    "                         als DOS-Pfad (A:\\) oder als Pfad des Systems (/media/diskette)\n"
+    "  --ziel DOSPFAD         Programmverzeichnis statt dem des Skripts, wenn das Skript es\n"
+    "                         wählen lässt (Programpath=select)\n"
+    "  --daten DOSPFAD        Datenverzeichnis ebenso (Datapath=select); mit\n"
+    "                         Datapathrelativ=yes ein Ordner unterhalb des Programmverzeichnisses\n"
+    "  --ueberschreiben       vorhandene Dateien ohne Rückfrage ersetzen; sonst bleiben sie,\n"
+    "                         außer das Skript sagt ArchiveOverwrite=yes\n"
+    "  --help                 diese Hilfe\n"
+    "\n"
+    "Fehlende Verzeichnisse werden angelegt, die Menüeinträge nach der letzten Diskette. Für\n"
+    "jede weitere Diskette fragt deplox auf dem\n"
+    "Terminal (\"Bitte legen Sie Diskette Nr. 2 ein\"); ist sie eingelegt, geht es mit der\n"
+    "Eingabetaste weiter. Endet die Eingabe, bricht die Installation ab. Jede Fortschrittszeile\n"
+    "geht auf die Standardausgabe, der Text jeder Meldung auf die Standardfehlerausgabe.\n"
+    "Eine Datei wird erst ersetzt, wenn ihre Kopie vollständig ist.\n"
+    "\n"
+    "Laufwerke: das Skript spricht DOS-Pfade (C:\\APPKIT). Jedes Laufwerk steht für einen Ordner:\n"
+    "C: ist $XDG_DATA_HOME/deplox/c (~/.local/share/deplox/c), Z: ist /, so dass jeder Pfad\n"
+    "als Z:\\… erreichbar ist. $XDG_CONFIG_HOME/deplox/LAUFWERKE.INI ordnet im Abschnitt\n"
+    "[Laufwerke] weitere zu (D=/media/diskette), die Umgebungsvariable DEPLOX_LAUFWERKE\n"
+    "(C=/tmp/x;D=/media/diskette) geht beiden vor.\n"
+    "\n"
+    "Rückgabewert: 0 alles installiert, 1 eine Datei oder ein Archiv ist fehlgeschlagen oder\n"
+    "die Installation wurde abgebrochen, 2 Fehler im Installationsskript oder falscher Aufruf.\n"
+    "\n"
+    "ARC-Archive auflisten, prüfen und entpacken: \"deplox arc --help\".\n";
+
+namespace {
+
+const std::vector<plattform::TOptionDefinition> kOptionen = {
+    {"unbeaufsichtigt", false},
+    {"ziel", true},
+    {"daten", true},
+    {"ueberschreiben", false},
+};
+
+// A word of the command line as the program's text; it must name a DOS path exactly.
+std::string AlsText(const std::string& wort) {
+  std::string text;
+  try {
+    text = plattform::Utf8ZuCp1252(wort, plattform::TUngueltigesUtf8::Fehler);
+  } catch (const plattform::EUngueltigesUtf8& f) {
+    throw plattform::EAufruf(plattform::Sichtbar(wort) + " ist " + f.what());
+  }
+  if (plattform::Cp1252ZuUtf8(text) != wort)
+    throw plattform::EAufruf(wort + " enthält Zeichen, die ein DOS-Pfad nicht fassen kann");
+  return text;
+}
+
+bool IstPfadparameter(const std::string& wort) {
+  return plattform::Cp1252Gross(wort).find("PATH") != std::string::npos;
+}
+
+}  // namespace
+
+bool IstFensteraufruf(const std::vector<std::string>& argumente) {
+  for (const std::string& a : argumente)
+    if (!IstPfadparameter(a) || a.rfind('-', 0) == 0) return false;
+  return true;
+}
+
+std::vector<std::string> Pfadparameter(const std::vector<std::string>& argumente) {
+  std::vector<std::string> pfade;
+  for (const std::string& a : argumente) pfade.push_back(AlsText(a));
+  return pfade;
+}
+
+bool IstInstallationsaufruf(const std::vector<std::string>& argumente) {
+  for (const std::string& a : argumente)
+    if (a == "--unbeaufsichtigt") return true;
+  // Options and folders are the installation's; "arc" and any other word are commands.
+  return !argumente.empty() && (IstPfadparameter(argumente[0]) || argumente[0].rfind('-', 0) == 0);
+}
+
+int InstallationBefehl(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus,
+                       std::ostream& fehler) {
+  const plattform::TOptionen o = plattform::OptionenLesen(argumente, kOptionen);
+  if (o.Hilfe) {
+    aus << kInstallationHilfe;
+    return kInstalliert;
+  }
+  if (!o.Gesetzt("unbeaufsichtigt"))
+    throw plattform::EAufruf("--ziel, --daten und --ueberschreiben gelten nur mit --unbeaufsichtigt");
+  TUnbeaufsichtigt aufruf;
+  for (const std::string& a : o.Argumente) {
+    if (!IstPfadparameter(a)) throw plattform::EAufruf("Unerwartetes Argument: " + a);
+    aufruf.Pfade.push_back(AlsText(a));
+  }
+  if (const std::string* ziel = o.Wert("ziel")) aufruf.Ziel = AlsText(*ziel);
+  if (const std::string* daten = o.Wert("daten")) aufruf.Daten = AlsText(*daten);
+  aufruf.Ueberschreiben = o.Gesetzt("ueberschreiben");
+
+  plattform::TDosDateisystem dos(DeploxLaufwerke());
+  return UnbeaufsichtigtInstallieren(aufruf, dos, SystemIniOeffnen(), plattform::TMenueOrdner::DesBenutzers(), ein, aus,
+                                     fehler);
+}
+
+}  // namespace deplox

@@ -1,0 +1,196 @@
+#include "install/unbeaufsichtigt.h"
+
+#include <istream>
+#include <ostream>
+
+#include "install/installation.h"
+#include "install/programm_ende.h"
+#include "install/programmgruppe.h"
+#include "install/skript_lesen.h"
+#include "platform/befehlszeile/ausnahmetext.h"
+#include "platform/befehlszeile/optionen.h"
+#include "platform/dos/ea_fehler.h"
+#include "platform/meldung/meldung.h"
+#include "platform/progman/progman.h"
+#include "platform/zeichensatz/cp1252.h"
+#include "platform/zeichensatz/utf8.h"
+
+namespace deplox {
+namespace {
+
+using plattform::TKnopf;
+using plattform::TMeldung;
+using plattform::TMeldungsart;
+
+// A box's cp1252 text as terminal lines: its CR LF breaks stay breaks, nothing else can move the
+// cursor.
+std::string Zeilen(const std::string& text) {
+  std::string aus;
+  std::size_t anfang = 0;
+  while (anfang <= text.size()) {
+    std::size_t ende = text.find("\r\n", anfang);
+    if (ende == std::string::npos) ende = text.size();
+    aus += plattform::Sichtbar(plattform::Cp1252ZuUtf8(text.substr(anfang, ende - anfang))) + '\n';
+    anfang = ende + 2;
+  }
+  return aus;
+}
+
+bool Hat(const TMeldung& m, TKnopf k) {
+  for (TKnopf b : m.knoepfe)
+    if (b == k) return true;
+  return false;
+}
+
+// Who cannot be asked keeps what is there and goes on where the run lets him: existing files
+// stay ("&Nein"), folders are created ("&OK"), a failed copy is passed over ("&Ignorieren"), an
+// empty disk is not listed again ("&Abbruch").
+TKnopf Antwort(const TMeldung& m) {
+  if (Hat(m, TKnopf::Alles)) return TKnopf::Nein;
+  if (Hat(m, TKnopf::Ignorieren)) return TKnopf::Ignorieren;
+  if (m.art == TMeldungsart::Fehler) return plattform::Escapeknopf(m.knoepfe);
+  if (Hat(m, TKnopf::OK)) return TKnopf::OK;
+  return m.knoepfe.empty() ? TKnopf::OK : m.knoepfe.front();
+}
+
+std::string OhneKuerzel(const std::string& knopf) {
+  std::string text;
+  for (char c : knopf)
+    if (c != '&') text += c;
+  return text;
+}
+
+class TTerminalMeldungen : public plattform::TMeldungen {
+ public:
+  TTerminalMeldungen(std::istream& ein, std::ostream& fehler)
+      : ein_(ein), fehler_(fehler), vorher_(plattform::MeldungenSetzen(this)) {}
+  ~TTerminalMeldungen() override { plattform::MeldungenSetzen(vorher_); }
+  TTerminalMeldungen(const TTerminalMeldungen&) = delete;
+  TTerminalMeldungen& operator=(const TTerminalMeldungen&) = delete;
+
+  TKnopf Frage(const TMeldung& m) override {
+    // The one plain box of the run is the request for the next disk.
+    if (m.art == TMeldungsart::Ohne) {
+      fehler_ << plattform::Sichtbar(plattform::Cp1252ZuUtf8(m.text)) << " und die Eingabetaste drücken: "
+              << std::flush;
+      std::string zeile;
+      if (std::getline(ein_, zeile)) return TKnopf::OK;
+      fehler_ << '\n';
+      return TKnopf::Abbruch;  // no one there to put it in
+    }
+    const TKnopf antwort = Antwort(m);
+    std::string text = Zeilen(m.text);
+    if (m.knoepfe.size() > 1) {
+      text.pop_back();
+      text += " " + OhneKuerzel(plattform::Knopftext(antwort)) + "\n";
+    }
+    fehler_ << text << std::flush;
+    return antwort;
+  }
+
+ private:
+  std::istream& ein_;
+  std::ostream& fehler_;
+  plattform::TMeldungen* vorher_;
+};
+
+class TTerminalOberflaeche : public TInstallOberflaeche {
+ public:
+  TTerminalOberflaeche(TInstallerzustand& zustand, std::ostream& aus, std::ostream& fehler)
+      : zustand_(zustand), optionen_(zustand.Optionen), aus_(aus), fehler_(fehler) {}
+
+  std::optional<std::string> Ziel;
+  std::optional<std::string> Daten;
+  bool Geschlossen = false;
+
+  std::string Quellfeld() override { return optionen_.Quellordner; }
+  std::string Zielfeld() override { return Ziel.value_or(optionen_.Programmordner); }
+  std::optional<std::string> Datenfeld() override {
+    if (optionen_.Datenordner.empty()) return std::nullopt;  // the field is hidden
+    return Daten.value_or(optionen_.Datenordner);
+  }
+  void Fortschritt(const std::string& text) override {
+    if (!text.empty()) aus_ << plattform::Sichtbar(plattform::Cp1252ZuUtf8(text)) << '\n' << std::flush;
+  }
+  void Schliessen() override { Geschlossen = true; }
+  // The menu entries as the window makes them, without its pause and countdown.
+  void NachDerLetztenDiskette() override {
+    plattform::TDdeClientConv conv;
+    Gruppe = ProgrammgruppeAnlegen(zustand_, conv, *this);
+    if (Gruppe.Abgelehnt > 0)
+      fehler_ << "Der Programmmanager hat " << Gruppe.Abgelehnt
+              << (Gruppe.Abgelehnt == 1 ? " Befehl" : " Befehle") << " abgelehnt; Men\xC3\xBC" "eintr\xC3\xA4" "ge fehlen.\n"
+              << std::flush;
+  }
+
+  TGruppenergebnis Gruppe;
+
+ private:
+  TInstallerzustand& zustand_;
+  const TInstallOptionen& optionen_;
+  std::ostream& aus_;
+  std::ostream& fehler_;
+};
+
+// A folder of the command line in DOS form.
+std::string Ordner(const plattform::TDosDateisystem& dos, const std::string& ordner, const char* option) {
+  if (ordner.empty() || ordner.front() != '/') return ordner;
+  const std::string form = dos.DosForm(plattform::Cp1252ZuUtf8(ordner));
+  if (form.empty())
+    throw plattform::EAufruf(std::string(option) + ": kein Laufwerk erreicht " + plattform::Cp1252ZuUtf8(ordner));
+  return form;
+}
+
+}  // namespace
+
+int UnbeaufsichtigtInstallieren(const TUnbeaufsichtigt& aufruf, plattform::TDosDateisystem& dos,
+                                const plattform::TIniDatei& systemIni, const plattform::TMenueOrdner& menue,
+                                std::istream& ein, std::ostream& aus, std::ostream& fehler) {
+  plattform::AnwendungstitelSetzen("Deplox Installer");
+  TTerminalMeldungen meldungen(ein, fehler);
+  TInstallerzustand zustand;
+  zustand.WindowsVersion = WindowsVersionNehmen();
+  TTerminalOberflaeche oberflaeche(zustand, aus, fehler);
+  // The program manager of this desktop, which the commands reach through DDE.
+  plattform::TDesktopMenue desktop(menue);
+  const plattform::TProgman progman(desktop, dos);
+  try {
+    SkriptLesen(zustand, dos, oberflaeche, aufruf.Pfade, systemIni);
+  } catch (const EProgrammEnde& ende) {
+    return ende.Rueckgabewert;
+  }
+  if (zustand.StartAbbrechen) return kSkriptfehler;
+
+  const TInstallOptionen& o = zustand.Optionen;
+  if (aufruf.Ziel) {
+    if (!o.ProgrammordnerWaehlbar)
+      throw plattform::EAufruf("--ziel: das Installationsskript legt das Zielverzeichnis fest (" +
+                               plattform::Cp1252ZuUtf8(o.Programmordner) + ")");
+    oberflaeche.Ziel = Ordner(dos, *aufruf.Ziel, "--ziel");
+  }
+  if (aufruf.Daten) {
+    if (o.Datenordner.empty()) throw plattform::EAufruf("--daten: das Installationsskript hat kein Datenverzeichnis");
+    if (!o.DatenordnerWaehlbar)
+      throw plattform::EAufruf("--daten: das Installationsskript legt das Datenverzeichnis fest (" +
+                               plattform::Cp1252ZuUtf8(o.Datenordner) + ")");
+    oberflaeche.Daten = Ordner(dos, *aufruf.Daten, "--daten");
+  }
+  if (aufruf.Ueberschreiben) zustand.Optionen.ArchivUeberschreiben = true;
+
+  TLaufergebnis ergebnis;
+  try {
+    ergebnis = BitBtn2Click(zustand, dos, oberflaeche);
+  } catch (const plattform::EEAFehler& ausnahme) {
+    plattform::AusnahmeZeigen(ausnahme);
+    return kNichtInstalliert;
+  } catch (const std::exception&) {
+    const std::string text = plattform::AusnahmeText(std::current_exception());
+    plattform::AusnahmeZeigen(std::runtime_error(plattform::Utf8ZuCp1252(text, plattform::TUngueltigesUtf8::Fragezeichen)));
+    return kNichtInstalliert;
+  }
+  const bool alles = ergebnis.Beendet && !ergebnis.DateiFehler && ergebnis.Archivberichte.empty() &&
+                     oberflaeche.Gruppe.Fehlgeschlagen == 0 && oberflaeche.Gruppe.Abgelehnt == 0;
+  return alles && !oberflaeche.Geschlossen ? kInstalliert : kNichtInstalliert;
+}
+
+}  // namespace deplox

@@ -1,0 +1,255 @@
+#include "platform/fenster/qt_drucker.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPen>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/datei/ersetzende_datei.h"
+#include "platform/fenster/dialoge.h"
+#include "platform/fenster/schriften.h"
+#include "platform/fenster/text.h"
+
+namespace plattform {
+namespace {
+
+constexpr const char* kPdf = "PDF";
+// The printable area of a PDF page: the margins of a common laser printer.
+constexpr qreal kRandMillimeter = 6.35;
+
+QPageLayout::Orientation Qt(TAusrichtung a) {
+  return a == TAusrichtung::Querformat ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+// "SALARIX V. 1.04 2026-12-20 14-03-22.pdf", with " (2)" and on while such a file exists.
+std::filesystem::path Ablagedatei(const std::filesystem::path& ordner, const std::string& titel) {
+  QString name = AusCp1252(titel);
+  for (QChar& c : name) {
+    if (c == QLatin1Char('/') || c == QChar(0)) c = QLatin1Char('_');
+  }
+  const QString zeit = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+  const QString stamm = (name.isEmpty() ? QStringLiteral("Ausdruck") : name) + QLatin1Char(' ') + zeit;
+  std::filesystem::path pfad = ordner / (stamm + QStringLiteral(".pdf")).toStdString();
+  for (int n = 2; std::filesystem::exists(pfad); ++n) {
+    pfad = ordner / (stamm + QStringLiteral(" (%1).pdf").arg(n)).toStdString();
+  }
+  return pfad;
+}
+
+std::filesystem::path DokumentenOrdner() {
+  const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!dokumente.isEmpty() && QDir(dokumente).exists()) return dokumente.toStdString();
+  return std::filesystem::current_path();
+}
+
+}  // namespace
+
+// The driver of a Qt printer takes the orientation for the next job.
+class TQtDrucker::TTreiber : public TDruckertreiber {
+ public:
+  explicit TTreiber(TQtDrucker& drucker) : drucker_(drucker) {}
+  bool HatEinstellungen() const override { return true; }
+  int Einstellungen(const std::string&, const std::string&, TGeraetemodus& aus, const TGeraetemodus& ein,
+                    int modus) override {
+    TGeraetemodus neu = drucker_.modus_;
+    if ((modus & DM_IN_BUFFER) != 0) {
+      if ((ein.dmFields & DM_ORIENTATION) != 0) {
+        if (ein.dmOrientation != DMORIENT_PORTRAIT && ein.dmOrientation != DMORIENT_LANDSCAPE) return 0;
+        neu.dmOrientation = ein.dmOrientation;
+      }
+      neu.dmFields |= ein.dmFields;
+    }
+    if ((modus & DM_OUT_BUFFER) != 0) aus = neu;
+    return IDOK;
+  }
+
+ private:
+  TQtDrucker& drucker_;
+};
+
+TQtDrucker::TQtDrucker(TZiel ziel) : ziel_(std::move(ziel)) {}
+
+TQtDrucker::~TQtDrucker() { Abbrechen(); }
+
+std::string TQtDrucker::Geraetename() const {
+  if (ziel_.PdfDatei.empty() && ziel_.Systemdrucker) {
+    const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
+    if (!standard.isNull()) return NachCp1252(standard.printerName());
+  }
+  return kPdf;
+}
+
+TGeraetemodus* TQtDrucker::GeraetHolen(std::string& geraet, std::string& treiber, std::string& anschluss) {
+  geraet = Geraetename();
+  treiber = geraet;
+  anschluss = geraet == kPdf ? "FILE:" : "";
+  return &modus_;
+}
+
+std::unique_ptr<TDruckertreiber> TQtDrucker::TreiberLaden(const std::string& name) {
+  // A printer that has gone since the settings were taken can no longer be reached.
+  if (name != kPdf && QPrinterInfo::printerInfo(AusCp1252(name)).isNull()) return nullptr;
+  return std::make_unique<TTreiber>(*this);
+}
+
+void TQtDrucker::TitelSetzen(std::string_view titel) { titel_ = std::string(titel); }
+
+void TQtDrucker::Beginnen() {
+  if (maler_) throw EPrinter("Printing in progress");
+  const std::string geraet = Geraetename();
+  const QPageLayout::Orientation ausrichtung = Qt(ausrichtung_);
+  if (geraet != kPdf) {
+    auto drucker = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(AusCp1252(geraet)), QPrinter::HighResolution);
+    drucker->setResolution(kDruckaufloesung);
+    drucker->setDocName(AusCp1252(titel_));
+    drucker->setPageOrientation(ausrichtung);
+    geraet_ = std::move(drucker);
+    datei_.clear();
+  } else {
+    ablage_ = ziel_.PdfDatei.empty();
+    datei_ = ablage_ ? Ablagedatei(ziel_.Ablage.empty() ? DokumentenOrdner() : ziel_.Ablage, titel_) : ziel_.PdfDatei;
+    puffer_.setData(QByteArray());
+    puffer_.open(QIODevice::WriteOnly);
+    auto pdf = std::make_unique<QPdfWriter>(&puffer_);
+    pdf->setTitle(AusCp1252(titel_));
+    pdf->setCreator(QStringLiteral("SALRIX"));
+    pdf->setResolution(kDruckaufloesung);
+    pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), ausrichtung,
+                                   QMarginsF(kRandMillimeter, kRandMillimeter, kRandMillimeter, kRandMillimeter),
+                                   QPageLayout::Millimeter));
+    geraet_ = std::move(pdf);
+  }
+  maler_ = std::make_unique<QPainter>();
+  if (!maler_->begin(geraet_.get())) {
+    Schliessen();
+    throw EPrinter("Der Drucker " + geraet + " ist nicht bereit.");
+  }
+  SchriftSetzen(schrift_);
+  StiftbreiteSetzen(stift_);
+}
+
+void TQtDrucker::NeueSeite() {
+  Maler();
+  geraet_->newPage();
+}
+
+void TQtDrucker::Beenden() {
+  Maler().end();
+  const std::filesystem::path datei = datei_;
+  const bool ablage = ablage_;
+  const QByteArray inhalt = puffer_.data();
+  Schliessen();
+  letzteDatei_ = datei;
+  if (datei.empty()) return;
+  DateiErsetzen(datei, std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())));
+  if (ablage) {
+    Meldung(QStringLiteral("Es ist kein Drucker eingerichtet. Der Ausdruck steht in der Datei\n") +
+                QString::fromStdString(datei.string()),
+            TMeldungsart::Information, {TKnopf::OK});
+  }
+}
+
+void TQtDrucker::Abbrechen() {
+  if (!maler_) return;
+  if (auto* drucker = dynamic_cast<QPrinter*>(geraet_.get())) drucker->abort();
+  maler_->end();
+  Schliessen();
+}
+
+void TQtDrucker::Schliessen() {
+  maler_.reset();
+  geraet_.reset();
+  puffer_.close();
+  puffer_.setData(QByteArray());
+  datei_.clear();
+  ablage_ = false;
+}
+
+QPainter& TQtDrucker::Maler() const {
+  if (!maler_) throw EPrinter("Printer is not currently printing");
+  return *maler_;
+}
+
+int TQtDrucker::Seitenhoehe() const { return Maler().device()->height(); }
+
+int TQtDrucker::Seitenbreite() const { return Maler().device()->width(); }
+
+void TQtDrucker::SchriftSetzen(const TSchrift& schrift) {
+  schrift_ = schrift;
+  if (!maler_) return;
+  QFont f(AusCp1252(schrift.Name));
+  f.setPointSize(std::max(1, schrift.Punkte));
+  f.setBold(schrift.Fett);
+  f.setItalic(schrift.Kursiv);
+  f.setUnderline(schrift.Unterstrichen);
+  f.setStrikeOut(schrift.Durchgestrichen);
+  maler_->setFont(QFont(f, maler_->device()));
+}
+
+void TQtDrucker::StiftbreiteSetzen(int breite) {
+  stift_ = breite;
+  if (!maler_) return;
+  QPen stift(Qt::black);
+  stift.setWidth(breite);
+  maler_->setPen(stift);
+}
+
+void TQtDrucker::TextAus(int x, int y, std::string_view text) {
+  QPainter& m = Maler();
+  m.drawText(QPoint(x, y + m.fontMetrics().ascent()), AusCp1252(text));
+}
+
+int TQtDrucker::Textbreite(std::string_view text) { return Maler().fontMetrics().horizontalAdvance(AusCp1252(text)); }
+
+int TQtDrucker::Texthoehe(std::string_view) { return Maler().fontMetrics().height(); }
+
+void TQtDrucker::Bewegen(int x, int y) {
+  Maler();
+  stelle_ = QPoint(x, y);
+}
+
+void TQtDrucker::LinieZiehen(int x, int y) {
+  Maler().drawLine(stelle_, QPoint(x, y));
+  stelle_ = QPoint(x, y);
+}
+
+TQtDrucker& QtDrucker() {
+  static TQtDrucker drucker(TQtDrucker::TZiel{});
+  return drucker;
+}
+
+void InPdfDrucken(const std::filesystem::path& datei, const std::function<void(TDrucker&)>& drucken) {
+  std::unique_ptr<QGuiApplication> anwendung;
+  if (QCoreApplication::instance() == nullptr) {
+    // Fonts and PDF need the application object, and no display: the offscreen platform. Qt's
+    // notes about the session (no runtime folder, no display) are not the user's business; its
+    // fatal errors still end the program.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
+      if (art == QtFatalMsg) {
+        std::fputs(text.toLocal8Bit().constData(), stderr);
+        std::abort();
+      }
+    });
+    static int argc = 1;
+    static char name[] = "salrix";
+    static char* argv[] = {name, nullptr};
+    anwendung = std::make_unique<QGuiApplication>(argc, argv);
+    SchriftersatzEinrichten();
+  }
+  TQtDrucker drucker(TQtDrucker::TZiel{datei, {}, false});
+  drucken(drucker);
+}
+
+}  // namespace plattform

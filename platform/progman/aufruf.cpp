@@ -1,0 +1,112 @@
+#include "platform/progman/aufruf.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/zeichensatz/cp1252.h"
+
+namespace plattform {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TTeil {
+  std::string text;  // cp1252, quotes removed
+  std::optional<fs::path> host;  // for a DOS path
+};
+
+std::vector<std::string> Zerlegen(std::string_view zeile) {
+  std::vector<std::string> teile;
+  std::string teil;
+  bool in_anfuehrung = false;
+  bool begonnen = false;
+  for (char c : zeile) {
+    if (c == '"') {
+      in_anfuehrung = !in_anfuehrung;
+      begonnen = true;
+    } else if (c == ' ' && !in_anfuehrung) {
+      if (begonnen) teile.push_back(std::move(teil));
+      teil.clear();
+      begonnen = false;
+    } else {
+      teil.push_back(c);
+      begonnen = true;
+    }
+  }
+  if (begonnen) teile.push_back(std::move(teil));
+  return teile;
+}
+
+bool IstDosPfad(std::string_view teil) {
+  const bool laufwerk = teil.size() >= 2 && teil[1] == ':' &&
+                        ((teil[0] >= 'A' && teil[0] <= 'Z') || (teil[0] >= 'a' && teil[0] <= 'z'));
+  return laufwerk || teil.find('\\') != std::string_view::npos;
+}
+
+bool Ausfuehrbar(const fs::path& pfad) {
+  struct stat angaben {};
+  return ::stat(pfad.c_str(), &angaben) == 0 && S_ISREG(angaben.st_mode) && ::access(pfad.c_str(), X_OK) == 0;
+}
+
+std::optional<fs::path> ImSuchpfad(const std::string& name) {
+  const char* suchpfad = std::getenv("PATH");
+  if (suchpfad == nullptr || name.find('/') != std::string::npos) return std::nullopt;
+  std::string_view rest(suchpfad);
+  while (true) {
+    const std::size_t ende = std::min(rest.find(':'), rest.size());
+    const std::string_view ordner = rest.substr(0, ende);
+    // An empty entry would mean the working directory, which is nobody's choice here.
+    if (!ordner.empty() && ordner.front() == '/') {
+      const fs::path kandidat = fs::path(std::string(ordner)) / name;
+      if (Ausfuehrbar(kandidat)) return kandidat;
+    }
+    if (ende == rest.size()) return std::nullopt;
+    rest.remove_prefix(ende + 1);
+  }
+}
+
+}  // namespace
+
+std::optional<TAufruf> AufrufBilden(std::string_view befehlszeile, const THostPfade& pfade) {
+  std::vector<TTeil> teile;
+  for (std::string& text : Zerlegen(befehlszeile)) {
+    TTeil teil{std::move(text), std::nullopt};
+    if (IstDosPfad(teil.text)) {
+      teil.host = pfade.HostPfad(teil.text);
+      if (!teil.host) return std::nullopt;
+    }
+    teile.push_back(std::move(teil));
+  }
+  if (teile.empty()) return std::nullopt;
+  const auto host_text = [](const TTeil& teil) {
+    return teil.host ? teil.host->string() : Cp1252ZuUtf8(teil.text);
+  };
+
+  const TTeil& programm = teile.front();
+  std::optional<fs::path> ausfuehrbar;
+  if (programm.host) {
+    if (Ausfuehrbar(*programm.host)) ausfuehrbar = programm.host;
+  } else {
+    ausfuehrbar = ImSuchpfad(Cp1252ZuUtf8(programm.text));
+  }
+
+  TAufruf aufruf;
+  if (ausfuehrbar) {
+    aufruf.argumente.push_back(ausfuehrbar->string());
+    for (std::size_t i = 1; i < teile.size(); ++i) aufruf.argumente.push_back(host_text(teile[i]));
+    aufruf.ordner = ausfuehrbar->parent_path();
+    return aufruf;
+  }
+  // A Windows program: what it would have shown is opened with the desktop's own program.
+  const TTeil& datei = teile.size() > 1 ? teile.back() : programm;
+  if (teile.size() == 1 && !programm.host) return std::nullopt;
+  aufruf.argumente = {"xdg-open", host_text(datei)};
+  if (datei.host) aufruf.ordner = datei.host->parent_path();
+  return aufruf;
+}
+
+}  // namespace plattform

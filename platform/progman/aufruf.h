@@ -1,0 +1,20 @@
+#pragma once
+// A Program Manager item's command line (DOS, cp1252) as a command of this system.
+#include <optional>
+#include <string_view>
+
+#include "platform/progman/desktop_menue.h"
+#include "platform/dos/host_pfade.h"
+
+namespace plattform {
+
+// The command line is split at blanks (a part in double quotes may hold blanks); a part with a
+// drive ("C:") or a backslash is a DOS path and becomes its host path. When the program is an
+// executable file of this system (a host path, or a bare name found on $PATH), the item starts
+// it with the rest as its arguments, in the program's folder. Otherwise the program is a
+// Windows one (a viewer such as "NOTEPAD.EXE"), and the item opens its last argument (or, with
+// none, the program's own file: a document) with xdg-open, in that file's folder. Nothing when a
+// DOS path has no host path or there is nothing to open.
+std::optional<TAufruf> AufrufBilden(std::string_view befehlszeile, const THostPfade& pfade);
+
+}  // namespace plattform

@@ -1,0 +1,203 @@
+#include "platform/progman/desktop_menue.h"
+
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+
+#include "platform/datei/ersetzende_datei.h"
+#include "platform/xdg/basisordner.h"
+#include "platform/zeichensatz/cp1252.h"
+
+namespace plattform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kPraefix = "deplox-";
+// The key by which an item names its group, so that the group's menu finds its items.
+constexpr std::string_view kGruppenschluessel = "X-Deplox-Gruppe=";
+constexpr std::size_t kNamenslaenge = 80;
+
+std::string XmlText(std::string_view text) {
+  std::string aus;
+  for (char c : text) {
+    switch (c) {
+      case '&': aus += "&amp;"; break;
+      case '<': aus += "&lt;"; break;
+      case '>': aus += "&gt;"; break;
+      default: aus.push_back(c);
+    }
+  }
+  return aus;
+}
+
+void DateiSchreiben(const fs::path& datei, const std::string& inhalt) {
+  std::error_code fehler;
+  fs::create_directories(datei.parent_path(), fehler);
+  try {
+    DateiErsetzen(datei, inhalt);
+  } catch (const ESchreibfehler& schreibfehler) {
+    throw EMenueFehler(schreibfehler.what());
+  }
+}
+
+std::string DateiLesen(const fs::path& datei) {
+  std::ifstream ein(datei, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+}
+
+// The value of one key of a desktop entry as written, or nothing.
+std::string SchluesselWert(const std::string& inhalt, std::string_view schluessel) {
+  std::size_t anfang = 0;
+  while (anfang < inhalt.size()) {
+    const std::size_t ende = std::min(inhalt.find('\n', anfang), inhalt.size());
+    const std::string_view zeile(inhalt.data() + anfang, ende - anfang);
+    if (zeile.substr(0, schluessel.size()) == schluessel) return std::string(zeile.substr(schluessel.size()));
+    anfang = ende + 1;
+  }
+  return {};
+}
+
+bool Reserviert(char c) {
+  return std::string_view(" \t\n\"'\\><~|&;$*?#()`").find(c) != std::string_view::npos;
+}
+
+}  // namespace
+
+TMenueOrdner TMenueOrdner::DesBenutzers() {
+  const fs::path daten = XdgDatenOrdner();
+  return TMenueOrdner{daten / "applications", daten / "desktop-directories",
+                      XdgKonfigOrdner() / "menus" / "applications-merged"};
+}
+
+std::string SichererName(std::string_view utf8) {
+  std::string aus;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    const std::size_t laenge = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+    const std::string_view zeichen = utf8.substr(i, laenge);
+    i += laenge;
+    // C1 controls are U+0080 to U+009F, in UTF-8 "\xC2\x80" to "\xC2\x9F".
+    const bool steuer = byte < 0x20 || byte == 0x7F ||
+                        (byte == 0xC2 && zeichen.size() == 2 && static_cast<unsigned char>(zeichen[1]) < 0xA0);
+    const bool ersetzen = steuer || byte == '/' || byte == '\\' || byte == ' ' || (aus.empty() && byte == '.');
+    const std::string_view teil = ersetzen ? std::string_view("_") : zeichen;
+    if (aus.size() + teil.size() > kNamenslaenge) break;
+    aus += teil;
+  }
+  return aus.empty() ? "_" : aus;
+}
+
+std::string DesktopWert(std::string_view utf8) {
+  std::string aus;
+  for (char c : utf8) {
+    switch (c) {
+      case '\\': aus += "\\\\"; break;
+      case '\n': aus += "\\n"; break;
+      case '\t': aus += "\\t"; break;
+      case '\r': aus += "\\r"; break;
+      default: aus.push_back(static_cast<unsigned char>(c) < 0x20 ? ' ' : c);
+    }
+  }
+  return aus;
+}
+
+std::string ExecZeile(const std::vector<std::string>& argumente) {
+  if (argumente.empty() || argumente.front().empty()) throw EMenueFehler("Kein Programm angegeben");
+  if (argumente.front().find('=') != std::string::npos)
+    throw EMenueFehler("Programmpfad mit Gleichheitszeichen: " + argumente.front());
+  std::string zeile;
+  for (const std::string& argument : argumente) {
+    if (!zeile.empty()) zeile.push_back(' ');
+    const bool quoten = argument.empty() || std::any_of(argument.begin(), argument.end(), Reserviert);
+    std::string teil;
+    if (quoten) teil.push_back('"');
+    for (char c : argument) {
+      if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n')
+        throw EMenueFehler("Steuerzeichen im Aufruf: " + argument);
+      if (quoten && (c == '"' || c == '`' || c == '$' || c == '\\')) teil.push_back('\\');
+      teil.push_back(c);
+      if (c == '%') teil.push_back('%');
+    }
+    if (quoten) teil.push_back('"');
+    zeile += teil;
+  }
+  // The escapes of a value come on top of the quoting: a quoted backslash is written "\\\\".
+  return DesktopWert(zeile);
+}
+
+TDesktopMenue::TDesktopMenue(TMenueOrdner ordner) : ordner_(std::move(ordner)) {}
+
+fs::path TDesktopMenue::Verzeichnisdatei(std::string_view gruppe) const {
+  return ordner_.verzeichnisse / (std::string(kPraefix) + SichererName(Cp1252ZuUtf8(gruppe)) + ".directory");
+}
+
+fs::path TDesktopMenue::Menuedatei(std::string_view gruppe) const {
+  return ordner_.menues / (std::string(kPraefix) + SichererName(Cp1252ZuUtf8(gruppe)) + ".menu");
+}
+
+fs::path TDesktopMenue::Eintragsdatei(std::string_view gruppe, std::string_view titel) const {
+  return ordner_.anwendungen / (std::string(kPraefix) + SichererName(Cp1252ZuUtf8(gruppe)) + "-" +
+                                SichererName(Cp1252ZuUtf8(titel)) + ".desktop");
+}
+
+void TDesktopMenue::GruppeAnlegen(std::string_view gruppe) {
+  DateiSchreiben(Verzeichnisdatei(gruppe),
+                 "[Desktop Entry]\n"
+                 "Type=Directory\n"
+                 "Name=" + DesktopWert(Cp1252ZuUtf8(gruppe)) + "\n"
+                 "Icon=folder\n");
+  MenueSchreiben(gruppe);
+}
+
+void TDesktopMenue::EintragAnlegen(std::string_view gruppe, std::string_view titel, const TAufruf& aufruf) {
+  std::string inhalt =
+      "[Desktop Entry]\n"
+      "Type=Application\n"
+      "Name=" + DesktopWert(Cp1252ZuUtf8(titel)) + "\n"
+      "Exec=" + ExecZeile(aufruf.argumente) + "\n";
+  if (!aufruf.ordner.empty()) inhalt += "Path=" + DesktopWert(aufruf.ordner.string()) + "\n";
+  inhalt += "Terminal=false\n";
+  inhalt += std::string(kGruppenschluessel) + DesktopWert(Cp1252ZuUtf8(gruppe)) + "\n";
+  DateiSchreiben(Eintragsdatei(gruppe, titel), inhalt);
+  MenueSchreiben(gruppe);
+}
+
+bool TDesktopMenue::EintragEntfernen(std::string_view gruppe, std::string_view titel) {
+  std::error_code fehler;
+  const bool entfernt = fs::remove(Eintragsdatei(gruppe, titel), fehler);
+  if (fehler) throw EMenueFehler("Kann " + Eintragsdatei(gruppe, titel).string() + " nicht entfernen: " + fehler.message());
+  MenueSchreiben(gruppe);
+  return entfernt;
+}
+
+void TDesktopMenue::MenueSchreiben(std::string_view gruppe) {
+  const std::string wert = DesktopWert(Cp1252ZuUtf8(gruppe));
+  std::vector<std::string> eintraege;
+  std::error_code fehler;
+  for (fs::directory_iterator it(ordner_.anwendungen, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(kPraefix, 0) != 0 || !name.ends_with(".desktop")) continue;
+    if (SchluesselWert(DateiLesen(it->path()), kGruppenschluessel) == wert) eintraege.push_back(name);
+  }
+  std::sort(eintraege.begin(), eintraege.end());
+
+  const std::string menuename = std::string(kPraefix) + SichererName(Cp1252ZuUtf8(gruppe));
+  std::string inhalt =
+      "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+      " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
+      "<Menu>\n"
+      "  <Name>Applications</Name>\n"
+      "  <Menu>\n"
+      "    <Name>" + XmlText(menuename) + "</Name>\n"
+      "    <Directory>" + XmlText(Verzeichnisdatei(gruppe).filename().string()) + "</Directory>\n"
+      "    <Include>\n";
+  for (const std::string& eintrag : eintraege) inhalt += "      <Filename>" + XmlText(eintrag) + "</Filename>\n";
+  inhalt +=
+      "    </Include>\n"
+      "  </Menu>\n"
+      "</Menu>\n";
+  DateiSchreiben(Menuedatei(gruppe), inhalt);
+}
+
+}  // namespace plattform

@@ -1,0 +1,72 @@
+#pragma once
+// Program groups and their items as entries of the desktop menu (freedesktop Desktop Menu
+// Specification): a group is a submenu, made of a .directory file under desktop-directories/ and
+// a .menu file under menus/applications-merged/; an item is a .desktop file under applications/.
+// Every file name carries the prefix "deplox-". Texts come in cp1252 and are written as UTF-8.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plattform {
+
+// Writing a menu file failed.
+class EMenueFehler : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct TMenueOrdner {
+  std::filesystem::path anwendungen;    // $XDG_DATA_HOME/applications
+  std::filesystem::path verzeichnisse;  // $XDG_DATA_HOME/desktop-directories
+  std::filesystem::path menues;         // $XDG_CONFIG_HOME/menus/applications-merged
+
+  // The user's folders as the XDG base directories name them now.
+  static TMenueOrdner DesBenutzers();
+};
+
+// What an item starts: the program and its arguments (host texts, UTF-8) and the folder it
+// starts in.
+struct TAufruf {
+  std::vector<std::string> argumente;
+  std::filesystem::path ordner;
+};
+
+class TDesktopMenue {
+ public:
+  explicit TDesktopMenue(TMenueOrdner ordner);
+
+  const TMenueOrdner& Ordner() const { return ordner_; }
+
+  // Creates or renews the group's submenu.
+  void GruppeAnlegen(std::string_view gruppe);
+  // Creates or replaces the group's item of that title.
+  void EintragAnlegen(std::string_view gruppe, std::string_view titel, const TAufruf& aufruf);
+  // Removes the group's item of that title; false when there was none.
+  bool EintragEntfernen(std::string_view gruppe, std::string_view titel);
+
+  std::filesystem::path Verzeichnisdatei(std::string_view gruppe) const;
+  std::filesystem::path Menuedatei(std::string_view gruppe) const;
+  std::filesystem::path Eintragsdatei(std::string_view gruppe, std::string_view titel) const;
+
+ private:
+  // The .menu file lists the group's items by file name, as found in the applications folder.
+  void MenueSchreiben(std::string_view gruppe);
+
+  TMenueOrdner ordner_;
+};
+
+// A name as part of a file name (UTF-8): "/", "\", blanks and control characters become "_",
+// so does a leading "."; cut to 80 bytes, never inside a character.
+std::string SichererName(std::string_view utf8);
+
+// A value of a desktop entry: backslash, line breaks and tabs escaped as the specification says.
+std::string DesktopWert(std::string_view utf8);
+
+// The Exec line of a command: each argument quoted by the desktop entry rules where it holds a
+// reserved character, "%" doubled, then escaped as a value. Throws EMenueFehler where the rules
+// cannot express it (an empty program, "=" in the program, a control character).
+std::string ExecZeile(const std::vector<std::string>& argumente);
+
+}  // namespace plattform

@@ -1,0 +1,24 @@
+#pragma once
+// The text of a program manager execute transaction: one or more commands in square brackets,
+// each a name and its parameters in parentheses ("[AddItem(C:\APPKIT\SALRIX.EXE,Gehalt)]").
+// Blanks and line breaks may stand between and after the commands.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plattform {
+
+struct TProgmanBefehl {
+  std::string name;                 // as written; compared without regard to case
+  std::vector<std::string> werte;   // parameters, quotes removed
+  bool operator==(const TProgmanBefehl&) const = default;
+};
+
+// Parameters are separated by commas. A parameter in double quotes may hold commas and
+// parentheses; outside quotes blanks around a parameter are dropped. Nothing for a text that is
+// not such a sequence: no command at all, text outside the brackets, a bracket or quote not
+// closed, a command without its parentheses.
+std::optional<std::vector<TProgmanBefehl>> ProgmanBefehleZerlegen(std::string_view text);
+
+}  // namespace plattform

@@ -1,0 +1,2 @@
+#include "calc/window/fenster_starten.h"
+#include "tests/platform/programmlauf.h"

@@ -1,0 +1,2 @@
+#include "calc/engine/zahlen.h"
+#include "install/arc/arc_inhalt.h"

@@ -1,0 +1,2 @@
+#include "platform/zeichensatz/cp850.h"
+#include "calc/engine/zahlen.h"

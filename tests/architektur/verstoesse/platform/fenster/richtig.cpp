@@ -1,0 +1,2 @@
+#include <QWidget>
+#include "platform/zeichensatz/cp1252.h"

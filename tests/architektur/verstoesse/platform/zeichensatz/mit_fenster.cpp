@@ -1,0 +1,2 @@
+#include "platform/fenster/text.h"
+#include <QWidget>

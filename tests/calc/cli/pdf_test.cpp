@@ -1,0 +1,150 @@
+// Both printouts as PDF files from the command line, read back with poppler's tools: the
+// printing and paging code of the window, without a window and without a display.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "tests/platform/programmlauf.h"
+#include "tests/platform/temp_ordner.h"
+
+namespace {
+
+using testhilfe::Ausfuehren;
+using testhilfe::DateiLesen;
+using testhilfe::DateiSchreiben;
+using testhilfe::TLaufArt;
+
+const std::string kSalrix = SALRIX_PROGRAMM;
+
+// No display at all: the PDF must not need one.
+TLaufArt OhneBildschirm() {
+  TLaufArt art;
+  art.Umgebung = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+  return art;
+}
+
+std::string Text(const std::filesystem::path& pdf) {
+  return Ausfuehren("/usr/bin/pdftotext", {"-layout", pdf.string(), "-"}).Ausgabe;
+}
+
+struct TPdfInfo {
+  int Seiten = 0;
+  bool Quer = false;
+};
+
+TPdfInfo Info(const std::filesystem::path& pdf) {
+  const std::string info = Ausfuehren("/usr/bin/pdfinfo", {pdf.string()}).Ausgabe;
+  TPdfInfo i;
+  std::smatch m;
+  if (std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)"))) i.Seiten = std::stoi(m[1]);
+  if (std::regex_search(info, m, std::regex("Page size:\\s+([\\d.]+) x ([\\d.]+)"))) {
+    i.Quer = std::stod(m[1]) > std::stod(m[2]);
+  }
+  return i;
+}
+
+class SalrixPdf : public ::testing::Test {
+ protected:
+  testhilfe::TTempOrdner ordner_;
+  std::filesystem::path Pfad(const char* name) const { return ordner_.Pfad() / name; }
+};
+
+TEST_F(SalrixPdf, TabelleQuerInFuenfSeiten) {
+  const auto pdf = Pfad("tabelle.pdf");
+  const auto lauf = Ausfuehren(kSalrix, {"tabelle", "--pdf", pdf.string()}, "", OhneBildschirm());
+  ASSERT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
+  EXPECT_EQ(lauf.Ausgabe, "");
+  EXPECT_EQ(lauf.Fehler, "") << "no notes of Qt's on standard error";
+  const std::string text = Text(pdf);
+  for (const char* muss : {"SALARIX Monatliche Lohnsteuertabelle 1997", "Lohn/", "0 Kinderfreibeträge",
+                           "Gehalt", "SolZ.", "Kirchensteuer", "bis DM", "klasse", "7,5%",
+                           " 4500.15| I   | 868.08|"}) {
+    EXPECT_NE(text.find(muss), std::string::npos) << muss;
+  }
+  const TPdfInfo info = Info(pdf);
+  EXPECT_TRUE(info.Quer) << "landscape by default";
+  EXPECT_EQ(info.Seiten, 5) << "nine or ten wage steps a page in Liberation Mono 6 points";
+  EXPECT_EQ(text.find("SALARIX Monatliche"), text.rfind("SALARIX Monatliche")) << "the title on page 1 only";
+}
+
+TEST_F(SalrixPdf, HochformatSeitenlimitSchriftUndBeamte) {
+  const auto pdf = Pfad("t.pdf");
+  ASSERT_EQ(Ausfuehren(kSalrix, {"tabelle", "--pdf", pdf.string(), "--hochformat", "--seiten", "1", "--schrift",
+                                 "DejaVu Sans Mono", "--groesse", "5", "--beamter", "--jahr", "1996"},
+                       "", OhneBildschirm())
+                .Rueckgabe,
+            0);
+  const TPdfInfo info = Info(pdf);
+  EXPECT_FALSE(info.Quer);
+  EXPECT_EQ(info.Seiten, 1);
+  const std::string text = Text(pdf);
+  EXPECT_NE(text.find("SALARIX Monatliche Lohnsteuertabelle 1996"), std::string::npos);
+  EXPECT_NE(text.find("Besondere Lohnsteuertabelle für Beamte"), std::string::npos);
+  EXPECT_NE(Ausfuehren("/usr/bin/pdffonts", {pdf.string()}).Ausgabe.find("DejaVuSansMono"), std::string::npos);
+}
+
+TEST_F(SalrixPdf, AbrechnungMitJederZeile) {
+  const auto pdf = Pfad("abrechnung.pdf");
+  const auto lauf = Ausfuehren(kSalrix,
+                               {"abrechnung", "--name", "Jürgen Müller", "--kinder", "1,5", "--brutto", "7000",
+                                "--pdf", pdf.string()},
+                               "", OhneBildschirm());
+  ASSERT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
+  EXPECT_FALSE(Info(pdf).Quer);
+  EXPECT_EQ(Info(pdf).Seiten, 1);
+  const std::string text = Text(pdf);
+  for (const char* zeile :
+       {"Gehaltsabrechnung für Jürgen Müller, Januar 1997", "Steuerklasse:", "1,5 Kinder",
+        "Monatlicher Krankenkassenbeitrag [%]:", "13.5", "Monatlicher Pflegeversicherungsbeitrag [%]:",
+        "Kirchensteuersatz [%]:", "Bruttolohn/gehalt:", "7000.00", "(Steuerbrutto: 7000.00)", "Lohnsteuer:",
+        "-1763.83", "Solidaritätszuschlag:", "Kirchensteuer:", "Arbeitgeberzuschuß freiw. Krankenkasse",
+        "(SV-Brutto: 7000.00)", "Arbeitgeberzuschuß Pflegeversicherung", "Rentenversicherungsbeitrag:",
+        "Arbeitslosenversicherung:", "Kindergeld:", "Auszahlungsbetrag:", "4988.34"}) {
+    EXPECT_NE(text.find(zeile), std::string::npos) << zeile;
+  }
+  const std::string schriften = Ausfuehren("/usr/bin/pdffonts", {pdf.string()}).Ausgabe;
+  EXPECT_NE(schriften.find("LiberationSans"), std::string::npos) << "MS Sans Serif's stand-in\n" << schriften;
+}
+
+TEST_F(SalrixPdf, FalscheAufrufeUndUnschreibbareDateien) {
+  const auto pdf = Pfad("alt.pdf");
+  DateiSchreiben(pdf.string(), "alter Inhalt");
+  struct Fall {
+    std::vector<std::string> argumente;
+    const char* fehler;
+  };
+  const Fall faelle[] = {
+      {{"tabelle", "--pdf", pdf.string(), "--seiten", "10"},
+       "salrix: Die Option --seiten erwartet eine ganze Zahl von 0 bis 9: 10\n"},
+      {{"tabelle", "--pdf", pdf.string(), "--seiten", "zwei"},
+       "salrix: Die Option --seiten erwartet eine ganze Zahl von 0 bis 9: zwei\n"},
+      {{"tabelle", "--pdf", pdf.string(), "--groesse", "0"},
+       "salrix: Die Option --groesse erwartet eine ganze Zahl von 1 bis 72: 0\n"},
+      {{"tabelle", "--pdf", pdf.string(), "--groesse", "6.5"},
+       "salrix: Die Option --groesse erwartet eine ganze Zahl von 1 bis 72: 6.5\n"},
+      {{"tabelle", "--seiten", "2"}, "salrix: Die Option --seiten gilt nur mit --pdf.\n"},
+      {{"tabelle", "--csv", "--pdf", pdf.string()}, "salrix: Die Optionen --csv und --pdf schließen einander aus.\n"},
+      {{"abrechnung", "--json", "--pdf", pdf.string()},
+       "salrix: Die Optionen --json und --pdf schließen einander aus.\n"},
+  };
+  for (const Fall& f : faelle) {
+    const auto lauf = Ausfuehren(kSalrix, f.argumente, "", OhneBildschirm());
+    EXPECT_EQ(lauf.Rueckgabe, 2) << f.fehler;
+    EXPECT_EQ(lauf.Fehler.substr(0, lauf.Fehler.find('\n') + 1), f.fehler);
+  }
+  EXPECT_EQ(DateiLesen(pdf.string()), "alter Inhalt") << "no failed run touches the file";
+
+  const auto ordnerlos = ordner_.Pfad() / "gibt es nicht" / "t.pdf";
+  const auto lauf = Ausfuehren(kSalrix, {"tabelle", "--pdf", ordnerlos.string()}, "", OhneBildschirm());
+  EXPECT_EQ(lauf.Rueckgabe, 2);
+  EXPECT_EQ(lauf.Fehler.rfind("salrix: Kann nicht nach " + ordnerlos.string() + " schreiben: ", 0), 0u) << lauf.Fehler;
+  EXPECT_FALSE(std::filesystem::exists(ordnerlos.parent_path()));
+
+  // An invalid tax class is told as without --pdf, and no file is made.
+  const auto klasse = Ausfuehren(kSalrix, {"abrechnung", "--steuerklasse", "7", "--pdf", Pfad("k.pdf").string()});
+  EXPECT_EQ(klasse.Rueckgabe, 2);
+  EXPECT_FALSE(std::filesystem::exists(Pfad("k.pdf")));
+}
+
+}  // namespace

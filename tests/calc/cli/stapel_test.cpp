@@ -1,0 +1,362 @@
+// salrix stapel: reading CSV files as they come, and replacing the output file safely.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/zeichensatz/utf8.h"
+#include "tests/platform/programmlauf.h"
+#include "tests/platform/temp_ordner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testhilfe::Ausfuehren;
+using testhilfe::DateiLesen;
+using testhilfe::DateiSchreiben;
+
+const std::string kSalrix = SALRIX_PROGRAMM;
+
+class SalrixStapel : public ::testing::Test {
+ protected:
+  std::string Pfad(const std::string& name) const { return (ordner_.Pfad() / name).string(); }
+  std::size_t Eintraege() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(ordner_.Pfad()), {}));
+  }
+  // Waits until the run has made its temporary file beside `ziel`.
+  bool TemporaereDateiDa(std::size_t vorher) const {
+    const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Eintraege() <= vorher) {
+      if (std::chrono::steady_clock::now() > bis) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+  }
+  testhilfe::TTempOrdner ordner_;
+};
+
+TEST_F(SalrixStapel, RechnetJedeZeileUndWiederholtDieEingabe) {
+  DateiSchreiben(Pfad("ein.csv"),
+                 "\xEF\xBB\xBF" "Empfaenger,BruttoMonat,Steuerklasse\r\n"
+                 "\"Müller, Erika\",4500,1\r\n"
+                 "\"Sagt \"\"Hallo\"\"\",\"7200,50\",3\r\n"
+                 "Kaputt,4500,9\r\n");
+  const auto lauf = Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv"), Pfad("aus.csv")});
+  EXPECT_EQ(lauf.Rueckgabe, 1) << lauf.Fehler;  // one row failed, the others are there
+  const std::string aus = DateiLesen(Pfad("aus.csv"));
+  EXPECT_EQ(aus,
+            "Empfaenger,BruttoMonat,Steuerklasse,SVBrutto,SteuerBrutto,Lohnsteuer,Solidaritaetszuschlag,"
+            "Kirchensteuer,Rentenversicherung,Arbeitslosenversicherung,Krankenversicherung,Pflegeversicherung,"
+            "Kindergeld,Auszahlung,UeberBBG,Vorsorgepauschale,JahresLohnsteuer,JahressteuerMitKinderfreibetraegen,"
+            "Fehler\n"
+            "\"Müller, Erika\",4500,1,4500,4500,868.08,65.1,0,456.75,146.25,-303.75000000000000003,-38.25,0,"
+            "2621.8199999999999998,0,3888,10417,10417,\n"
+            // Class 3 in 1997: 2 * 7360 a year; subsidies at the health ceiling 73800.
+            "\"Sagt \"\"Hallo\"\"\",\"7200,50\",3,7200.5,7200.5,1226.66,92,0,730.85,234.01,"
+            "415.125,52.274999999999999998,0,5384.38,1,7830,14720,14720,\n"
+            "Kaputt,4500,9,,,,,,,,,,,,,,,,Zuerst eine gültige Steuerklasse eingeben (1-6)\n");
+  EXPECT_EQ(Eintraege(), 2u) << "no temporary file is left behind";
+}
+
+TEST_F(SalrixStapel, FehlendeSpaltenNehmenDieVorgabenDesFensters) {
+  const auto mitAllen = Ausfuehren(kSalrix, {"stapel", "-"},
+                                   "Steuerklasse,Kinder,FreibetragMonat,BruttoMonat,KVWert,KVProzent,PVWert,PVProzent,"
+                                   "Kirchensteuersatz,Jahr,Beamter,NeueBundeslaender,KindergeldDurchArbeitgeber,"
+                                   "Empfaenger,Monat\n1,0,0,4500,13.5,1,1.7,1,0,1997,0,0,1,,Januar\n");
+  const auto mitEiner = Ausfuehren(kSalrix, {"stapel", "-"}, "Monat\nJanuar\n");
+  ASSERT_EQ(mitAllen.Rueckgabe, 0) << mitAllen.Fehler;
+  ASSERT_EQ(mitEiner.Rueckgabe, 0) << mitEiner.Fehler;
+  const auto ergebnis = [](const std::string& aus) { return aus.substr(aus.rfind("Januar,")); };
+  EXPECT_EQ(ergebnis(mitAllen.Ausgabe), ergebnis(mitEiner.Ausgabe));
+  // A Boolean other than 1 or 0 fails that row only.
+  const auto schalter = Ausfuehren(kSalrix, {"stapel", "-"}, "Beamter\nja\n1\n");
+  EXPECT_EQ(schalter.Rueckgabe, 1);
+  EXPECT_NE(schalter.Ausgabe.find("Ungültiger Wert \"\"ja\"\" in der Spalte Beamter"), std::string::npos)
+      << schalter.Ausgabe;
+}
+
+TEST_F(SalrixStapel, FehlerhafteZeilenBrechenMitZeilennummerAb) {
+  const struct {
+    std::string eingabe;
+    const char* meldung;
+  } faelle[] = {
+      {"BruttoMonat,Kinder\n4500,0\n4600\n", "Zeile 3: 1 Felder statt 2."},
+      {"BruttoMonat,Kinder\n4500,0,1,2\n", "Zeile 2: 4 Felder statt 2."},
+      {"BruttoMonat\n\"4500\n", "Zeile 2: Das Anführungszeichen wird nicht geschlossen."},
+      {"BruttoMonat\n45\"00\n", "Zeile 2: Ein Anführungszeichen steht mitten in einem Feld"},
+      {"BruttoMonat\n\"45\"00\n", "Zeile 2: Nach dem schließenden Anführungszeichen"},
+      {"Brutto\n4500\n", "Zeile 1: Unbekannte Spalte \"Brutto\"."},
+      {"Kinder,Kinder\n1,2\n", "Zeile 1: Die Spalte \"Kinder\" steht doppelt da."},
+      {"Kinder,Jahr,Monat,Beamter,Empfaenger,Steuerklasse,FreibetragMonat,BruttoMonat,KVWert,KVProzent,PVWert,"
+       "PVProzent,Kirchensteuersatz,NeueBundeslaender,KindergeldDurchArbeitgeber,Jahr,Monat\n",
+       "Zeile 1: Die Spalte \"Jahr\" steht doppelt da."},
+      {"", "Die Eingabedatei ist leer"},
+      {"Empfaenger,Kinder\n\"zwei\nZeilen\",1\nx\n", "Zeile 4: 1 Felder statt 2."},
+      {"Empfaenger,Kinder\r\"zwei\rZeilen\",1\rx\r", "Zeile 4: 1 Felder statt 2."},
+  };
+  for (const auto& f : faelle) {
+    DateiSchreiben(Pfad("aus.csv"), "alt\n");
+    DateiSchreiben(Pfad("ein.csv"), f.eingabe);
+    const auto lauf = Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv"), Pfad("aus.csv")});
+    EXPECT_EQ(lauf.Rueckgabe, 2) << f.eingabe;
+    EXPECT_NE(lauf.Fehler.find(f.meldung), std::string::npos) << lauf.Fehler;
+    // Nothing half-written: the old output stays.
+    EXPECT_EQ(DateiLesen(Pfad("aus.csv")), "alt\n");
+    EXPECT_EQ(Eintraege(), 2u);
+  }
+}
+
+TEST_F(SalrixStapel, CrLfUndCrAlleinBeendenEineZeile) {
+  const auto mitLf = Ausfuehren(kSalrix, {"stapel", "-"}, "Empfaenger,BruttoMonat\nA,4500\nB,3000\n");
+  ASSERT_EQ(mitLf.Rueckgabe, 0) << mitLf.Fehler;
+  for (const char* eingabe : {"Empfaenger,BruttoMonat\rA,4500\rB,3000\r", "Empfaenger,BruttoMonat\r\nA,4500\r\nB,3000",
+                              "Empfaenger,BruttoMonat\r\rA,4500\n\r\nB,3000\r", "Empfaenger,BruttoMonat\n\"A\",4500\r\"B\",3000\n"}) {
+    const auto lauf = Ausfuehren(kSalrix, {"stapel", "-"}, eingabe);
+    EXPECT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
+    EXPECT_EQ(lauf.Ausgabe, mitLf.Ausgabe) << plattform::Sichtbar(eingabe);
+  }
+  // Within quotes a CR is part of the field, and the output quotes it again.
+  const auto innen = Ausfuehren(kSalrix, {"stapel", "-"}, "Empfaenger\r\"zwei\rZeilen\"\r");
+  EXPECT_EQ(innen.Rueckgabe, 0) << innen.Fehler;
+  EXPECT_NE(innen.Ausgabe.find("\n\"zwei\rZeilen\","), std::string::npos);
+}
+
+TEST_F(SalrixStapel, MeldungenZeigenSteuerzeichenUndFremdeBytesMaskiert) {
+  const struct {
+    std::string eingabe;
+    int rueckgabe;
+    const char* meldung;  // on standard error, or in the Fehler column for exit code 1
+  } faelle[] = {
+      {"Brut\x01to\n4500\n", 2, "Zeile 1: Unbekannte Spalte \"Brut\\x01to\"."},
+      {std::string("A\0B\n1\n", 6), 2, "Zeile 1: Unbekannte Spalte \"A\\x00B\"."},
+      {"\"Brut\rto\"\n1\n", 2, "Zeile 1: Unbekannte Spalte \"Brut\\rto\"."},
+      {"\"\xFF\"\n1\n", 2, "Zeile 1: Feld 1 ist kein gültiges UTF-8 (Byte 1)."},
+      {"Empfaenger\nM\xFCller\n", 2, "Zeile 2: Feld 1 ist kein gültiges UTF-8 (Byte 2)."},
+      {"Empfaenger,Monat\nA,M\xC3\xA4rz\xC0\xAF\n", 2, "Zeile 2: Feld 2 ist kein gültiges UTF-8 (Byte 6)."},
+      {"Beamter\nj\x1b[2Ja\n", 1, "Ungültiger Wert \"\"j\\x1b[2Ja\"\" in der Spalte Beamter"},
+  };
+  for (const auto& f : faelle) {
+    const auto lauf = Ausfuehren(kSalrix, {"stapel", "-"}, f.eingabe);
+    EXPECT_EQ(lauf.Rueckgabe, f.rueckgabe) << f.meldung;
+    const std::string& text = f.rueckgabe == 2 ? lauf.Fehler : lauf.Ausgabe;
+    EXPECT_NE(text.find(f.meldung), std::string::npos) << plattform::Sichtbar(text);
+    if (f.rueckgabe == 2) {
+      EXPECT_EQ(lauf.Fehler, "salrix: -, " + std::string(f.meldung) + "\n");
+    }
+  }
+}
+
+// A file of `anfang`, `anzahl` times `zeichen` and `ende`, written a block at a time so that the
+// test's own memory stays small for the measurement.
+void GrosseDateiSchreiben(const std::string& pfad, const std::string& anfang, char zeichen, std::size_t anzahl,
+                          const std::string& ende) {
+  std::ofstream datei(pfad, std::ios::binary);
+  datei << anfang;
+  const std::string block(1 << 20, zeichen);
+  for (std::size_t fertig = 0; fertig < anzahl; fertig += block.size()) {
+    datei.write(block.data(), static_cast<std::streamsize>(std::min(block.size(), anzahl - fertig)));
+  }
+  datei << ende;
+}
+
+TEST_F(SalrixStapel, LangeZeilenHaltenDenSpeicherKlein) {
+  const long grundbedarf = Ausfuehren(kSalrix, {"stapel", "-"}, "Empfaenger\nA\n").SpeicherKiB;
+  const std::string kZuLang = "Die Zeile ist länger als 1 MiB (1048576 Bytes).";
+  const struct {
+    const char* name;
+    std::string anfang;
+    char zeichen;
+    std::size_t anzahl;
+    std::string ende;
+    const char* zeile;
+  } faelle[] = {
+      {"100 MB in einem Feld", "Empfaenger\n", 'x', 100'000'000, "\n", "Zeile 2: "},
+      {"50 Millionen Kommas", "Empfaenger\n", ',', 50'000'000, "\n", "Zeile 2: "},
+      {"offenes Anführungszeichen", "Empfaenger\n\"", 'y', 20'000'000, "", "Zeile 2: "},
+      {"Kopfzeile ohne Ende", "", 'K', 5'000'000, "", "Zeile 1: "},
+      {"Zeilenumbrüche in Anführungszeichen", "Empfaenger\n\"", '\n', 3'000'000, "\"\n", "Zeile 2: "},
+  };
+  for (const auto& f : faelle) {
+    GrosseDateiSchreiben(Pfad("ein.csv"), f.anfang, f.zeichen, f.anzahl, f.ende);
+    testhilfe::TLaufArt vonDatei;
+    vonDatei.EingabeVon = Pfad("ein.csv");  // on standard input, as a pipe would give it
+    const auto lauf = Ausfuehren(kSalrix, {"stapel", "-", Pfad("aus.csv")}, "", vonDatei);
+    EXPECT_EQ(lauf.Rueckgabe, 2) << f.name;
+    EXPECT_EQ(lauf.Fehler, "salrix: -, " + std::string(f.zeile) + kZuLang + "\n") << f.name;
+    EXPECT_LT(lauf.SpeicherKiB, grundbedarf + 16 * 1024) << f.name;
+    EXPECT_EQ(Eintraege(), 1u) << f.name;
+  }
+  fs::remove(Pfad("ein.csv"));
+  // Reading a device that never ends, such as /dev/zero, ends at the first row's limit.
+  const auto null = Ausfuehren(kSalrix, {"stapel", "/dev/zero"});
+  EXPECT_EQ(null.Rueckgabe, 2);
+  EXPECT_EQ(null.Fehler, "salrix: /dev/zero, Zeile 1: " + kZuLang + "\n");
+  EXPECT_LT(null.SpeicherKiB, grundbedarf + 16 * 1024);
+
+  // A long row within the limit is computed and repeated whole.
+  const std::string langerName(1'000'000, 'n');
+  const auto gross = Ausfuehren(kSalrix, {"stapel", "-"}, "Empfaenger\n" + langerName + "\n");
+  EXPECT_EQ(gross.Rueckgabe, 0) << gross.Fehler;
+  EXPECT_NE(gross.Ausgabe.find("\n" + langerName + ",4500,"), std::string::npos);
+}
+
+TEST_F(SalrixStapel, NamenDerEingabeUndAusgabe) {
+  DateiSchreiben(Pfad("ein.csv"), "Empfaenger\nA\n");
+  fs::create_directory(Pfad("ordner"));
+  const struct {
+    std::vector<std::string> argumente;
+    std::string meldung;
+  } faelle[] = {
+      {{"stapel", Pfad("ordner")}, "salrix: Kann " + Pfad("ordner") + " nicht öffnen: Ist ein Ordner\n"},
+      {{"stapel", Pfad("fehlt.csv")}, "salrix: Kann " + Pfad("fehlt.csv") + " nicht öffnen: Datei oder Ordner nicht gefunden\n"},
+      {{"stapel", Pfad("ein\x1b.csv")}, "salrix: Kann " + Pfad("ein\\x1b.csv") + " nicht öffnen: Datei oder Ordner nicht gefunden\n"},
+      {{"stapel", ""}, "salrix: Der Name der Eingabedatei ist leer.\nHilfe: salrix stapel --help\n"},
+      {{"stapel", Pfad("ein.csv"), ""}, "salrix: Der Name der Ausgabedatei ist leer.\nHilfe: salrix stapel --help\n"},
+      // The write error names the output file, never its temporary file.
+      {{"stapel", Pfad("ein.csv"), Pfad("fehlt/aus.csv")},
+       "salrix: Kann nicht nach " + Pfad("fehlt/aus.csv") + " schreiben: Datei oder Ordner nicht gefunden\n"},
+      {{"stapel", Pfad("ein.csv"), Pfad("ordner")}, "salrix: Kann nicht nach " + Pfad("ordner") + " schreiben: Ist ein Ordner\n"},
+  };
+  for (const auto& f : faelle) {
+    const auto lauf = Ausfuehren(kSalrix, f.argumente);
+    EXPECT_EQ(lauf.Rueckgabe, 2) << f.meldung;
+    EXPECT_EQ(lauf.Fehler, f.meldung);
+    EXPECT_EQ(lauf.Ausgabe, "");
+  }
+  EXPECT_EQ(Eintraege(), 2u);
+}
+
+// Every kind of output target gets the same bytes as standard output would.
+TEST_F(SalrixStapel, AusgabezieleJederArt) {
+  DateiSchreiben(Pfad("ein.csv"), "Empfaenger,BruttoMonat\nA,4500\n");
+  const std::string erwartet = Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv")}).Ausgabe;
+  ASSERT_FALSE(erwartet.empty());
+
+  {  // A link planted at the name a fixed temporary file would have, and the user's own file there.
+    DateiSchreiben(Pfad("opfer"), "bleibt");
+    fs::create_symlink(Pfad("opfer"), Pfad("aus.csv.tmp"));
+    DateiSchreiben(Pfad("aus.tmp"), "des Benutzers");
+    EXPECT_EQ(Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv"), Pfad("aus.csv")}).Rueckgabe, 0);
+    EXPECT_EQ(DateiLesen(Pfad("aus.csv")), erwartet);
+    EXPECT_EQ(DateiLesen(Pfad("opfer")), "bleibt");
+    EXPECT_EQ(DateiLesen(Pfad("aus.tmp")), "des Benutzers");
+    EXPECT_TRUE(fs::is_symlink(Pfad("aus.csv.tmp")));
+  }
+  {  // A file of the user's with its rights, reached through a link.
+    DateiSchreiben(Pfad("echt.csv"), "alt");
+    ASSERT_EQ(::chmod(Pfad("echt.csv").c_str(), 0640), 0);
+    fs::create_symlink("echt.csv", Pfad("verweis.csv"));
+    EXPECT_EQ(Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv"), Pfad("verweis.csv")}).Rueckgabe, 0);
+    EXPECT_TRUE(fs::is_symlink(Pfad("verweis.csv")));
+    EXPECT_EQ(DateiLesen(Pfad("echt.csv")), erwartet);
+    struct stat st {};
+    ASSERT_EQ(::stat(Pfad("echt.csv").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+  }
+  {  // A new file: 0666 less the umask.
+    const auto lauf = Ausfuehren("/bin/sh", {"-c", "umask 027 && exec \"$0\" stapel \"$1\" \"$2\"", kSalrix,
+                                             Pfad("ein.csv"), Pfad("neu.csv")});
+    EXPECT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
+    struct stat st {};
+    ASSERT_EQ(::stat(Pfad("neu.csv").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+  }
+  {  // A named pipe is written, not replaced.
+    ASSERT_EQ(::mkfifo(Pfad("roehre").c_str(), 0600), 0);
+    std::string gelesen;
+    std::thread leser([&] { gelesen = DateiLesen(Pfad("roehre")); });
+    EXPECT_EQ(Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv"), Pfad("roehre")}).Rueckgabe, 0);
+    leser.join();
+    EXPECT_EQ(gelesen, erwartet);
+    EXPECT_TRUE(fs::is_fifo(Pfad("roehre")));
+  }
+  {  // A device: a pseudo-terminal of the test's own, in raw mode so that it passes bytes as they are.
+    const int haupt = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(haupt, 0);
+    ASSERT_EQ(::grantpt(haupt), 0);
+    ASSERT_EQ(::unlockpt(haupt), 0);
+    const std::string geraet = ::ptsname(haupt);
+    const int neben = ::open(geraet.c_str(), O_RDWR | O_NOCTTY);
+    termios roh{};
+    ::tcgetattr(neben, &roh);
+    ::cfmakeraw(&roh);
+    ::tcsetattr(neben, TCSANOW, &roh);
+    EXPECT_EQ(Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv"), geraet}).Rueckgabe, 0);
+    std::string gelesen(erwartet.size(), '\0');
+    std::size_t fertig = 0;
+    while (fertig < gelesen.size()) {
+      const ssize_t n = ::read(haupt, gelesen.data() + fertig, gelesen.size() - fertig);
+      if (n <= 0) break;
+      fertig += static_cast<std::size_t>(n);
+    }
+    EXPECT_EQ(gelesen, erwartet);
+    EXPECT_TRUE(fs::is_character_file(geraet));
+    ::close(neben);
+    ::close(haupt);
+  }
+  {  // Standard output by its name, a link to the test's pipe.
+    const auto lauf = Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv"), "/dev/stdout"});
+    EXPECT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
+    EXPECT_EQ(lauf.Ausgabe, erwartet);
+  }
+  {  // A full device: the one device the tests write to.
+    const auto lauf = Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv"), "/dev/full"});
+    EXPECT_EQ(lauf.Rueckgabe, 2);
+    EXPECT_EQ(lauf.Fehler, "salrix: Kann nicht nach /dev/full schreiben: Kein Speicherplatz mehr auf dem Datenträger\n");
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+  }
+  EXPECT_EQ(Eintraege(), 9u) << "no temporary file is left behind";
+}
+
+std::string Zeilen(const char* brutto, int anzahl) {
+  std::string text = "BruttoMonat\n";
+  for (int i = 0; i < anzahl; ++i) text.append(brutto).append("\n");
+  return text;
+}
+
+TEST_F(SalrixStapel, ZweiLaeufeInDieselbeAusgabeMischenNie) {
+  const std::string a = Zeilen("4500", 30000);
+  const std::string b = Zeilen("3100", 30000);
+  const std::string ausA = Ausfuehren(kSalrix, {"stapel", "-"}, a).Ausgabe;
+  const std::string ausB = Ausfuehren(kSalrix, {"stapel", "-"}, b).Ausgabe;
+  for (int runde = 0; runde < 5; ++runde) {
+    testhilfe::TLaufenderProzess erster(kSalrix, {"stapel", "-", Pfad("aus.csv")});
+    testhilfe::TLaufenderProzess zweiter(kSalrix, {"stapel", "-", Pfad("aus.csv")});
+    // Both write their temporary files at the same time, block by block.
+    for (std::size_t i = 0; i < a.size(); i += 65536) {
+      erster.Schreiben(a.substr(i, 65536));
+      zweiter.Schreiben(b.substr(i, 65536));
+    }
+    erster.EingabeSchliessen();
+    zweiter.EingabeSchliessen();
+    EXPECT_EQ(erster.Warten(), 0);
+    EXPECT_EQ(zweiter.Warten(), 0);
+    const std::string aus = DateiLesen(Pfad("aus.csv"));
+    EXPECT_TRUE(aus == ausA || aus == ausB) << "round " << runde << ", " << aus.size() << " bytes";
+    EXPECT_EQ(Eintraege(), 1u);
+  }
+}
+
+TEST_F(SalrixStapel, SignalMittenImLaufLaesstDieAlteAusgabe) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    DateiSchreiben(Pfad("aus.csv"), "alt\n");
+    testhilfe::TLaufenderProzess lauf(kSalrix, {"stapel", "-", Pfad("aus.csv")});
+    lauf.Schreiben(Zeilen("4500", 10));
+    ASSERT_TRUE(TemporaereDateiDa(1)) << signal;
+    lauf.Signal(signal);
+    EXPECT_EQ(lauf.Warten(), 128 + signal) << "ended by the signal, as before";
+    EXPECT_EQ(DateiLesen(Pfad("aus.csv")), "alt\n");
+    EXPECT_EQ(Eintraege(), 1u) << "the temporary file is gone, signal " << signal;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+#include "install/unbeaufsichtigt.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "install/laufwerke_einrichten.h"
+#include "platform/befehlszeile/optionen.h"
+#include "platform/zeichensatz/cp1252.h"
+#include "tests/install/arc/kodierer.h"
+#include "tests/install/installer_testhilfe.h"
+
+namespace deplox::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+const std::string kSkript =
+    "[options]\r\nProgramname=SALRIX.EXE\r\nProgramdisplay=Gehaltsrechner\r\nProgramdir=C:\\APPKIT\r\n"
+    "[NOCOPY]\r\nINSTALL.INI\r\n";
+
+class Unbeaufsichtigt : public TInstallerTest {
+ protected:
+  int Installieren(const TUnbeaufsichtigt& aufruf, const std::string& eingabe = "",
+                   const std::string& systemIni = kSystemIni) {
+    std::istringstream ein(eingabe);
+    aus_.str("");
+    fehler_.str("");
+    return UnbeaufsichtigtInstallieren(aufruf, Dos(), plattform::TIniDatei::AusText("SYSTEM.INI", systemIni), menue_,
+                                       ein, aus_, fehler_);
+  }
+  std::ostringstream aus_;
+  std::ostringstream fehler_;
+};
+
+TEST_F(Unbeaufsichtigt, InstalliertUndBehaeltBeimZweitenMal) {
+  Skript(kSkript);
+  DateiSchreiben(a_ / "SALRIX.EXE", "programm");
+  EXPECT_EQ(Installieren({}), kInstalliert);
+  EXPECT_EQ(aus_.str(), "Kopiere Datei SALRIX.EXE nach C:\\APPKIT\n") << "one line per progress text";
+  EXPECT_EQ(fehler_.str(), "Zielverzeichnis existiert nocht nicht! Anlegen? OK\n");
+  EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "SALRIX.EXE"), "programm");
+
+  DateiSchreiben(c_ / "APPKIT" / "SALRIX.EXE", "vom Benutzer");
+  EXPECT_EQ(Installieren({}), kInstalliert);
+  EXPECT_EQ(fehler_.str(), "Datei C:\\APPKIT\\SALRIX.EXE überschreiben? Nein\n");
+  EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "SALRIX.EXE"), "vom Benutzer");
+
+  TUnbeaufsichtigt ueberschreiben;
+  ueberschreiben.Ueberschreiben = true;
+  EXPECT_EQ(Installieren(ueberschreiben), kInstalliert);
+  EXPECT_EQ(fehler_.str(), "");
+  EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "SALRIX.EXE"), "programm");
+}
+
+TEST_F(Unbeaufsichtigt, OrdnerDerBefehlszeileWoDasSkriptSieFreigibt) {
+  Skript(kSkript + "[database]\r\nPath=DATEN\r\n[PROGRAMFILES]\r\nSALRIX.EXE\r\n");
+  DateiSchreiben(a_ / "SALRIX.EXE", "p");
+  DateiSchreiben(a_ / "BEISPIEL.DAT", "d");
+  TUnbeaufsichtigt aufruf;
+  aufruf.Ziel = plattform::Utf8ZuCp1252((c_ / "Mein Programm").string(), plattform::TUngueltigesUtf8::Fehler);
+  aufruf.Daten = "Beispiele";
+  EXPECT_EQ(Installieren(aufruf), kInstalliert) << fehler_.str();
+  EXPECT_EQ(DateiInhalt(c_ / "Mein Programm" / "SALRIX.EXE"), "p") << "a host path in its DOS form";
+  EXPECT_EQ(DateiInhalt(c_ / "Mein Programm" / "Beispiele" / "BEISPIEL.DAT"), "d");
+
+  Skript("[options]\r\nProgramname=SALRIX.EXE\r\nProgramdisplay=Gehaltsrechner\r\nProgrampath=fixed\r\n");
+  TUnbeaufsichtigt ziel;
+  ziel.Ziel = "C:\\ANDERS";
+  try {
+    Installieren(ziel);
+    FAIL() << "a fixed folder was changed";
+  } catch (const plattform::EAufruf& f) {
+    EXPECT_STREQ(f.what(), "--ziel: das Installationsskript legt das Zielverzeichnis fest (C:\\APPKIT)");
+  }
+  TUnbeaufsichtigt daten;
+  daten.Daten = "X";
+  EXPECT_THROW(Installieren(daten), plattform::EAufruf) << "the script has no data folder";
+  EXPECT_FALSE(fs::exists(c_ / "ANDERS"));
+}
+
+TEST_F(Unbeaufsichtigt, ZweiteDisketteAmTerminal) {
+  Skript(kSkript + "[Diskno]\r\nDISK2.ID\r\n");
+  DateiSchreiben(a_ / "EINS.TXT", "1");
+  DateiSchreiben(a_ / "DISK2.ID", "");  // already in: one Enter is enough
+  EXPECT_EQ(Installieren({}, "\n"), kInstalliert);
+  EXPECT_THAT(fehler_.str(), HasSubstr("Bitte legen Sie Diskette Nr. 2 ein und die Eingabetaste drücken: "));
+
+  fs::remove(a_ / "DISK2.ID");
+  EXPECT_EQ(Installieren({}, "\n\n"), kNichtInstalliert) << "input ends after two tries";
+  const std::string f = fehler_.str();
+  EXPECT_THAT(f, HasSubstr("Keine gültige Diskette oder falsches Verzeichnis\n"));
+  std::size_t bitten = 0;
+  for (std::size_t p = f.find("Bitte legen"); p != std::string::npos; p = f.find("Bitte legen", p + 1)) ++bitten;
+  EXPECT_EQ(bitten, 3u) << "the third request meets the end of the input and the run stops";
+}
+
+TEST_F(Unbeaufsichtigt, Rueckgabewerte) {
+  DateiSchreiben(a_ / "SALRIX.EXE", "p");
+  Skript("[options]\r\nProgramname=SALRIX.EXE\r\n");
+  EXPECT_EQ(Installieren({}), kSkriptfehler);
+  EXPECT_EQ(fehler_.str(), "Datei INSTALL.INI fehlerhaft!\n");
+
+  Skript(kSkript);
+  EXPECT_EQ(Installieren({}, "", "[386Enh]\r\n"), kNichtInstalliert) << "SYSTEM.INI without boot: exit code 1";
+  EXPECT_EQ(fehler_.str(), "Fehler! Programmanager nicht gefunden!\n");
+
+  TUnbeaufsichtigt falsch;
+  falsch.Pfade = {"PATH=A:\\FEHLT"};
+  EXPECT_EQ(Installieren(falsch), kSkriptfehler);
+  EXPECT_EQ(fehler_.str(), "Kann Verzeichnis A:\\FEHLT nicht finden!\n");
+
+  // An archive that reports: the warning on standard error and exit code 1.
+  const TBytes kein = Bytes("kein Archiv");
+  DateiSchreiben(a_ / "SETUP.ARC", std::string(kein.begin(), kein.end()));
+  Skript(kSkript + "[Archives]\r\nSETUP=PROG\r\n");
+  EXPECT_EQ(Installieren({}), kNichtInstalliert);
+  EXPECT_THAT(fehler_.str(), HasSubstr("Beim Entpacken der Archive wurden Fehler gemeldet:\n\nSETUP.ARC:\n"));
+  EXPECT_THAT(aus_.str(), HasSubstr("Entpacke Archivdatei SETUP.ARC nach: C:\\APPKIT\n"));
+
+  // A file error of the system ends the run in the exception box: a disk that cannot be read,
+  fs::remove(a_ / "SETUP.ARC");
+  Skript(kSkript);
+  TUnbeaufsichtigt ueberschreiben;
+  ueberschreiben.Ueberschreiben = true;
+  TStoerDateisystem stoer(laufwerke_);
+  stoer.OrdnerWechseln("A:\\");
+  stoer.LesefehlerBei = "SALRIX.EXE";
+  {
+    std::istringstream ein;
+    aus_.str("");
+    fehler_.str("");
+    EXPECT_EQ(UnbeaufsichtigtInstallieren(ueberschreiben, stoer, plattform::TIniDatei::AusText("SYSTEM.INI", kSystemIni), menue_, ein,
+                                          aus_, fehler_),
+              kNichtInstalliert);
+  }
+  EXPECT_EQ(fehler_.str(), "Datei kann nicht gelesen werden: SALRIX.EXE (Ein-/Ausgabefehler des Datenträgers)\n");
+  EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "SALRIX.EXE"), "p") << "the installed file stays as it was";
+  // a folder that cannot be made.
+  Skript(kSkript);
+  fs::remove_all(c_ / "APPKIT");
+  DateiSchreiben(c_ / "APPKIT", "eine Datei, kein Ordner");
+  EXPECT_EQ(Installieren({}), kNichtInstalliert);
+  EXPECT_THAT(fehler_.str(), HasSubstr("Verzeichnis kann nicht angelegt werden: C:\\APPKIT ("));
+}
+
+// The environment for one test.
+class TUmgebung {
+ public:
+  TUmgebung(const char* name, const char* wert) : name_(name) {
+    if (const char* alt = std::getenv(name)) alt_ = alt;
+    if (wert)
+      ::setenv(name, wert, 1);
+    else
+      ::unsetenv(name);
+  }
+  ~TUmgebung() {
+    if (alt_)
+      ::setenv(name_, alt_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> alt_;
+};
+
+TEST(DeploxLaufwerke, UmgebungVorLaufwerkeIniVorVorgaben) {
+  testhilfe::TTempOrdner ordner;
+  const fs::path daten = ordner.Pfad() / "daten";
+  const fs::path konfig = ordner.Pfad() / "konfig";
+  const TUmgebung xdgDaten("XDG_DATA_HOME", daten.c_str());
+  const TUmgebung xdgKonfig("XDG_CONFIG_HOME", konfig.c_str());
+  {
+    const TUmgebung ohne("DEPLOX_LAUFWERKE", nullptr);
+    const plattform::TLaufwerke l = DeploxLaufwerke();
+    EXPECT_FALSE(fs::exists(daten)) << "C: is made when first used";
+    EXPECT_EQ(l.Ordner('C'), daten / "deplox" / "c");
+    EXPECT_TRUE(fs::is_directory(daten / "deplox" / "c"));
+    EXPECT_EQ(l.Ordner('Z'), fs::path("/"));
+    EXPECT_FALSE(l.Belegt('D'));
+  }
+  DateiSchreiben(konfig / "deplox" / "LAUFWERKE.INI", "[Laufwerke]\nC=/ini/c\nD=/ini/d\nE=/ini/e\n");
+  const TUmgebung umgebung("DEPLOX_LAUFWERKE", "C=/umgebung/c;E=");
+  const plattform::TLaufwerke l = DeploxLaufwerke();
+  EXPECT_EQ(l.Ordner('C'), fs::path("/umgebung/c"));
+  EXPECT_EQ(l.Ordner('D'), fs::path("/ini/d"));
+  EXPECT_FALSE(l.Belegt('E'));
+  EXPECT_EQ(l.Ordner('Z'), fs::path("/"));
+}
+
+}  // namespace
+}  // namespace deplox::test

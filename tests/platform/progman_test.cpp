@@ -1,0 +1,374 @@
+#include "platform/progman/progman.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "platform/dde/dde_client_conv.h"
+#include "platform/progman/aufruf.h"
+#include "platform/progman/progman_befehle.h"
+#include "platform/windows/nachrichten.h"
+#include "tests/platform/temp_ordner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using plattform::TProgmanBefehl;
+
+// Drive letters onto folders, names taken as written.
+class TTestPfade : public plattform::THostPfade {
+ public:
+  std::optional<fs::path> HostPfad(std::string_view dos) const override {
+    if (dos.size() < 3 || dos[1] != ':' || dos[2] != '\\') return std::nullopt;
+    const auto it = laufwerke.find(static_cast<char>(std::toupper(static_cast<unsigned char>(dos[0]))));
+    if (it == laufwerke.end()) return std::nullopt;
+    fs::path pfad = it->second;
+    std::string teil;
+    for (char c : dos.substr(3)) {
+      if (c == '\\') {
+        if (!teil.empty()) pfad /= teil;
+        teil.clear();
+      } else {
+        teil.push_back(c);
+      }
+    }
+    if (!teil.empty()) pfad /= teil;
+    return pfad;
+  }
+  std::map<char, fs::path> laufwerke;
+};
+
+std::string Lesen(const fs::path& datei) {
+  std::ifstream ein(datei, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+}
+
+void Schreiben(const fs::path& datei, const std::string& inhalt, bool ausfuehrbar = false) {
+  fs::create_directories(datei.parent_path());
+  std::ofstream(datei, std::ios::binary) << inhalt;
+  if (ausfuehrbar) fs::permissions(datei, fs::perms::owner_all, fs::perm_options::add);
+}
+
+// desktop-file-validate's verdict: its output, empty when the file is clean.
+std::string Pruefbericht(const fs::path& datei) {
+  const std::string befehl = "desktop-file-validate '" + datei.string() + "' 2>&1";
+  std::string bericht;
+  FILE* rohr = ::popen(befehl.c_str(), "r");
+  if (rohr == nullptr) return "popen";
+  char puffer[512];
+  while (std::fgets(puffer, sizeof puffer, rohr) != nullptr) bericht += puffer;
+  const int status = ::pclose(rohr);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) bericht += "exit " + std::to_string(status);
+  return bericht;
+}
+
+TEST(ProgmanBefehle, Zerlegen) {
+  using B = std::vector<TProgmanBefehl>;
+  const struct {
+    std::string_view text;
+    std::optional<B> befehle;
+  } faelle[] = {
+      {"[CreateGroup(APPKIT)]", B{{"CreateGroup", {"APPKIT"}}}},
+      {"[CreateGroup(\"APPKIT\")]\r\n", B{{"CreateGroup", {"APPKIT"}}}},
+      {"[ShowGroup(APPKIT,1)]", B{{"ShowGroup", {"APPKIT", "1"}}}},
+      {"[AddItem(C:\\APPKIT\\SALRIX.EXE,Gehaltsrechner)]", B{{"AddItem", {"C:\\APPKIT\\SALRIX.EXE", "Gehaltsrechner"}}}},
+      {"[AddItem(NOTEPAD.EXE D:\\DATEN\\LIESMICH.TXT,Liesmich)]",
+       B{{"AddItem", {"NOTEPAD.EXE D:\\DATEN\\LIESMICH.TXT", "Liesmich"}}}},
+      {" [ShowGroup( Lohn , 1 )] [DeleteItem(\"A, (B)\")]\n",
+       B{{"ShowGroup", {"Lohn", "1"}}, {"DeleteItem", {"A, (B)"}}}},
+      {"[ExitProgman()]", B{{"ExitProgman", {}}}},
+      {"[CreateGroup(\"\")]", B{{"CreateGroup", {""}}}},
+      {"", std::nullopt},
+      {"\r\n", std::nullopt},
+      {"CreateGroup(APPKIT)", std::nullopt},
+      {"[CreateGroup(APPKIT)", std::nullopt},
+      {"[CreateGroup(APPKIT]", std::nullopt},
+      {"[CreateGroup APPKIT]", std::nullopt},
+      {"[(APPKIT)]", std::nullopt},
+      {"[CreateGroup(APPKIT)] x", std::nullopt},
+      {"[CreateGroup(APPKIT)x]", std::nullopt},
+      {"[CreateGroup(\"APPKIT)]", std::nullopt},
+      {"[CreateGroup(\"APP\"KIT)]", std::nullopt},
+      {"[CreateGroup(A(B))]", std::nullopt},
+      {"[CreateGroup([A])]", std::nullopt},
+  };
+  for (const auto& fall : faelle) EXPECT_EQ(plattform::ProgmanBefehleZerlegen(fall.text), fall.befehle) << fall.text;
+}
+
+TEST(DesktopMenue, SichereNamen) {
+  const struct {
+    std::string name;
+    std::string sicher;
+  } faelle[] = {
+      {"SALRIX", "SALRIX"},
+      {"Gehälter Über", "Gehälter_Über"},
+      {"Lohn/Gehalt", "Lohn_Gehalt"},
+      {"C:\\TEMP", "C:_TEMP"},
+      {".versteckt", "_versteckt"},
+      {"..", "_."},
+      {"a\tb\nc\x7f" "d", "a_b_c_d"},
+      {"\xC2\x81x", "_x"},  // a C1 control, as cp1252's byte 0x81 arrives
+      {"", "_"},
+      // Cut at 80 bytes, never inside a character.
+      {std::string(51, 'x') + "ä" + std::string(40, 'y'), std::string(51, 'x') + "ä" + std::string(27, 'y')},
+      {std::string(79, 'x') + "ä", std::string(79, 'x')},
+  };
+  for (const auto& fall : faelle) EXPECT_EQ(plattform::SichererName(fall.name), fall.sicher) << fall.name;
+}
+
+TEST(DesktopMenue, ExecNachDenRegelnDerDesktopEintraege) {
+  using A = std::vector<std::string>;
+  const struct {
+    A argumente;
+    std::string_view exec;
+  } faelle[] = {
+      {{"/opt/salrix/salrix"}, "/opt/salrix/salrix"},
+      {{"/home/anna/Meine Programme/salrix"}, "\"/home/anna/Meine Programme/salrix\""},
+      {{"xdg-open", "/d/LIESMICH.TXT"}, "xdg-open /d/LIESMICH.TXT"},
+      {{"/p/x", "100%"}, "/p/x 100%%"},
+      {{"/p/x", "a\"b"}, "/p/x \"a\\\\\"b\""},
+      {{"/p/x", "C:\\A"}, "/p/x \"C:\\\\\\\\A\""},
+      {{"/p/x", "$HOME", "`id`"}, "/p/x \"\\\\$HOME\" \"\\\\`id\\\\`\""},
+      {{"/p/x", "a;b|c&d>e"}, "/p/x \"a;b|c&d>e\""},
+      {{"/p/x", ""}, "/p/x \"\""},
+      {{"/p/Lohnbüro/x"}, "/p/Lohnbüro/x"},
+  };
+  for (const auto& fall : faelle) EXPECT_EQ(plattform::ExecZeile(fall.argumente), fall.exec) << fall.exec;
+  EXPECT_THROW(plattform::ExecZeile(A{}), plattform::EMenueFehler);
+  EXPECT_THROW(plattform::ExecZeile(A{"/a=b/x"}), plattform::EMenueFehler);
+  EXPECT_THROW(plattform::ExecZeile(A{"/p/x", "a\x01"}), plattform::EMenueFehler);
+}
+
+class Aufruf : public testing::Test {
+ protected:
+  void SetUp() override {
+    pfade.laufwerke['C'] = temp.Pfad() / "c";
+    Schreiben(temp.Pfad() / "c/SALRIX/salrix", "#!/bin/sh\n", true);
+    Schreiben(temp.Pfad() / "c/SALRIX/SALRIX.EXE", "MZ");
+    Schreiben(temp.Pfad() / "c/SALRIX/LIESMICH.TXT", "Hallo");
+  }
+  testhilfe::TTempOrdner temp;
+  TTestPfade pfade;
+};
+
+TEST_F(Aufruf, ProgrammDiesesSystemsStartetInSeinemOrdner) {
+  const auto aufruf = plattform::AufrufBilden("C:\\SALRIX\\salrix /A C:\\SALRIX\\LIESMICH.TXT", pfade);
+  ASSERT_TRUE(aufruf);
+  EXPECT_EQ(aufruf->argumente, (std::vector<std::string>{(temp.Pfad() / "c/SALRIX/salrix").string(), "/A",
+                                                          (temp.Pfad() / "c/SALRIX/LIESMICH.TXT").string()}));
+  EXPECT_EQ(aufruf->ordner, temp.Pfad() / "c/SALRIX");
+}
+
+TEST_F(Aufruf, WindowsProgrammeOeffnenIhreDateiMitXdgOpen) {
+  const auto betrachter = plattform::AufrufBilden("NOTEPAD.EXE C:\\SALRIX\\LIESMICH.TXT", pfade);
+  ASSERT_TRUE(betrachter);
+  EXPECT_EQ(betrachter->argumente, (std::vector<std::string>{"xdg-open", (temp.Pfad() / "c/SALRIX/LIESMICH.TXT").string()}));
+  EXPECT_EQ(betrachter->ordner, temp.Pfad() / "c/SALRIX");
+
+  // A DOS program file cannot run here; an item that names a document opens it.
+  const auto dokument = plattform::AufrufBilden("C:\\SALRIX\\LIESMICH.TXT", pfade);
+  ASSERT_TRUE(dokument);
+  EXPECT_EQ(dokument->argumente, (std::vector<std::string>{"xdg-open", (temp.Pfad() / "c/SALRIX/LIESMICH.TXT").string()}));
+  const auto exe = plattform::AufrufBilden("C:\\SALRIX\\SALRIX.EXE", pfade);
+  ASSERT_TRUE(exe);
+  EXPECT_EQ(exe->argumente.front(), "xdg-open");
+}
+
+TEST_F(Aufruf, ProgrammeImSuchpfad) {
+  const auto aufruf = plattform::AufrufBilden("sh C:\\SALRIX\\LIESMICH.TXT", pfade);
+  ASSERT_TRUE(aufruf);
+  EXPECT_TRUE(aufruf->argumente.front() == "/bin/sh" || aufruf->argumente.front() == "/usr/bin/sh")
+      << aufruf->argumente.front();
+}
+
+TEST_F(Aufruf, NichtsOhneHostpfadOderOhneDatei) {
+  EXPECT_FALSE(plattform::AufrufBilden("D:\\SALRIX\\salrix", pfade)) << "drive not mapped";
+  EXPECT_FALSE(plattform::AufrufBilden("NOTEPAD.EXE", pfade)) << "a Windows program with nothing to open";
+  EXPECT_FALSE(plattform::AufrufBilden("", pfade));
+  EXPECT_FALSE(plattform::AufrufBilden("NOTEPAD.EXE E:\\X.TXT", pfade));
+}
+
+// The program manager as the installer reaches it: through a DDE conversation.
+class Progman : public testing::Test {
+ protected:
+  Progman()
+      : menue({temp.Pfad() / "daten/applications", temp.Pfad() / "daten/desktop-directories",
+               temp.Pfad() / "konfig/menus/applications-merged"}),
+        progman(menue, pfade) {
+    pfade.laufwerke['C'] = temp.Pfad() / "c";
+    Schreiben(temp.Pfad() / "c/SALRIX/salrix", "#!/bin/sh\n", true);
+    Schreiben(temp.Pfad() / "c/SALRIX/LIESMICH.TXT", "Hallo");
+  }
+
+  // Sends the commands as the newer path does and returns what the server confirmed.
+  std::vector<bool> Senden(std::initializer_list<std::string_view> befehle) {
+    plattform::TDdeClientConv conv;
+    conv.SetLink("ProgMan", "");
+    EXPECT_TRUE(conv.OpenLink());
+    std::vector<bool> ergebnisse;
+    for (std::string_view befehl : befehle) {
+      const std::size_t vorher = conv.Ausgefuehrt();
+      EXPECT_TRUE(conv.ExecuteMacro(std::string(befehl) + "\r\n", true));
+      while (conv.Wartet()) plattform::NachrichtenVerarbeiten();
+      ergebnisse.push_back(conv.Ausgefuehrt() > vorher);
+    }
+    return ergebnisse;
+  }
+
+  std::vector<fs::path> Dateien() const {
+    std::vector<fs::path> dateien;
+    if (!fs::exists(temp.Pfad())) return dateien;
+    for (const auto& eintrag : fs::recursive_directory_iterator(temp.Pfad()))
+      if (eintrag.is_regular_file() && !fs::relative(eintrag.path(), temp.Pfad()).string().starts_with("c/"))
+        dateien.push_back(fs::relative(eintrag.path(), temp.Pfad()));
+    std::sort(dateien.begin(), dateien.end());
+    return dateien;
+  }
+
+  testhilfe::TTempOrdner temp;
+  TTestPfade pfade;
+  plattform::TDesktopMenue menue;
+  plattform::TProgman progman;
+};
+
+TEST_F(Progman, GruppeMitZweiEintraegenUndEinemEntfernten) {
+  const std::string programm = (temp.Pfad() / "c/SALRIX/salrix").string();
+  EXPECT_EQ(Senden({"[CreateGroup(\"SALRIX\")]", "[AddItem(C:\\SALRIX\\salrix,Gehaltsrechner)]",
+                    "[AddItem(NOTEPAD.EXE C:\\SALRIX\\LIESMICH.TXT,Liesmich)]"}),
+            (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(Dateien(), (std::vector<fs::path>{"daten/applications/deplox-SALRIX-Gehaltsrechner.desktop",
+                                              "daten/applications/deplox-SALRIX-Liesmich.desktop",
+                                              "daten/desktop-directories/deplox-SALRIX.directory",
+                                              "konfig/menus/applications-merged/deplox-SALRIX.menu"}));
+  EXPECT_EQ(Lesen(temp.Pfad() / "daten/applications/deplox-SALRIX-Gehaltsrechner.desktop"),
+            "[Desktop Entry]\n"
+            "Type=Application\n"
+            "Name=Gehaltsrechner\n"
+            "Exec=" + programm + "\n"
+            "Path=" + (temp.Pfad() / "c/SALRIX").string() + "\n"
+            "Terminal=false\n"
+            "X-Deplox-Gruppe=SALRIX\n");
+  EXPECT_EQ(Lesen(temp.Pfad() / "daten/desktop-directories/deplox-SALRIX.directory"),
+            "[Desktop Entry]\nType=Directory\nName=SALRIX\nIcon=folder\n");
+  const std::string kopf =
+      "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+      " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
+      "<Menu>\n"
+      "  <Name>Applications</Name>\n"
+      "  <Menu>\n"
+      "    <Name>deplox-SALRIX</Name>\n"
+      "    <Directory>deplox-SALRIX.directory</Directory>\n"
+      "    <Include>\n";
+  const std::string fuss = "    </Include>\n  </Menu>\n</Menu>\n";
+  EXPECT_EQ(Lesen(temp.Pfad() / "konfig/menus/applications-merged/deplox-SALRIX.menu"),
+            kopf + "      <Filename>deplox-SALRIX-Gehaltsrechner.desktop</Filename>\n"
+                   "      <Filename>deplox-SALRIX-Liesmich.desktop</Filename>\n" + fuss);
+  for (const fs::path& datei : Dateien())
+    if (datei.extension() != ".menu") {
+      EXPECT_EQ(Pruefbericht(temp.Pfad() / datei), "") << datei;
+    }
+
+  EXPECT_EQ(Senden({"[ShowGroup(SALRIX,1)]", "[DeleteItem(Liesmich)]"}), (std::vector<bool>{true, true}));
+  EXPECT_FALSE(fs::exists(temp.Pfad() / "daten/applications/deplox-SALRIX-Liesmich.desktop"));
+  EXPECT_TRUE(fs::exists(temp.Pfad() / "daten/applications/deplox-SALRIX-Gehaltsrechner.desktop"));
+  EXPECT_EQ(Lesen(temp.Pfad() / "konfig/menus/applications-merged/deplox-SALRIX.menu"),
+            kopf + "      <Filename>deplox-SALRIX-Gehaltsrechner.desktop</Filename>\n" + fuss);
+}
+
+TEST_F(Progman, UmlauteLeerzeichenUndSchraegstricheWerdenSicher) {
+  // cp1252, as the installer's texts are: "Lohn & Gehalt/Büro", "Über .Lohn"
+  EXPECT_EQ(Senden({"[CreateGroup(Lohn & Gehalt/B\xFCro)]", "[AddItem(C:\\SALRIX\\salrix,\xDC" "ber .Lohn)]"}),
+            (std::vector<bool>{true, true}));
+  const fs::path eintrag = temp.Pfad() / "daten/applications/deplox-Lohn_&_Gehalt_Büro-Über_.Lohn.desktop";
+  ASSERT_TRUE(fs::exists(eintrag));
+  const std::string inhalt = Lesen(eintrag);
+  EXPECT_NE(inhalt.find("\nName=Über .Lohn\n"), std::string::npos) << inhalt;
+  EXPECT_NE(inhalt.find("\nX-Deplox-Gruppe=Lohn & Gehalt/Büro\n"), std::string::npos) << inhalt;
+  EXPECT_EQ(Pruefbericht(eintrag), "");
+  const fs::path verzeichnis = temp.Pfad() / "daten/desktop-directories/deplox-Lohn_&_Gehalt_Büro.directory";
+  EXPECT_EQ(Pruefbericht(verzeichnis), "");
+  EXPECT_NE(Lesen(verzeichnis).find("\nName=Lohn & Gehalt/Büro\n"), std::string::npos);
+  const std::string menue_text = Lesen(temp.Pfad() / "konfig/menus/applications-merged/deplox-Lohn_&_Gehalt_Büro.menu");
+  EXPECT_NE(menue_text.find("<Name>deplox-Lohn_&amp;_Gehalt_Büro</Name>"), std::string::npos) << menue_text;
+  EXPECT_NE(menue_text.find("<Filename>deplox-Lohn_&amp;_Gehalt_Büro-Über_.Lohn.desktop</Filename>"), std::string::npos);
+}
+
+TEST_F(Progman, ProgrammpfadMitLeerzeichenUndSonderzeichen) {
+  pfade.laufwerke['C'] = temp.Pfad() / "Meine Programme $x";
+  Schreiben(temp.Pfad() / "Meine Programme $x/LOHN/salrix", "#!/bin/sh\n", true);
+  EXPECT_EQ(Senden({"[CreateGroup(LOHN)]", "[AddItem(C:\\LOHN\\salrix,Lohn)]"}), (std::vector<bool>{true, true}));
+  const fs::path eintrag = temp.Pfad() / "daten/applications/deplox-LOHN-Lohn.desktop";
+  const std::string inhalt = Lesen(eintrag);
+  EXPECT_NE(inhalt.find("\nExec=\"" + temp.Pfad().string() + "/Meine Programme \\\\$x/LOHN/salrix\"\n"), std::string::npos)
+      << inhalt;
+  EXPECT_EQ(Pruefbericht(eintrag), "");
+}
+
+// A refused transaction changes nothing, not even its first, sound commands.
+TEST_F(Progman, FehlerhafteOderUnbekannteBefehleWerdenAbgelehnt) {
+  const std::string_view faelle[] = {
+      "[CreateGroup(SALRIX)][Unbekannt(x)]",
+      "[CreateGroup(SALRIX)][AddItem(C:\\SALRIX\\salrix)]",
+      "[CreateGroup(SALRIX)][AddItem(D:\\SALRIX\\salrix,Lohn)]",
+      "[CreateGroup(SALRIX,C:\\GRP)]",
+      "[CreateGroup()]",
+      "[CreateGroup(\"\")]",
+      "[ShowGroup(SALRIX)]",
+      "[CreateGroup(SALRIX)][ShowGroup(SALRIX,9)]",
+      "[AddItem(C:\\SALRIX\\salrix,Lohn)]",
+      "[DeleteItem(Lohn)]",
+      "[ShowGroup(Gibtsnicht,1)]",
+      "[CreateGroup(SALRIX)][AddItem(NOTEPAD.EXE,Notizen)]",
+      "CreateGroup(SALRIX)",
+      "",
+  };
+  for (std::string_view fall : faelle) {
+    EXPECT_FALSE(progman.Befehle(fall)) << fall;
+    EXPECT_TRUE(Dateien().empty()) << fall;
+  }
+  EXPECT_EQ(Senden({"[Unbekannt(x)]"}), std::vector<bool>{false});
+}
+
+TEST_F(Progman, GruppeUndEintraegeInEinerTransaktion) {
+  EXPECT_TRUE(progman.Befehle("[createGROUP(Lohn)][SHOWgroup(lohn,1)][AddItem(C:\\SALRIX\\salrix,Rechner)]"));
+  EXPECT_EQ(progman.AktuelleGruppe(), "lohn");
+  EXPECT_TRUE(fs::exists(temp.Pfad() / "daten/applications/deplox-lohn-Rechner.desktop"));
+  // Removing what is not there leaves the group as it is.
+  EXPECT_TRUE(progman.Befehle("[DeleteItem(Gibtsnicht)]"));
+}
+
+TEST_F(Progman, SchreibfehlerLehntAb) {
+  Schreiben(temp.Pfad() / "daten/applications", "keine Ordner");  // a file where the folder belongs
+  EXPECT_FALSE(progman.Befehle("[CreateGroup(SALRIX)][AddItem(C:\\SALRIX\\salrix,Lohn)]"));
+  EXPECT_EQ(progman.AktuelleGruppe(), "SALRIX") << "what was done before the failure stays done";
+}
+
+}  // namespace
+
+namespace {
+
+// The user's menu folders follow the XDG base directories; a relative value counts as unset.
+TEST(DesktopMenue, OrdnerNachXdg) {
+  const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+  ::setenv("HOME", "/home/anna", 1);
+  ::setenv("XDG_DATA_HOME", "/daten", 1);
+  ::setenv("XDG_CONFIG_HOME", "konfig", 1);
+  plattform::TMenueOrdner ordner = plattform::TMenueOrdner::DesBenutzers();
+  EXPECT_EQ(ordner.anwendungen, "/daten/applications");
+  EXPECT_EQ(ordner.verzeichnisse, "/daten/desktop-directories");
+  EXPECT_EQ(ordner.menues, "/home/anna/.config/menus/applications-merged");
+  ::unsetenv("XDG_DATA_HOME");
+  ::setenv("XDG_CONFIG_HOME", "", 1);
+  ordner = plattform::TMenueOrdner::DesBenutzers();
+  EXPECT_EQ(ordner.anwendungen, "/home/anna/.local/share/applications");
+  EXPECT_EQ(ordner.menues, "/home/anna/.config/menus/applications-merged");
+  ::setenv("HOME", home.c_str(), 1);
+  ::unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The Qt printer object into PDF files: metrics at 1200 units to the inch, page orientation, the
+// file written whole at the end, and the file in the documents folder when there is no printer.
+#include "platform/fenster/qt_drucker.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "platform/datei/ersetzende_datei.h"
+#include "platform/fenster/dialoge.h"
+#include "tests/platform/temp_ordner.h"
+
+namespace {
+
+using plattform::TAusrichtung;
+using plattform::TQtDrucker;
+
+std::string Inhalt(const std::filesystem::path& pfad) {
+  std::ifstream ein(pfad, std::ios::binary);
+  std::ostringstream s;
+  s << ein.rdbuf();
+  return s.str();
+}
+
+class QtDrucker : public ::testing::Test {
+ protected:
+  testhilfe::TTempOrdner ordner_;
+  plattform::TDialogSkript skript_;
+};
+
+TEST_F(QtDrucker, SeiteUndSchriftInGeraeteeinheiten) {
+  const auto pdf = ordner_.Pfad() / "a.pdf";
+  TQtDrucker d({pdf, {}, false});
+  for (const TAusrichtung a : {TAusrichtung::Hochformat, TAusrichtung::Querformat}) {
+    d.AusrichtungSetzen(a);
+    d.TitelSetzen("SALARIX V. 1.04");
+    d.Beginnen();
+    // A4 less 6.35 mm on every side, at 1200 units to the inch.
+    const int lang = static_cast<int>((297.0 - 12.7) / 25.4 * 1200.0);
+    const int kurz = static_cast<int>((210.0 - 12.7) / 25.4 * 1200.0);
+    // Qt takes A4 as 595 x 842 points.
+    EXPECT_NEAR(d.Seitenhoehe(), a == TAusrichtung::Hochformat ? lang : kurz, 8);
+    EXPECT_NEAR(d.Seitenbreite(), a == TAusrichtung::Hochformat ? kurz : lang, 8);
+    EXPECT_LT(d.Seitenhoehe(), 32768) << "16-bit positions";
+    d.SchriftSetzen({"Courier New", 10});
+    // 10 points are 166.7 units; the line height is a little more.
+    EXPECT_GT(d.Texthoehe("Y|\xD6"), 167);
+    EXPECT_LT(d.Texthoehe("Y|\xD6"), 230);
+    // A fixed-pitch stand-in; the advance of a character is not a whole number of units.
+    EXPECT_NEAR(d.Textbreite("||||||||||"), 10 * d.Textbreite("|"), 5);
+    EXPECT_EQ(d.Textbreite("||||||||||"), d.Textbreite("WWWWWWWWWW"));
+    EXPECT_EQ(d.Textbreite(""), 0);
+    d.TextAus(10, 100, "Gehaltsabrechnung f\xFCr");
+    d.StiftbreiteSetzen(2);
+    d.Bewegen(10, 400);
+    d.LinieZiehen(10, 100);
+    d.NeueSeite();
+    d.TextAus(10, 100, "Seite 2");
+    d.Beenden();
+    EXPECT_EQ(d.LetzteDatei(), pdf);
+    EXPECT_EQ(Inhalt(pdf).rfind("%PDF-", 0), 0u);
+  }
+  EXPECT_TRUE(skript_.Meldungen().empty()) << "a file that was asked for is not announced";
+}
+
+TEST_F(QtDrucker, OhneDruckerEineDateiImDokumentenordner) {
+  TQtDrucker d({{}, ordner_.Pfad(), false});
+  std::string geraet, treiber, anschluss;
+  ASSERT_NE(d.GeraetHolen(geraet, treiber, anschluss), nullptr);
+  EXPECT_EQ(treiber, "PDF");
+  EXPECT_NE(d.TreiberLaden(treiber), nullptr);
+  EXPECT_EQ(d.TreiberLaden("Gibt es nicht"), nullptr) << "a printer that has gone";
+  for (int i = 0; i < 2; ++i) {
+    d.TitelSetzen("SALARIX V. 1.04");
+    d.Beginnen();
+    d.SchriftSetzen({"MS Sans Serif", 10});
+    d.TextAus(0, 0, "Auszahlungsbetrag:");
+    d.Beenden();
+  }
+  std::vector<std::string> namen;
+  for (const auto& e : std::filesystem::directory_iterator(ordner_.Pfad())) namen.push_back(e.path().filename());
+  std::sort(namen.begin(), namen.end());
+  ASSERT_EQ(namen.size(), 2u);
+  EXPECT_TRUE(std::regex_match(namen[0], std::regex(R"(SALARIX V\. 1\.04 \d{4}-\d\d-\d\d \d\d-\d\d-\d\d( \(2\))?\.pdf)")))
+      << namen[0];
+  ASSERT_EQ(skript_.Meldungen().size(), 2u);
+  EXPECT_EQ(skript_.Meldungen()[0].art, plattform::TMeldungsart::Information);
+  EXPECT_NE(skript_.Meldungen()[1].text.find(d.LetzteDatei().string()), std::string::npos);
+}
+
+TEST_F(QtDrucker, AbgebrochenUndUnschreibbarBleibtNichts) {
+  const auto pdf = ordner_.Pfad() / "b.pdf";
+  {
+    TQtDrucker d({pdf, {}, false});
+    d.Beginnen();
+    d.TextAus(0, 0, "halb");
+    d.Abbrechen();
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    d.Beginnen();
+    EXPECT_THROW(d.Beginnen(), plattform::EPrinter) << "one job at a time";
+  }
+  EXPECT_FALSE(std::filesystem::exists(pdf)) << "an open job is dropped with its printer";
+  TQtDrucker ohneOrdner({ordner_.Pfad() / "fehlt" / "c.pdf", {}, false});
+  ohneOrdner.Beginnen();
+  EXPECT_THROW(ohneOrdner.Beenden(), plattform::ESchreibfehler);
+  EXPECT_THROW(ohneOrdner.Seitenhoehe(), plattform::EPrinter) << "no job is open after it";
+}
+
+// fonts-liberation's faces stand in for the old names, with their metrics, on screen and on paper.
+TEST(Schriftersatz, LiberationFuerDieAltenNamen) {
+  EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Courier New"), 8)).family(), QStringLiteral("Liberation Mono"));
+  EXPECT_EQ(QFontInfo(QFont(QStringLiteral("MS Sans Serif"), 8)).family(), QStringLiteral("Liberation Sans"));
+}
+
+}  // namespace
