@@ -148,6 +148,8 @@ TEST_F(Fenster, InfosAusDemMenue) {
   EXPECT_EQ(about->windowTitle(), QStringLiteral("Infos"));
   EXPECT_EQ(about->ProductName->text(), QStringLiteral("DEPLOX  WINDOWS- Installationsprogramm"));
   EXPECT_EQ(about->Version->text(), QStringLiteral("Version1.10"));
+  EXPECT_FALSE(about->ProgramIcon->pixmap().isNull()) << "the program's icon";
+  EXPECT_EQ(about->ProgramIcon->size(), QSize(35, 35));
   EXPECT_GE(about->width(), 331);
   EXPECT_GE(about->height(), 194);
 }

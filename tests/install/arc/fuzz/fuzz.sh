@@ -8,7 +8,8 @@ sekunden=${1:-600}
 arbeiter=${2:-2}
 aus=build/fuzz
 mkdir -p "$aus/korpus" "$aus/funde"
-quellen=(install/arc/*.cpp)
+# The unit and the code pages it takes from the platform's core.
+quellen=(install/arc/*.cpp platform/zeichensatz/*.cpp)
 flags=(-std=c++20 -O1 -g -I. -fno-omit-frame-pointer)
 clang++ "${flags[@]}" -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   "${quellen[@]}" tests/install/arc/vorlage.cpp tests/install/arc/fuzz/arc_fuzz.cpp -o "$aus/arc_fuzz"
