@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The unattended installation of plain files against `cp -r` of the same files, side by side
 # in one run, each into an empty folder on the same file system; best of N runs (default 15).
-#   bench/install/installation_messen.sh [N] [MB] [DATEIEN]
+#   [DEPLOX=PROGRAMM] bench/install/installation_messen.sh [N] [MB] [DATEIEN]
 # 50 MB in 150 files by default (a disk holds at most 200 files, the script included). Fails
 # (exit code 1) when deplox reaches less than half the rate of cp. The time of deplox includes
 # its start and the desktop menu entries it makes. Needs the Release build (./test.sh or
@@ -11,7 +11,7 @@ cd "$(dirname "$0")/../.."
 laeufe=${1:-15}
 mb=${2:-50}
 dateien=${3:-150}
-deplox=$PWD/build/release/bin/deplox
+deplox=${DEPLOX:-$PWD/build/release/bin/deplox}
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 
