@@ -12,8 +12,7 @@
 #include "platform/befehlszeile/optionen.h"
 #include "platform/befehlszeile/standardkanaele.h"
 #if DEPLOX_MIT_FENSTER
-#include "install/window/fenster_starten.h"
-#include "platform/fenster/anwendung.h"
+#include "install/cli/fenster_laden.h"
 #endif
 
 namespace {
@@ -34,9 +33,7 @@ int main(int argc, char** argv) {
     int rueckgabe = deplox::kAusgangOk;
     if (deplox::IstFensteraufruf(argumente)) {
 #if DEPLOX_MIT_FENSTER
-      const std::vector<std::string> parameter = deplox::Pfadparameter(argumente);
-      plattform::OhneFenstersystemBeenden(kOhneFenstersystem);
-      return deplox::FensterStarten(argc, argv, parameter);
+      return deplox::FensterOeffnen(argc, argv, deplox::Pfadparameter(argumente), kOhneFenstersystem);
 #else
       std::cout << deplox::kInstallationHilfe;
 #endif

@@ -7,6 +7,7 @@
 #include "install/programmgruppe.h"
 #include "install/system_ini.h"
 #include "install/window/form1.h"
+#include "install/window/ressourcen.h"
 #include "platform/fenster/anwendung.h"
 #include "platform/progman/progman.h"
 #include "platform/windows/qt/qt_windows.h"
@@ -17,6 +18,7 @@ namespace deplox {
 int FensterStarten(int argc, char** argv, const std::vector<std::string>& parameter) {
   plattform::TAnwendung anwendung(argc, argv);
   anwendung.setDesktopFileName(QStringLiteral("deplox"));
+  RessourcenLaden();
   anwendung.setWindowIcon(QIcon(QStringLiteral(":/deplox/symbol/deplox-64.png")));
   const plattform::TWindowsMitQt windows;
   plattform::TQtZeitgeber zeitgeber;

@@ -12,6 +12,7 @@
 
 #include "install/window/about_box.h"
 #include "install/window/form1.h"
+#include "install/window/ressourcen.h"
 #include "platform/fenster/hinweise.h"
 #include "platform/fenster/text.h"
 
@@ -81,6 +82,7 @@ TForm1::TForm1(TInstallerzustand& zustand, plattform::TDosDateisystem& dos, cons
       parameter_(parameter),
       systemIni_(systemIni),
       ende_(zeitgeber, *this) {
+  RessourcenLaden();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Version 1.10"));
   resize(kEntwurfBreite, kEntwurfHoehe);

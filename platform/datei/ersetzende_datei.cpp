@@ -241,8 +241,8 @@ void TErsetzendeDatei::Abschliessen() {
   }
 }
 
-void DateiErsetzen(const std::filesystem::path& ziel, std::string_view inhalt) {
-  TErsetzendeDatei datei(ziel);
+void DateiErsetzen(const std::filesystem::path& ziel, std::string_view inhalt, TSicherung sicherung) {
+  TErsetzendeDatei datei(ziel, 0666, sicherung);
   datei.Schreiben(inhalt);
   datei.Abschliessen();
 }

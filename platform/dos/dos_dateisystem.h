@@ -50,7 +50,7 @@ class TDosDateisystem : public THostPfade {
  public:
   // The current drive and folder become the host's working directory in DOS form.
   explicit TDosDateisystem(TLaufwerke laufwerke);
-  virtual ~TDosDateisystem();
+  ~TDosDateisystem() override;
   TDosDateisystem(const TDosDateisystem&) = delete;
   TDosDateisystem& operator=(const TDosDateisystem&) = delete;
 

@@ -8,6 +8,7 @@
 #include "platform/windows/nachrichten.h"
 #include "platform/windows/windows_aufzeichnung.h"
 #include "tests/install/installer_testhilfe.h"
+#include "tests/platform/dde_testserver.h"
 
 namespace deplox {
 namespace {
@@ -105,31 +106,12 @@ TEST(Programmgruppe, Version395ZaehltAlsNeu) {
   EXPECT_FALSE(VorWindows95(WindowsVersionNehmen())) << "this platform reports 3.95";
 }
 
-// A server that records every command and confirms after `verzoegerung` further passes.
-class TAufzeichnenderServer : public plattform::TDdeServer {
- public:
-  explicit TAufzeichnenderServer(int verzoegerung = 0) : verzoegerung_(verzoegerung) {}
-  bool ThemaBedient(std::string_view) const override { return true; }
-  void Ausfuehren(const std::string& befehl, plattform::TDdeBestaetigung bestaetigen) override {
-    befehle.push_back(befehl);
-    Spaeter(verzoegerung_, [bestaetigen = std::move(bestaetigen), ok = befehl.find("Falsch") == std::string::npos] {
-      bestaetigen(ok);
-    });
-  }
-  Befehle befehle;
-
- private:
-  static void Spaeter(int durchgaenge, std::function<void()> tun) {
-    if (durchgaenge == 0) return tun();
-    plattform::NachrichtPosten([durchgaenge, tun = std::move(tun)] { Spaeter(durchgaenge - 1, tun); });
-  }
-  int verzoegerung_;
-};
+using TAufzeichnenderServer = testhilfe::TDdeTestServer;
 
 class Gruppe : public testing::Test {
  protected:
   void SetUp() override {
-    while (plattform::NachrichtenAnstehend()) plattform::NachrichtenVerarbeiten();
+    testhilfe::NachrichtenLeeren();
     zustand_.Optionen = Beispiel(true, true);
   }
   void Version(unsigned haupt, unsigned neben) { zustand_.WindowsVersion = {haupt, neben}; }
@@ -199,7 +181,7 @@ TEST_F(Gruppe, SpaeteBestaetigungUndDerZweiteVersuch) {
     EXPECT_EQ(server.befehle.size(), 6u);
     EXPECT_EQ(Fehlerboxen(), 0u);
   }
-  while (plattform::NachrichtenAnstehend()) plattform::NachrichtenVerarbeiten();
+  testhilfe::NachrichtenLeeren();
   zustand_.Optionen = Beispiel(true, true);
   zustand_.Optionen.ShellName = "progman";
   {

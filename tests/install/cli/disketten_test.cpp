@@ -3,12 +3,8 @@
 // and the installed salrix computes a pay slip from its new folder.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "tests/platform/programmlauf.h"
 #include "tests/platform/temp_ordner.h"
@@ -19,12 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-std::string Lesen(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+std::string Lesen(const fs::path& p) { return testhilfe::DateiLesen(p.string()); }
 
 // desktop-file-validate's verdict: its output, empty when the file is clean.
 std::string Pruefbericht(const fs::path& datei) {

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
 #include <gmock/gmock.h>
 
 #include "install/programm_ende.h"
@@ -148,6 +149,8 @@ TEST_F(Fenster, InfosAusDemMenue) {
   EXPECT_EQ(about->windowTitle(), QStringLiteral("Infos"));
   EXPECT_EQ(about->ProductName->text(), QStringLiteral("DEPLOX  WINDOWS- Installationsprogramm"));
   EXPECT_EQ(about->Version->text(), QStringLiteral("Version1.10"));
+  EXPECT_FALSE(about->ProgramIcon->pixmap().isNull()) << "the program's icon";
+  EXPECT_EQ(about->ProgramIcon->size(), QSize(35, 35));
   EXPECT_GE(about->width(), 331);
   EXPECT_GE(about->height(), 194);
 }
@@ -301,6 +304,34 @@ TEST_F(FensterAlt, SkriptfehlerVorDemSchluesselBeendetNichts) {
   EXPECT_TRUE(zustand_.StartAbbrechen);
   EXPECT_FALSE(zustand_.Optionen.WindowsBeenden);
   EXPECT_TRUE(windows_.Beendigungen().empty());
+}
+
+}  // namespace
+}  // namespace deplox::test
+
+namespace deplox::test {
+namespace {
+
+// On the older Windows the service is the shell's name from SYSTEM.INI: "progman.exe" reaches
+// the program manager, "C:\WINDOWS\PROGMAN.EXE" (cut to "C:\WINDOWS\P", no point) reaches none.
+TEST_F(FensterAlt, DienstAusSystemIni) {
+  Skript(kKopf + "[NOCOPY]\r\nINSTALL.INI\r\n");
+  DateiSchreiben(a_ / "salrix", "#!/bin/sh\n");
+  fs::create_directories(c_ / "SALRIX");
+  Oeffnen({}, "[boot]\r\nshell=C:\\WINDOWS\\PROGMAN.EXE\r\n").BitBtn2->click();
+  EXPECT_EQ(Texte(), std::vector<std::string>(3, "Fehler! Programmgruppe kann nicht angelegt werden!"))
+      << "CreateGroup, ShowGroup and AddItem, each tried twice";
+  EXPECT_FALSE(fs::exists(ordner_.Pfad() / "daten")) << "no menu entry";
+  EXPECT_TRUE(form_->Ende().Laeuft()) << "the installation ends as usual";
+  form_->close();
+
+  form_.reset();
+  zustand_ = TInstallerzustand();
+  Oeffnen({}, "[boot]\r\nshell=progman.exe\r\n").BitBtn2->click();
+  const std::vector<std::string> texte = Texte();
+  EXPECT_EQ(std::count(texte.begin(), texte.end(), "Fehler! Programmgruppe kann nicht angelegt werden!"), 3)
+      << "no further error box";
+  EXPECT_TRUE(fs::exists(ordner_.Pfad() / "daten" / "applications" / "deplox-SALRIX-SALRIX.desktop"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/windows/nachrichten.h"
 #include "platform/windows/windows_aufzeichnung.h"
 #include "tests/install/installer_testhilfe.h"
+#include "tests/platform/dde_testserver.h"
 
 namespace deplox::test {
 
@@ -35,7 +36,7 @@ class TFensterTest : public TInstallerTest {
   explicit TFensterTest(std::uint32_t version = plattform::kStandardversion) : windows_(version) {}
 
   void SetUp() override {
-    while (plattform::NachrichtenAnstehend()) plattform::NachrichtenVerarbeiten();
+    testhilfe::NachrichtenLeeren();
     desktop_.emplace(menue_);
     progman_.emplace(*desktop_, Dos());
   }

@@ -15,6 +15,7 @@ case "$ziel" in
 esac
 aus=build/fuzz/$ziel
 mkdir -p "$aus/korpus" "$aus/funde"
+# The unit and the code pages it takes from the platform's core.
 quellen=(install/arc/*.cpp platform/zeichensatz/*.cpp)
 flags=(-std=c++20 -O1 -g -I. -fno-omit-frame-pointer -pthread)
 clang++ "${flags[@]}" -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
