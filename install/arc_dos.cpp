@@ -103,21 +103,4 @@ TArcAntwort TMeldungsNachfrage::Fragen(const TArcFrage& frage) {
   }
 }
 
-std::string ArcMeldungstext(const std::string& meldung) {
-  std::string utf8;
-  std::size_t i = 0;
-  while (i < meldung.size()) {
-    char32_t zeichen = 0;
-    const std::size_t n = plattform::Utf8Lesen(meldung, i, zeichen);
-    if (n > 0) {
-      utf8.append(meldung, i, n);
-      i += n;
-    } else {
-      utf8 += plattform::Cp850ZuUtf8(meldung.substr(i, 1));
-      ++i;
-    }
-  }
-  return plattform::Utf8ZuCp1252(utf8, TUngueltigesUtf8::Fragezeichen);
-}
-
 }  // namespace deplox

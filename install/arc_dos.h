@@ -53,8 +53,4 @@ class TMeldungsNachfrage : public TArcNachfrage {
   const TDosArcDateisystem& dateisystem_;
 };
 
-// One report of the unit (UTF-8 texts with names in code page 850 run into them) as a cp1252
-// text for a message box.
-std::string ArcMeldungstext(const std::string& meldung);
-
 }  // namespace deplox

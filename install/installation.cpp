@@ -4,6 +4,7 @@
 
 #include "install/arc/arc_extrahieren.h"
 #include "install/arc_dos.h"
+#include "install/arc_meldungstext.h"
 #include "platform/dos/ea_fehler.h"
 #include "platform/meldung/meldung.h"
 #include "platform/windows/windows_aufrufe.h"
@@ -33,6 +34,26 @@ const char* const kNichtsZuKopieren = "Keine zu kopierenden Dateien gefunden!";
 void OhneSchraegstrich(std::string& pfad) {
   if (!pfad.empty() && pfad.back() == '\\') pfad.pop_back();
 }
+
+// The unit's reports on one archive as the warning box lists them (cp1252), each naming its
+// member and its reason.
+class TArchivmeldungen : public TArcBeobachter {
+ public:
+  explicit TArchivmeldungen(const std::string& zielordner) : ziel_(plattform::Cp1252ZuUtf8(zielordner)) {}
+  std::vector<std::string> Texte;
+
+  void Gemeldet(const TArcMeldung& meldung) override {
+    std::string text = MeldungsText(meldung, ziel_);
+    if (meldung.Mitglied) {
+      const std::string name = NamensText(meldung.Mitglied->Eintrag);
+      if (text.find(name) == std::string::npos) text = name + ": " + text;
+    }
+    Texte.push_back(plattform::Utf8ZuCp1252(text, plattform::TUngueltigesUtf8::Fragezeichen));
+  }
+
+ private:
+  std::string ziel_;
+};
 
 // Ends the run at once; the window stays open.
 struct TLaufEnde {};
@@ -223,13 +244,10 @@ class TLauf {
 
       TDosArcDateisystem dateisystem(dos_, archiv, z_.Entpackordner);
       TMeldungsNachfrage nachfrage(dateisystem);
+      TArchivmeldungen meldungen(z_.Entpackordner);
       const TArcBericht bericht = ArcExtrahieren(dateisystem.ArchivFuerDieEinheit(), dateisystem.ZielFuerDieEinheit(),
-                                                 !z_.UeberschreibenFragen, {dateisystem, nachfrage, nullptr});
-      if (bericht.Fehler()) {
-        TArchivbericht b{archiv, {}};
-        for (const std::string& m : bericht.Meldungen) b.Meldungen.push_back(ArcMeldungstext(m));
-        ergebnis_.Archivberichte.push_back(std::move(b));
-      }
+                                                 !z_.UeberschreibenFragen, {dateisystem, nachfrage, &meldungen});
+      if (bericht.Fehler()) ergebnis_.Archivberichte.push_back({archiv, std::move(meldungen.Texte)});
       fenster_.Fortschritt("");
     }
   }

@@ -10,7 +10,15 @@
 
 namespace deplox {
 
+// The Windows version as major and minor: 3.10 is {3, 10}. This platform reports 3.95.
+struct TWindowsVersion {
+  unsigned Haupt = 3;
+  unsigned Neben = 95;
+};
+
 struct TInstallerzustand {
+  // Taken once at program start.
+  TWindowsVersion WindowsVersion;
   TInstallOptionen Optionen;
   // A script error: the window closes the moment it is shown.
   bool StartAbbrechen = false;
@@ -24,6 +32,8 @@ struct TInstallerzustand {
   std::string Entpackordner;  // 100
   // A run is under way: a second start does nothing.
   bool LaufAktiv = false;
+  // The window's closing work is done; a second close does not repeat it.
+  bool SchliessenErledigt = false;
 };
 
 }  // namespace deplox

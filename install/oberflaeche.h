@@ -37,6 +37,14 @@ class TInstallOberflaeche {
   virtual void Schliessen() = 0;
   // Every disk is done: the Program Manager commands and the end of the installation follow.
   virtual void NachDerLetztenDiskette() {}
+
+  // Before the Program Manager's error box: the window comes to the front.
+  virtual void NachVorne() {}
+  // The end of the installation: the start button is disabled for good, the cancel button has
+  // the focus.
+  virtual void StartSperren() {}
+  // The countdown line; an empty text clears it.
+  virtual void Countdown(const std::string& /*text*/) {}
 };
 
 }  // namespace deplox

@@ -5,11 +5,13 @@
 
 #include "install/installation.h"
 #include "install/programm_ende.h"
+#include "install/programmgruppe.h"
 #include "install/skript_lesen.h"
 #include "platform/befehlszeile/ausnahmetext.h"
 #include "platform/befehlszeile/optionen.h"
 #include "platform/dos/ea_fehler.h"
 #include "platform/meldung/meldung.h"
+#include "platform/progman/progman.h"
 #include "platform/zeichensatz/cp1252.h"
 #include "platform/zeichensatz/utf8.h"
 
@@ -94,7 +96,8 @@ class TTerminalMeldungen : public plattform::TMeldungen {
 
 class TTerminalOberflaeche : public TInstallOberflaeche {
  public:
-  TTerminalOberflaeche(const TInstallOptionen& optionen, std::ostream& aus) : optionen_(optionen), aus_(aus) {}
+  TTerminalOberflaeche(TInstallerzustand& zustand, std::ostream& aus, std::ostream& fehler)
+      : zustand_(zustand), optionen_(zustand.Optionen), aus_(aus), fehler_(fehler) {}
 
   std::optional<std::string> Ziel;
   std::optional<std::string> Daten;
@@ -110,10 +113,23 @@ class TTerminalOberflaeche : public TInstallOberflaeche {
     if (!text.empty()) aus_ << plattform::Sichtbar(plattform::Cp1252ZuUtf8(text)) << '\n' << std::flush;
   }
   void Schliessen() override { Geschlossen = true; }
+  // The menu entries as the window makes them, without its pause and countdown.
+  void NachDerLetztenDiskette() override {
+    plattform::TDdeClientConv conv;
+    Gruppe = ProgrammgruppeAnlegen(zustand_, conv, *this);
+    if (Gruppe.Abgelehnt > 0)
+      fehler_ << "Der Programmmanager hat " << Gruppe.Abgelehnt
+              << (Gruppe.Abgelehnt == 1 ? " Befehl" : " Befehle") << " abgelehnt; Men\xC3\xBC" "eintr\xC3\xA4" "ge fehlen.\n"
+              << std::flush;
+  }
+
+  TGruppenergebnis Gruppe;
 
  private:
+  TInstallerzustand& zustand_;
   const TInstallOptionen& optionen_;
   std::ostream& aus_;
+  std::ostream& fehler_;
 };
 
 // A folder of the command line in DOS form.
@@ -128,12 +144,16 @@ std::string Ordner(const plattform::TDosDateisystem& dos, const std::string& ord
 }  // namespace
 
 int UnbeaufsichtigtInstallieren(const TUnbeaufsichtigt& aufruf, plattform::TDosDateisystem& dos,
-                                const plattform::TIniDatei& systemIni, std::istream& ein, std::ostream& aus,
-                                std::ostream& fehler) {
+                                const plattform::TIniDatei& systemIni, const plattform::TMenueOrdner& menue,
+                                std::istream& ein, std::ostream& aus, std::ostream& fehler) {
   plattform::AnwendungstitelSetzen("Deplox Installer");
   TTerminalMeldungen meldungen(ein, fehler);
   TInstallerzustand zustand;
-  TTerminalOberflaeche oberflaeche(zustand.Optionen, aus);
+  zustand.WindowsVersion = WindowsVersionNehmen();
+  TTerminalOberflaeche oberflaeche(zustand, aus, fehler);
+  // The program manager of this desktop, which the commands reach through DDE.
+  plattform::TDesktopMenue desktop(menue);
+  const plattform::TProgman progman(desktop, dos);
   try {
     SkriptLesen(zustand, dos, oberflaeche, aufruf.Pfade, systemIni);
   } catch (const EProgrammEnde& ende) {
@@ -168,7 +188,8 @@ int UnbeaufsichtigtInstallieren(const TUnbeaufsichtigt& aufruf, plattform::TDosD
     plattform::AusnahmeZeigen(std::runtime_error(plattform::Utf8ZuCp1252(text, plattform::TUngueltigesUtf8::Fragezeichen)));
     return kNichtInstalliert;
   }
-  const bool alles = ergebnis.Beendet && !ergebnis.DateiFehler && ergebnis.Archivberichte.empty();
+  const bool alles = ergebnis.Beendet && !ergebnis.DateiFehler && ergebnis.Archivberichte.empty() &&
+                     oberflaeche.Gruppe.Fehlgeschlagen == 0 && oberflaeche.Gruppe.Abgelehnt == 0;
   return alles && !oberflaeche.Geschlossen ? kInstalliert : kNichtInstalliert;
 }
 

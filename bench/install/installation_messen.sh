@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # The unattended installation of plain files against `cp -r` of the same files, side by side
-# in one run, each into an empty folder on the same file system; best of N runs (default 5).
-#   bench/install/installation_messen.sh [N] [MB] [DATEIEN]
-# 50 MB in 150 files by default (a disk holds at most 200 files, the script included). Fails (exit code 1) when deplox reaches less than half the
-# rate of cp. Needs the Release build (./test.sh or cmake --build --preset release).
+# in one run, each into an empty folder on the same file system; best of N runs (default 15).
+#   [DEPLOX=PROGRAMM] bench/install/installation_messen.sh [N] [MB] [DATEIEN]
+# 50 MB in 150 files by default (a disk holds at most 200 files, the script included). Fails
+# (exit code 1) when deplox reaches less than half the rate of cp. The time of deplox includes
+# its start and the desktop menu entries it makes. Needs the Release build (./test.sh or
+# cmake --build --preset release).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-laeufe=${1:-5}
+laeufe=${1:-15}
 mb=${2:-50}
 dateien=${3:-150}
-deplox=$PWD/build/release/bin/deplox
+deplox=${DEPLOX:-$PWD/build/release/bin/deplox}
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 
@@ -39,7 +41,8 @@ for ((r = 0; r < laeufe; r++)); do
   if [ -z "$bestes_cp" ] || kleiner "$t" "$bestes_cp"; then bestes_cp=$t; fi
 
   anfang=$(date +%s.%N)
-  DEPLOX_LAUFWERKE="C=$arbeit/c" XDG_CONFIG_HOME="$arbeit/konfig" \
+  rm -rf "$arbeit/konfig" "$arbeit/daten"
+  DEPLOX_LAUFWERKE="C=$arbeit/c" XDG_CONFIG_HOME="$arbeit/konfig" XDG_DATA_HOME="$arbeit/daten" \
     "$deplox" --unbeaufsichtigt "PATH=$arbeit/diskette" </dev/null >/dev/null 2>"$arbeit/fehler"
   ende=$(date +%s.%N)
   t=$(sekunden "$anfang" "$ende")

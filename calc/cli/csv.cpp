@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/zeichensatz/utf8.h"
@@ -16,27 +17,42 @@ constexpr int kEnde = -1;
 
 TCsvLeser::TCsvLeser(int datei) : datei_(datei), puffer_(kPuffergroesse) {}
 
+bool TCsvLeser::Nachladen() {
+  basis_ += ende_;
+  ssize_t n = 0;
+  do {
+    n = ::read(datei_, puffer_.data(), puffer_.size());
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) throw ECsvLesefehler(errno);
+  position_ = 0;
+  ende_ = static_cast<std::size_t>(n);
+  SichtSetzen();
+  return ende_ > 0;
+}
+
+void TCsvLeser::SichtSetzen() {
+  const std::uint64_t grenze = satzAnfang_ + kHoechsteSatzlaenge;
+  sicht_ = grenze <= basis_ ? 0 : static_cast<std::size_t>(std::min<std::uint64_t>(ende_, grenze - basis_));
+}
+
+// Looking ahead may pass the record's limit; only taking a byte may not.
 int TCsvLeser::Ansehen() {
-  if (position_ == ende_) {
-    ssize_t n = 0;
-    do {
-      n = ::read(datei_, puffer_.data(), puffer_.size());
-    } while (n < 0 && errno == EINTR);
-    if (n < 0) throw ECsvLesefehler(errno);
-    ende_ = static_cast<std::size_t>(n);
-    position_ = 0;
-    if (ende_ == 0) return kEnde;
-  }
+  if (position_ == ende_ && !Nachladen()) return kEnde;
   return static_cast<unsigned char>(puffer_[position_]);
 }
 
-int TCsvLeser::Zeichen() {
-  const int c = Ansehen();
-  if (c == kEnde) return c;
-  ++position_;
-  if (++satzlaenge_ > kHoechsteSatzlaenge) {
+// At the end of the buffer or of the record's room: the rare way, kept out of the loop's code.
+bool TCsvLeser::Weiter() {
+  if (position_ == ende_ && !Nachladen()) return false;
+  if (position_ >= sicht_) {
     Fehler("Die Zeile ist l\xC3\xA4nger als 1 MiB (" + std::to_string(kHoechsteSatzlaenge) + " Bytes).");
   }
+  return true;
+}
+
+inline int TCsvLeser::Zeichen() {
+  if (position_ >= sicht_ && !Weiter()) return kEnde;
+  const int c = static_cast<unsigned char>(puffer_[position_++]);
   // A CR followed by LF is one line end, counted at the LF.
   if (c == '\n' || (c == '\r' && Ansehen() != '\n')) ++zeile_;
   return c;
@@ -65,7 +81,8 @@ bool TCsvLeser::Naechster(std::vector<std::string>& felder) {
     }
   }
   for (;;) {
-    satzlaenge_ = 0;
+    satzAnfang_ = basis_ + position_;
+    SichtSetzen();
     anfangszeile_ = zeile_;
     const int c = Ansehen();
     if (c == kEnde) {
@@ -75,7 +92,6 @@ bool TCsvLeser::Naechster(std::vector<std::string>& felder) {
     if (c != '\n' && c != '\r') break;
     Zeichen();
   }
-  satzlaenge_ = 0;
 
   for (;;) {
     if (felderzahl_ < hoechstFelder_ && felderzahl_ == felder.size()) felder.emplace_back();

@@ -1,5 +1,6 @@
 #pragma once
 // Comma-separated values as RFC 4180 has them, read as a stream in memory bounded per record.
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ class TCsvLeser {
  private:
   int Zeichen();
   int Ansehen();
+  bool Nachladen();
+  [[gnu::noinline]] bool Weiter();
+  void SichtSetzen();
   [[noreturn]] void Fehler(std::string_view was) const;
   void FeldPruefen(const std::string& feld) const;
 
@@ -51,9 +55,13 @@ class TCsvLeser {
   std::vector<char> puffer_;
   std::size_t position_ = 0;
   std::size_t ende_ = 0;
+  // The record's limit as an end within the buffer: the one comparison per byte that the end of
+  // the buffer needs anyway also finds a record that is too long.
+  std::size_t sicht_ = 0;
+  std::uint64_t basis_ = 0;       // offset in the file of the buffer's first byte
+  std::uint64_t satzAnfang_ = 0;  // offset in the file of the record's first byte
   long zeile_ = 1;
   long anfangszeile_ = 0;
-  std::size_t satzlaenge_ = 0;
   std::size_t hoechstFelder_ = static_cast<std::size_t>(-1);
   std::size_t felderzahl_ = 0;
   std::string ueberzaehlig_;  // the field being read beyond the limit

@@ -53,24 +53,24 @@ int main(int argc, char** argv) {
   PdfDruckenSetzen(&plattform::InPdfDrucken);
 #endif
   const std::vector<std::string> alle(argv + 1, argv + argc);
-  if (alle.empty()) {
-#if SALRIX_MIT_FENSTER
-    plattform::OhneFenstersystemBeenden(std::string(kOhneFenstersystem));
-    return salrix::FensterStarten(argc, argv);
-#else
-    std::cout << kHilfe;
-    return kErfolg;
-#endif
-  }
-  const std::string& name = alle.front();
-  const std::vector<std::string> rest(alle.begin() + 1, alle.end());
+  const std::string name = alle.empty() ? std::string() : alle.front();
+  const std::vector<std::string> rest(alle.begin() + (alle.empty() ? 0 : 1), alle.end());
   const TBefehl* befehl = nullptr;
   for (const TBefehl& b : kBefehle) {
     if (b.Name == name) befehl = &b;
   }
   try {
     int rueckgabe = kErfolg;
-    if (name == "--help" || name == "-h" || name == "hilfe") {
+    if (alle.empty()) {
+#if SALRIX_MIT_FENSTER
+      // An exception of the window's start ends here as on the command line; those of its
+      // message loop end in the exception box.
+      plattform::OhneFenstersystemBeenden(std::string(kOhneFenstersystem));
+      return salrix::FensterStarten(argc, argv);
+#else
+      std::cout << kHilfe;
+#endif
+    } else if (name == "--help" || name == "-h" || name == "hilfe") {
       std::cout << kHilfe;
     } else if (befehl) {
       rueckgabe = befehl->Ausfuehren(rest);

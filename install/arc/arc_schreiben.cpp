@@ -115,7 +115,7 @@ void TArcSchreiber::Pass2(const TArcMitglied& m, const arc::TAnalyse& a, TArcQue
   const std::uint8_t methode = m.Methode;
   TKodierPuffer& aus = aus_->Puffer();
   TRleKodierer& rle = analyse_->Rle();
-  TLzwKodierer& lzw = analyse_->Lzw();
+  TLzwBloecke& lzw = analyse_->Lzw();
   TKodierPuffer zwischen;
   // The second reading must give the bytes of the first, which the header describes.
   const std::uint64_t anfang = m.Position;

@@ -2,6 +2,7 @@
 // The DOS date and time of a member header: local time, two-second steps, 1980 to 2107.
 #include <cstdint>
 #include <ctime>
+#include <optional>
 
 namespace deplox::arc {
 
@@ -12,5 +13,9 @@ struct TDosZeit {
 
 // Times before 1980 become its first second, times after 2107 its last.
 TDosZeit DosZeitstempel(std::time_t zeit);
+
+// The time a header's date and time stand for; none for an impossible one (month 13, 31:63:62,
+// 29.02.2025), which mktime would turn into some other time.
+std::optional<std::time_t> DosOrtszeit(TDosZeit dos);
 
 }  // namespace deplox::arc

@@ -156,12 +156,12 @@ void Entpacken(TArcZustand& z) {
 
   code = leser.Code(naechsterFreier, loeschen);
   if (z.Voll()) {
-    // Once `Laenge` bytes are out, a further code that lies whole in the stored bytes is a surplus.
     z.Ueberschuss = leer ? ersterGanz : code >= 0 && leser.Ganz();
     return abschliessen();
   }
   if (code < 0) return abschliessen();
   TSchreiber aus(z);
+  bool weiter = true;
   for (;;) {
     if (static_cast<unsigned>(code) == kLoeschCode) [[unlikely]] {
       for (unsigned c = 0; c < 256; ++c) praefix[c] = 0;
@@ -181,7 +181,6 @@ void Entpacken(TArcZustand& z) {
       else
         bekannt.Vergessen(quelle);
     }
-    bool weiter = true;
     if (bekannt.Bekannt(quelle)) [[likely]] {
       weiter = bekannt.Schreiben(aus, quelle, endbyte);
     } else {
@@ -213,12 +212,10 @@ void Entpacken(TArcZustand& z) {
     }
     alterCode = eingang;
     code = leser.Code(naechsterFreier, loeschen);
-    if (!weiter) {
-      z.Ueberschuss = code >= 0 && leser.Ganz();
-      break;
-    }
-    if (code < 0) break;
+    if (code < 0 || !weiter) break;
   }
+  // Once `Laenge` bytes are out, a further code that lies whole in the stored bytes is a surplus.
+  if (!weiter) z.Ueberschuss = code >= 0 && leser.Ganz();
   aus.Abschliessen();
   abschliessen();
 }

@@ -16,7 +16,7 @@ std::uint8_t MethodeWaehlen(const std::array<TMethodenGroesse, 4>& groessen) {
 }
 
 TMethodenwahl::TMethodenwahl(bool squash)
-    : squash_(squash), lzw_(squash ? kLzwBreiteSquash : kLzwBreiteCrunch) {}
+    : squash_(squash), lzw_(squash ? kLzwBreiteSquash : kLzwBreiteCrunch, LzwArbeiterzahl()) {}
 
 TAnalyse TMethodenwahl::Analysieren(TArcQuelle& quelle, std::optional<std::uint8_t> nurMethode) {
   const std::uint8_t lzwMethode = squash_ ? kMethodeSquash : kMethodeCrunchDynamisch;

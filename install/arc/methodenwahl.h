@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "install/arc/kodier_puffer.h"
-#include "install/arc/lzw_kodierer.h"
+#include "install/arc/lzw_bloecke.h"
 #include "install/arc/rle_kodierer.h"
 #include "install/arc/squeeze_kodierer.h"
 
@@ -51,12 +51,12 @@ class TMethodenwahl {
   bool Squash() const { return squash_; }
 
   TRleKodierer& Rle() { return rle_; }
-  TLzwKodierer& Lzw() { return lzw_; }
+  TLzwBloecke& Lzw() { return lzw_; }
 
  private:
   bool squash_;
   TRleKodierer rle_;
-  TLzwKodierer lzw_;
+  TLzwBloecke lzw_;
   TKodierPuffer lese_;
   TKodierPuffer rleAus_;
   TKodierPuffer lzwAus_;

@@ -36,6 +36,26 @@ std::size_t Gleiche(const std::uint8_t* p, std::size_t n, std::uint8_t b) {
   return i;
 }
 
+// Where the plain copying stops: the first k from `i` on with daten[k] == 0x90, or with
+// daten[k] == daten[k + 1] inside the block; n if there is none. Eight bytes at a step: the
+// lowest flagged byte of a zero-byte test is always a true one.
+std::size_t Besonders(const std::uint8_t* daten, std::size_t i, std::size_t n) {
+  constexpr std::uint64_t kEins = 0x0101010101010101u;
+  constexpr std::uint64_t kHoch = 0x8080808080808080u;
+  auto nullbytes = [](std::uint64_t x) { return (x - kEins) & ~x & kHoch; };
+  for (; i + 9 <= n; i += 8) {
+    std::uint64_t a;
+    std::uint64_t b;
+    std::memcpy(&a, daten + i, 8);
+    std::memcpy(&b, daten + i + 1, 8);
+    if (const std::uint64_t z = nullbytes(a ^ b) | nullbytes(a ^ (kEins * kWiederholMarke)); z != 0)
+      return i + static_cast<std::size_t>(__builtin_ctzll(z) / 8);
+  }
+  for (; i < n; ++i)
+    if (daten[i] == kWiederholMarke || (i + 1 < n && daten[i] == daten[i + 1])) return i;
+  return n;
+}
+
 }  // namespace
 
 void TRleKodierer::Kodieren(const std::uint8_t* daten, std::size_t n, TKodierPuffer& aus) {
@@ -54,6 +74,14 @@ void TRleKodierer::Kodieren(const std::uint8_t* daten, std::size_t n, TKodierPuf
   while (i < n) {
     p = RestSchreiben(p, static_cast<std::uint8_t>(lauf_), mehr_);
     mehr_ = 0;
+    // Most bytes neither repeat nor are the marker: they go out as they are.
+    if (const std::size_t k = Besonders(daten, i, n); k > i) {
+      std::memcpy(p, daten + i, k - i);
+      p += k - i;
+      lauf_ = daten[k - 1];
+      i = k;
+      if (i == n) break;
+    }
     const std::uint8_t c = daten[i++];
     lauf_ = c;
     if (c == kWiederholMarke) {
@@ -62,7 +90,6 @@ void TRleKodierer::Kodieren(const std::uint8_t* daten, std::size_t n, TKodierPuf
       continue;
     }
     *p++ = c;
-    // Runs are rare in most data: the common case is one look at the next byte.
     if (i < n && daten[i] != c) continue;
     const std::size_t gleich = Gleiche(daten + i, n - i, c);
     i += gleich;

@@ -4,12 +4,12 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <iomanip>
 #include <istream>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -17,6 +17,7 @@
 #include "install/arc/arc_format.h"
 #include "install/arc/arc_inhalt.h"
 #include "install/arc/datei_fehler.h"
+#include "install/arc/dos_zeit.h"
 #include "install/cli/anzeige.h"
 #include "install/cli/host_dateisystem.h"
 #include "install/cli/terminal_nachfrage.h"
@@ -158,30 +159,15 @@ class TExtraktion : public TArcBeobachter {
   }
   void Gemeldet(const TArcMeldung& meldung) override { fehler_ << MeldungsText(meldung, ziel_) << '\n' << std::flush; }
   void MitgliedBeendet(const TArcMitglied& m, const std::string& zielpfad) override {
-    if (zeit_ && m.Eintrag.Datum != 0) ZeitSetzen(dateisystem_.HostPfad(zielpfad), m.Eintrag.Datum, m.Eintrag.Zeit);
+    if (zeit_) ZeitSetzen(dateisystem_.HostPfad(zielpfad), m.Eintrag.Datum, m.Eintrag.Zeit);
   }
 
  private:
-  // DOS times are local times. An impossible one (month 13, 31:63:62, 29.02.2025) is not
-  // applied: mktime would make some other time of it.
+  // DOS times are local times; an impossible one is left alone.
   static void ZeitSetzen(const std::string& pfad, std::uint16_t datum, std::uint16_t zeit) {
-    const std::chrono::year_month_day tag{std::chrono::year{1980 + (datum >> 9)}, std::chrono::month{(datum >> 5) & 15u},
-                                          std::chrono::day{datum & 31u}};
-    const int stunde = zeit >> 11;
-    const int minute = (zeit >> 5) & 63;
-    const int sekunde = (zeit & 31) * 2;
-    if (!tag.ok() || stunde > 23 || minute > 59 || sekunde > 59) return;
-    std::tm t{};
-    t.tm_year = 80 + (datum >> 9);
-    t.tm_mon = ((datum >> 5) & 15) - 1;
-    t.tm_mday = datum & 31;
-    t.tm_hour = stunde;
-    t.tm_min = minute;
-    t.tm_sec = sekunde;
-    t.tm_isdst = -1;
-    const std::time_t sekunden = std::mktime(&t);
-    if (sekunden == static_cast<std::time_t>(-1)) return;
-    const timespec zeiten[2] = {{sekunden, 0}, {sekunden, 0}};
+    const std::optional<std::time_t> sekunden = arc::DosOrtszeit({datum, zeit});
+    if (!sekunden) return;
+    const timespec zeiten[2] = {{*sekunden, 0}, {*sekunden, 0}};
     ::utimensat(AT_FDCWD, pfad.c_str(), zeiten, 0);
   }
   std::ostream& aus_;

@@ -9,15 +9,22 @@
 namespace deplox {
 
 const char* const kInstallationHilfe =
-    "Aufruf: deplox --unbeaufsichtigt [PATH=ORDNER] [--ziel DOSPFAD] [--daten DOSPFAD]\n"
+    "Aufruf: deplox [PATH=ORDNER]\n"
+    "        deplox --unbeaufsichtigt [PATH=ORDNER] [--ziel DOSPFAD] [--daten DOSPFAD]\n"
     "                                 [--ueberschreiben]\n"
     "        deplox arc BEFEHL ARCHIV …\n"
     "        deplox --help\n"
     "\n"
     "DEPLOX installiert ein Programm von einer oder mehreren Disketten (oder Ordnern), wie es\n"
     "das Installationsskript INSTALL.INI im Ordner der ersten Diskette beschreibt: es legt das\n"
-    "Programm- und das Datenverzeichnis an, kopiert die Dateien jeder Diskette und entpackt\n"
-    "die ARC-Archive, die das Skript nennt.\n"
+    "Programm- und das Datenverzeichnis an, kopiert die Dateien jeder Diskette, entpackt die\n"
+    "ARC-Archive, die das Skript nennt, und legt die Programmgruppe mit ihren Einträgen im\n"
+    "Anwendungsmenü der Arbeitsoberfläche an.\n"
+    "\n"
+    "Mit Fenster: \"deplox\" öffnet das Installationsfenster auf dem aktuellen Ordner,\n"
+    "\"deplox PATH=ORDNER\" auf ORDNER (ein DOS-Pfad wie A:\\ oder ein Pfad des Systems wie\n"
+    "/media/diskette). Nach der Installation zählt das Fenster 10 Sekunden herunter und\n"
+    "schließt sich.\n"
     "\n"
     "Unbeaufsichtigte Installation, ohne Fenster:\n"
     "  --unbeaufsichtigt      installiert genau wie das Fenster\n"
@@ -31,7 +38,8 @@ const char* const kInstallationHilfe =
     "                         außer das Skript sagt ArchiveOverwrite=yes\n"
     "  --help                 diese Hilfe\n"
     "\n"
-    "Fehlende Verzeichnisse werden angelegt. Für jede weitere Diskette fragt deplox auf dem\n"
+    "Fehlende Verzeichnisse werden angelegt, die Menüeinträge nach der letzten Diskette. Für\n"
+    "jede weitere Diskette fragt deplox auf dem\n"
     "Terminal (\"Bitte legen Sie Diskette Nr. 2 ein\"); ist sie eingelegt, geht es mit der\n"
     "Eingabetaste weiter. Endet die Eingabe, bricht die Installation ab. Jede Fortschrittszeile\n"
     "geht auf die Standardausgabe, der Text jeder Meldung auf die Standardfehlerausgabe.\n"
@@ -76,6 +84,18 @@ bool IstPfadparameter(const std::string& wort) {
 
 }  // namespace
 
+bool IstFensteraufruf(const std::vector<std::string>& argumente) {
+  for (const std::string& a : argumente)
+    if (!IstPfadparameter(a) || a.rfind('-', 0) == 0) return false;
+  return true;
+}
+
+std::vector<std::string> Pfadparameter(const std::vector<std::string>& argumente) {
+  std::vector<std::string> pfade;
+  for (const std::string& a : argumente) pfade.push_back(AlsText(a));
+  return pfade;
+}
+
 bool IstInstallationsaufruf(const std::vector<std::string>& argumente) {
   for (const std::string& a : argumente)
     if (a == "--unbeaufsichtigt") return true;
@@ -91,7 +111,7 @@ int InstallationBefehl(const std::vector<std::string>& argumente, std::istream& 
     return kInstalliert;
   }
   if (!o.Gesetzt("unbeaufsichtigt"))
-    throw plattform::EAufruf("Das Installationsfenster folgt noch; ohne Fenster installiert deplox --unbeaufsichtigt");
+    throw plattform::EAufruf("--ziel, --daten und --ueberschreiben gelten nur mit --unbeaufsichtigt");
   TUnbeaufsichtigt aufruf;
   for (const std::string& a : o.Argumente) {
     if (!IstPfadparameter(a)) throw plattform::EAufruf("Unerwartetes Argument: " + a);
@@ -102,7 +122,8 @@ int InstallationBefehl(const std::vector<std::string>& argumente, std::istream& 
   aufruf.Ueberschreiben = o.Gesetzt("ueberschreiben");
 
   plattform::TDosDateisystem dos(DeploxLaufwerke());
-  return UnbeaufsichtigtInstallieren(aufruf, dos, SystemIniOeffnen(), ein, aus, fehler);
+  return UnbeaufsichtigtInstallieren(aufruf, dos, SystemIniOeffnen(), plattform::TMenueOrdner::DesBenutzers(), ein, aus,
+                                     fehler);
 }
 
 }  // namespace deplox

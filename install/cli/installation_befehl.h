@@ -7,7 +7,14 @@
 
 namespace deplox {
 
-// True when the words are a call of the installation (and not of "arc" or "--help").
+// True when the words open the window: none, or "PATH" parameters only.
+bool IstFensteraufruf(const std::vector<std::string>& argumente);
+// The "PATH" parameters as the program's texts (cp1252). Raises plattform::EAufruf for a word
+// that no DOS path can hold.
+std::vector<std::string> Pfadparameter(const std::vector<std::string>& argumente);
+
+// True when the words are a call of the installation without a window (and not of "arc" or
+// "--help").
 bool IstInstallationsaufruf(const std::vector<std::string>& argumente);
 
 // Reads the words, installs on the drive map of the environment and gives the exit code

@@ -1,5 +1,5 @@
-// DEPLOX: the unattended installation and the archive unit on the command line. The window
-// follows.
+// DEPLOX: the installer's window, the unattended installation and the archive unit on the
+// command line.
 #include <unistd.h>
 
 #include <iostream>
@@ -11,13 +11,33 @@
 #include "platform/befehlszeile/ausnahmetext.h"
 #include "platform/befehlszeile/optionen.h"
 #include "platform/befehlszeile/standardkanaele.h"
+#if DEPLOX_MIT_FENSTER
+#include "install/cli/fenster_laden.h"
+#endif
+
+namespace {
+
+#if DEPLOX_MIT_FENSTER
+constexpr const char* kOhneFenstersystem =
+    "deplox: Das Installationsfenster kann nicht ge\xC3\xB6" "ffnet werden: Es ist keine grafische Sitzung "
+    "erreichbar (DISPLAY oder WAYLAND_DISPLAY).\n"
+    "Ohne Fenster installiert deplox --unbeaufsichtigt; deplox --help beschreibt es.\n";
+#endif
+
+}  // namespace
 
 int main(int argc, char** argv) {
   plattform::StandardkanaeleSichern();
   std::vector<std::string> argumente(argv + 1, argv + argc);
   try {
     int rueckgabe = deplox::kAusgangOk;
-    if (argumente.empty() || argumente[0] == "--help" || argumente[0] == "-h") {
+    if (deplox::IstFensteraufruf(argumente)) {
+#if DEPLOX_MIT_FENSTER
+      return deplox::FensterOeffnen(argc, argv, deplox::Pfadparameter(argumente), kOhneFenstersystem);
+#else
+      std::cout << deplox::kInstallationHilfe;
+#endif
+    } else if (argumente[0] == "--help" || argumente[0] == "-h") {
       std::cout << deplox::kInstallationHilfe;
     } else if (deplox::IstInstallationsaufruf(argumente)) {
       rueckgabe = deplox::InstallationBefehl(argumente, std::cin, std::cout, std::cerr);

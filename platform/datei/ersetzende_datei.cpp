@@ -128,18 +128,13 @@ TErsetzendeDatei::TErsetzendeDatei(std::filesystem::path ziel, unsigned neueRech
     : ziel_(std::move(ziel)) {
   if (ziel_.empty()) Fehler(ENOENT);
   echt_ = ziel_.string();
-  struct stat st {};
-  if (::lstat(echt_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    std::error_code fehler;
-    echt_ = std::filesystem::canonical(ziel_, fehler).string();
-    if (fehler) Fehler(fehler.value());  // a dangling link is not followed into a new file
-  }
-
   mode_t rechte = 0;
   bool vorhanden = false;
-  if (::stat(echt_.c_str(), &st) == 0) {
+  struct stat st {};
+  if (::stat(echt_.c_str(), &st) == 0) {  // through links: what the target is in the end
     if (S_ISDIR(st.st_mode)) Fehler(EISDIR);
     if (!S_ISREG(st.st_mode)) {
+      // A device, a FIFO, or a link to one such as /dev/stdout.
       direkt_ = true;
       fd_ = ::open(echt_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
       if (fd_ < 0) Fehler(errno);
@@ -147,9 +142,18 @@ TErsetzendeDatei::TErsetzendeDatei(std::filesystem::path ziel, unsigned neueRech
     }
     vorhanden = true;
     rechte = st.st_mode & 07777;
+    struct stat link {};
+    if (::lstat(echt_.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      std::error_code fehler;
+      echt_ = std::filesystem::canonical(ziel_, fehler).string();
+      if (fehler) Fehler(fehler.value());
+    }
   } else if (errno != ENOENT) {
     Fehler(errno);
   } else {
+    // A dangling link is not followed into a new file.
+    struct stat link {};
+    if (::lstat(echt_.c_str(), &link) == 0) Fehler(ENOENT);
     static const mode_t maske = Umask();  // no part of the programs changes it
     rechte = static_cast<mode_t>(neueRechte & 07777) & ~maske;
   }
@@ -237,8 +241,8 @@ void TErsetzendeDatei::Abschliessen() {
   }
 }
 
-void DateiErsetzen(const std::filesystem::path& ziel, std::string_view inhalt) {
-  TErsetzendeDatei datei(ziel);
+void DateiErsetzen(const std::filesystem::path& ziel, std::string_view inhalt, TSicherung sicherung) {
+  TErsetzendeDatei datei(ziel, 0666, sicherung);
   datei.Schreiben(inhalt);
   datei.Abschliessen();
 }

@@ -74,6 +74,7 @@ class TErsetzendeDatei {
 };
 
 // The whole new content at once.
-void DateiErsetzen(const std::filesystem::path& ziel, std::string_view inhalt);
+void DateiErsetzen(const std::filesystem::path& ziel, std::string_view inhalt,
+                   TSicherung sicherung = TSicherung::Immer);
 
 }  // namespace plattform

@@ -97,6 +97,11 @@ std::optional<fs::path> Rest(const fs::path& ordner, const fs::path& pfad) {
 
 bool Voll(int fehler) { return fehler == ENOSPC || fehler == EDQUOT; }
 
+// What failed, in the words the programs' messages use.
+constexpr const char* kOeffnen = "Datei kann nicht ge\xF6" "ffnet werden";
+constexpr const char* kLesen = "Datei kann nicht gelesen werden";
+constexpr const char* kSchreiben = "Datei kann nicht geschrieben werden";
+
 // A path that is none, or on a drive that is not mapped.
 [[noreturn]] void Unaufloesbar(const char* vorgang, std::string_view pfad, const TDosStandort& standort) {
   const auto dos = DosPfadZerlegen(pfad, standort);
@@ -270,21 +275,24 @@ TDosDateisystem::TOffen& TDosDateisystem::Offen(TDosDatei datei) {
   return it->second;
 }
 
-// O_NONBLOCK: a named pipe of that name must not stop the program; only regular files are read.
 TDosDatei TDosDateisystem::Oeffnen(std::string_view pfad) {
-  constexpr const char* kVorgang = "Datei kann nicht ge\xF6" "ffnet werden";
   const auto a = Aufloesen(pfad);
-  if (!a) Unaufloesbar(kVorgang, pfad, standort_);
-  const int fd = ::open(a->Host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw EEAFehler(errno, kVorgang, pfad);
+  if (!a) Unaufloesbar(kOeffnen, pfad, standort_);
+  return HostOeffnen(a->Host, pfad);
+}
+
+// O_NONBLOCK: a named pipe of that name must not stop the program; only regular files are read.
+TDosDatei TDosDateisystem::HostOeffnen(const fs::path& host, std::string_view name) {
+  const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) throw EEAFehler(errno, kOeffnen, name);
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     const int fehler = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     ::close(fd);
-    throw EEAFehler(fehler, kVorgang, pfad, S_ISDIR(st.st_mode) ? "ein Verzeichnis" : "keine gew\xF6hnliche Datei");
+    throw EEAFehler(fehler, kOeffnen, name, S_ISDIR(st.st_mode) ? "ein Verzeichnis" : "keine gew\xF6hnliche Datei");
   }
   ::fcntl(fd, F_SETFL, 0);
-  return Eintragen(TOffen{fd, std::string(pfad), false, nullptr});
+  return Eintragen(TOffen{fd, std::string(name), false, nullptr});
 }
 
 TDosDatei TDosDateisystem::Anlegen(std::string_view pfad) {
@@ -335,7 +343,7 @@ TUebertragen TDosDateisystem::Uebertragen(TDosDatei quelle, TDosDatei ziel, std:
       if (const auto n = z.ersatz->Uebernehmen(q.fd, anzahl)) return {*n, *n};
       z.imSystem = false;
     } catch (const ESchreibfehler& f) {
-      if (!Voll(f.Fehlernummer())) throw EEAFehler(f.Fehlernummer(), "Fehler beim Schreiben von Datei", z.pfad);
+      if (!Voll(f.Fehlernummer())) throw EEAFehler(f.Fehlernummer(), kSchreiben, z.pfad);
       z.voll = true;  // the temporary file is gone, the old one untouched
       return {anzahl, 0};
     }
@@ -354,11 +362,11 @@ TUebertragen TDosDateisystem::UebertragenMitPuffer(TDosDatei quelle, TDosDatei z
 
 std::size_t TDosDateisystem::Lesen(TDosDatei datei, std::uint8_t* ziel, std::size_t anzahl) {
   const TOffen& o = Offen(datei);
-  if (o.fd < 0) throw EEAFehler(EBADF, "Fehler beim Lesen von Datei", o.pfad);
+  if (o.fd < 0) throw EEAFehler(EBADF, kLesen, o.pfad);
   for (;;) {
     const ssize_t n = ::read(o.fd, ziel, anzahl);
     if (n >= 0) return static_cast<std::size_t>(n);
-    if (errno != EINTR) throw EEAFehler(errno, "Fehler beim Lesen von Datei", o.pfad);
+    if (errno != EINTR) throw EEAFehler(errno, kLesen, o.pfad);
   }
 }
 
@@ -370,7 +378,7 @@ std::size_t TDosDateisystem::Schreiben(TDosDatei datei, const std::uint8_t* date
       o.ersatz->Schreiben(std::string_view(reinterpret_cast<const char*>(daten), anzahl));
       return anzahl;
     } catch (const ESchreibfehler& f) {
-      if (!Voll(f.Fehlernummer())) throw EEAFehler(f.Fehlernummer(), "Fehler beim Schreiben von Datei", o.pfad);
+      if (!Voll(f.Fehlernummer())) throw EEAFehler(f.Fehlernummer(), kSchreiben, o.pfad);
       o.voll = true;  // the temporary file is gone, the old one untouched
       return 0;
     }
@@ -384,18 +392,18 @@ std::size_t TDosDateisystem::Schreiben(TDosDatei datei, const std::uint8_t* date
     }
     if (n < 0 && errno == EINTR) continue;
     if (n == 0 || Voll(errno)) break;
-    throw EEAFehler(errno, "Fehler beim Schreiben von Datei", o.pfad);
+    throw EEAFehler(errno, kSchreiben, o.pfad);
   }
   return fertig;
 }
 
 void TDosDateisystem::Positionieren(TDosDatei datei, std::uint64_t position) {
   const TOffen& o = Offen(datei);
-  if (o.fd < 0) throw EEAFehler(ESPIPE, "Fehler beim Positionieren in Datei", o.pfad);
+  if (o.fd < 0) throw EEAFehler(ESPIPE, "Datei kann nicht positioniert werden", o.pfad);
   const auto ziel = position > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())
                         ? std::numeric_limits<off_t>::max()
                         : static_cast<off_t>(position);
-  if (::lseek(o.fd, ziel, SEEK_SET) < 0) throw EEAFehler(errno, "Fehler beim Positionieren in Datei", o.pfad);
+  if (::lseek(o.fd, ziel, SEEK_SET) < 0) throw EEAFehler(errno, "Datei kann nicht positioniert werden", o.pfad);
 }
 
 void TDosDateisystem::Schliessen(TDosDatei datei) {

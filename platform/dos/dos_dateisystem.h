@@ -17,6 +17,7 @@
 #include "platform/datei/ersetzende_datei.h"
 #include "platform/dos/dos_pfad.h"
 #include "platform/dos/laufwerke.h"
+#include "platform/dos/host_pfade.h"
 
 namespace plattform {
 
@@ -45,11 +46,11 @@ inline constexpr TDosDatei kKeineDosDatei = -1;
 
 // Failures raise EEAFehler (ea_fehler.h) unless a call says otherwise. The file operations are
 // virtual so that a test can make the medium full or a read fail.
-class TDosDateisystem {
+class TDosDateisystem : public THostPfade {
  public:
   // The current drive and folder become the host's working directory in DOS form.
   explicit TDosDateisystem(TLaufwerke laufwerke);
-  virtual ~TDosDateisystem();
+  ~TDosDateisystem() override;
   TDosDateisystem(const TDosDateisystem&) = delete;
   TDosDateisystem& operator=(const TDosDateisystem&) = delete;
 
@@ -73,13 +74,15 @@ class TDosDateisystem {
 
   // The host path that a DOS path stands for; nothing for a text that is no path or a drive that
   // is not mapped.
-  std::optional<std::filesystem::path> HostPfad(std::string_view pfad) const;
+  std::optional<std::filesystem::path> HostPfad(std::string_view pfad) const override;
   // The DOS path of a host path: on the drive whose folder holds it most closely. Empty when no
   // drive holds it or a name in it has no cp1252 form.
   std::string DosForm(const std::filesystem::path& host) const;
 
   // Opens an existing regular file for reading only; never blocks on a named pipe.
   virtual TDosDatei Oeffnen(std::string_view pfad);
+  // The same for a file the host names, which may have no DOS path; `name` for messages.
+  TDosDatei HostOeffnen(const std::filesystem::path& host, std::string_view name);
   // A new empty file; one of that name is unlinked first, so that a link of that name is never
   // written through and a file being read under that name stays whole for its reader.
   virtual TDosDatei Anlegen(std::string_view pfad);

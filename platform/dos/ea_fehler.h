@@ -16,10 +16,13 @@ class EEAFehler : public std::runtime_error {
   EEAFehler(int fehlercode, std::string_view vorgang, std::string_view pfad, std::string_view grund = {});
 
   int Fehlercode() const { return fehlercode_; }
+  // What failed, as given.
+  const std::string& Vorgang() const { return vorgang_; }
   const std::string& Pfad() const { return pfad_; }
 
  private:
   int fehlercode_;
+  std::string vorgang_;
   std::string pfad_;
 };
 

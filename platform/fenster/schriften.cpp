@@ -14,6 +14,7 @@ void SchriftersatzEinrichten() {
   const QStringList festbreit = {QStringLiteral("Liberation Mono"), QStringLiteral("Nimbus Mono PS"),
                                  QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono")};
   QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), serifenlos);
+  QFont::insertSubstitutions(QStringLiteral("System"), serifenlos);
   QFont::insertSubstitutions(QStringLiteral("Arial"), serifenlos);
   QFont::insertSubstitutions(QStringLiteral("Courier New"), festbreit);
   QFont::insertSubstitutions(QStringLiteral("Courier"), festbreit);

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/progman/desktop_menue.h"
-#include "platform/progman/host_pfade.h"
+#include "platform/dos/host_pfade.h"
 
 namespace plattform {
 

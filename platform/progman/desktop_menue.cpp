@@ -35,7 +35,8 @@ void DateiSchreiben(const fs::path& datei, const std::string& inhalt) {
   std::error_code fehler;
   fs::create_directories(datei.parent_path(), fehler);
   try {
-    DateiErsetzen(datei, inhalt);
+    // A new entry has nothing to lose; flushing each one would cost more than the files it installs.
+    DateiErsetzen(datei, inhalt, TSicherung::NurErsetzte);
   } catch (const ESchreibfehler& schreibfehler) {
     throw EMenueFehler(schreibfehler.what());
   }

@@ -13,7 +13,7 @@
 
 #include "platform/dde/dde_server.h"
 #include "platform/progman/desktop_menue.h"
-#include "platform/progman/host_pfade.h"
+#include "platform/dos/host_pfade.h"
 
 namespace plattform {
 

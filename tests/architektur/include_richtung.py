@@ -17,6 +17,8 @@ VOKABULAR = {
     "reports": ["calc/reports/"],
     "window": ["calc/window/"],
     "archive unit": ["install/arc/"],
+    "installer": ["install/"],
+    "installer window": ["install/window/"],
     "platform": ["platform/*"],  # every row of the platform
     "platform (core)": ["platform/"],
     "Qt": [],

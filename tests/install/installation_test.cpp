@@ -31,45 +31,6 @@ class THandelndesSkript : public plattform::TMeldungsSkript {
   }
 };
 
-// A medium that fills up after `Platz` bytes of the targets whose name holds `VollBei`, and a
-// source whose name holds `LesefehlerBei` that cannot be read.
-class TStoerDateisystem : public plattform::TDosDateisystem {
- public:
-  using TDosDateisystem::TDosDateisystem;
-  std::string VollBei;
-  std::size_t Platz = 0;
-  std::string LesefehlerBei;
-
-  plattform::TDosDatei Oeffnen(std::string_view pfad) override {
-    const auto d = TDosDateisystem::Oeffnen(pfad);
-    namen_[d] = std::string(pfad);
-    return d;
-  }
-  plattform::TDosDatei Ersetzen(std::string_view pfad, plattform::TDosDatei vorlage) override {
-    const auto d = TDosDateisystem::Ersetzen(pfad, vorlage);
-    namen_[d] = std::string(pfad);
-    return d;
-  }
-  // The copy through Lesen and Schreiben, where the faults are.
-  plattform::TUebertragen Uebertragen(plattform::TDosDatei quelle, plattform::TDosDatei ziel, std::size_t anzahl) override {
-    return UebertragenMitPuffer(quelle, ziel, anzahl);
-  }
-  std::size_t Lesen(plattform::TDosDatei d, std::uint8_t* ziel, std::size_t anzahl) override {
-    if (!LesefehlerBei.empty() && namen_[d].find(LesefehlerBei) != std::string::npos)
-      throw plattform::EEAFehler(EIO, "Fehler beim Lesen von Datei", namen_[d]);
-    return TDosDateisystem::Lesen(d, ziel, anzahl);
-  }
-  std::size_t Schreiben(plattform::TDosDatei d, const std::uint8_t* daten, std::size_t anzahl) override {
-    if (VollBei.empty() || namen_[d].find(VollBei) == std::string::npos) return TDosDateisystem::Schreiben(d, daten, anzahl);
-    const std::size_t n = std::min(anzahl, Platz);
-    Platz -= n;
-    return TDosDateisystem::Schreiben(d, daten, n);
-  }
-
- private:
-  std::map<plattform::TDosDatei, std::string> namen_;
-};
-
 class Installation : public TInstallerTest {
  protected:
   Installation() { fs::create_directories(c_ / "Vorhanden"); }
@@ -408,16 +369,16 @@ TEST_F(Installation, BeschaedigtesArchivInDerWarnung) {
   EXPECT_TRUE(e.Beendet);
   ASSERT_EQ(e.Archivberichte.size(), 2u);
   EXPECT_EQ(e.Archivberichte[0].Archiv, "EINS.ARC");
-  EXPECT_EQ(e.Archivberichte[0].Meldungen, L{"CRC-Fehler"});
+  EXPECT_EQ(e.Archivberichte[0].Meldungen, L{"K.TXT: CRC-Fehler"}) << "each report names its member";
   EXPECT_EQ(e.Archivberichte[1].Archiv, "DREI.ARC");
   ASSERT_EQ(skript_.Meldungen().size(), 2u);
   const TMeldung& w = skript_.Meldungen()[1];
   EXPECT_EQ(w.art, TMeldungsart::Warnung);
   EXPECT_EQ(w.titel, "Warnung");
   EXPECT_EQ(w.knoepfe, std::vector<TKnopf>{TKnopf::OK});
-  std::string erwartet = "Beim Entpacken der Archive wurden Fehler gemeldet:\r\n\r\nEINS.ARC:\r\nCRC-Fehler\r\n\r\nDREI.ARC:";
-  for (const auto& m : e.Archivberichte[1].Meldungen) erwartet += "\r\n" + m;
-  EXPECT_EQ(w.text, erwartet);
+  EXPECT_EQ(w.text,
+            "Beim Entpacken der Archive wurden Fehler gemeldet:\r\n\r\nEINS.ARC:\r\nK.TXT: CRC-Fehler\r\n\r\n"
+            "DREI.ARC:\r\nDREI.ARC ist kein Archiv oder besch\xE4" "digt\r\nDREI.ARC ist kein Archiv oder besch\xE4" "digt");
   EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "G.TXT"), "gut") << "the rest of the archive is extracted";
   EXPECT_EQ(fenster_.LetzteDiskettenFertig, 1);
 }
@@ -535,7 +496,7 @@ TEST_F(Installation, LesefehlerEndetDenLaufMitDemFehlerDesSystems) {
     FAIL() << "no error";
   } catch (const plattform::EEAFehler& f) {
     EXPECT_EQ(f.Fehlercode(), EIO);
-    EXPECT_EQ(std::string(f.what()), "Fehler beim Lesen von Datei: KAPUTT.DAT (Ein-/Ausgabefehler des Datentr\xE4gers)");
+    EXPECT_EQ(std::string(f.what()), "Datei kann nicht gelesen werden: KAPUTT.DAT (Ein-/Ausgabefehler des Datentr\xE4gers)");
   }
   EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "KAPUTT.DAT"), "alt");
   EXPECT_EQ(fenster_.LetzteDiskettenFertig, 0);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -14,6 +15,8 @@
 #include "install/oberflaeche.h"
 #include "install/skript_lesen.h"
 #include "platform/dos/dos_dateisystem.h"
+#include "platform/dos/ea_fehler.h"
+#include "platform/progman/desktop_menue.h"
 #include "tests/platform/temp_ordner.h"
 
 namespace deplox::test {
@@ -45,6 +48,9 @@ class TProtokollOberflaeche : public TInstallOberflaeche {
   int OptionenGezeigt = 0;
   int Geschlossen = 0;
   int LetzteDiskettenFertig = 0;
+  int NachVorneGeholt = 0;
+  int StartGesperrt = 0;
+  std::vector<std::string> Countdowns;
 
   void TextdateiZeigen(const std::string& pfad) override {
     Textdateien.push_back(pfad);
@@ -67,6 +73,48 @@ class TProtokollOberflaeche : public TInstallOberflaeche {
   void Fortschritt(const std::string& text) override { Fortschritte.push_back(text); }
   void Schliessen() override { ++Geschlossen; }
   void NachDerLetztenDiskette() override { ++LetzteDiskettenFertig; }
+  void NachVorne() override { ++NachVorneGeholt; }
+  void StartSperren() override { ++StartGesperrt; }
+  void Countdown(const std::string& text) override { Countdowns.push_back(text); }
+};
+
+// A medium that fills up after `Platz` bytes of the targets whose name holds `VollBei`, and a
+// source whose name holds `LesefehlerBei` that cannot be read.
+class TStoerDateisystem : public plattform::TDosDateisystem {
+ public:
+  using TDosDateisystem::TDosDateisystem;
+  std::string VollBei;
+  std::size_t Platz = 0;
+  std::string LesefehlerBei;
+
+  plattform::TDosDatei Oeffnen(std::string_view pfad) override {
+    const auto d = TDosDateisystem::Oeffnen(pfad);
+    namen_[d] = std::string(pfad);
+    return d;
+  }
+  plattform::TDosDatei Ersetzen(std::string_view pfad, plattform::TDosDatei vorlage) override {
+    const auto d = TDosDateisystem::Ersetzen(pfad, vorlage);
+    namen_[d] = std::string(pfad);
+    return d;
+  }
+  // The copy through Lesen and Schreiben, where the faults are.
+  plattform::TUebertragen Uebertragen(plattform::TDosDatei quelle, plattform::TDosDatei ziel, std::size_t anzahl) override {
+    return UebertragenMitPuffer(quelle, ziel, anzahl);
+  }
+  std::size_t Lesen(plattform::TDosDatei d, std::uint8_t* ziel, std::size_t anzahl) override {
+    if (!LesefehlerBei.empty() && namen_[d].find(LesefehlerBei) != std::string::npos)
+      throw plattform::EEAFehler(EIO, "Datei kann nicht gelesen werden", namen_[d]);
+    return TDosDateisystem::Lesen(d, ziel, anzahl);
+  }
+  std::size_t Schreiben(plattform::TDosDatei d, const std::uint8_t* daten, std::size_t anzahl) override {
+    if (VollBei.empty() || namen_[d].find(VollBei) == std::string::npos) return TDosDateisystem::Schreiben(d, daten, anzahl);
+    const std::size_t n = std::min(anzahl, Platz);
+    Platz -= n;
+    return TDosDateisystem::Schreiben(d, daten, n);
+  }
+
+ private:
+  std::map<plattform::TDosDatei, std::string> namen_;
 };
 
 inline const char* const kSystemIni = "[boot]\r\nshell=progman.exe\r\n";
@@ -80,6 +128,8 @@ class TInstallerTest : public testing::Test {
     fs::create_directories(c_);
     laufwerke_.Setzen('A', a_);
     laufwerke_.Setzen('C', c_);
+    menue_ = {ordner_.Pfad() / "daten" / "applications", ordner_.Pfad() / "daten" / "desktop-directories",
+              ordner_.Pfad() / "konfig" / "menus" / "applications-merged"};
   }
 
   // The file system with A:\ as the current folder, made on first use.
@@ -103,6 +153,8 @@ class TInstallerTest : public testing::Test {
   fs::path a_;
   fs::path c_;
   plattform::TLaufwerke laufwerke_;
+  // The desktop menu of the tests, never the user's.
+  plattform::TMenueOrdner menue_;
   std::optional<plattform::TDosDateisystem> dos_;
   TInstallerzustand zustand_;
   TProtokollOberflaeche fenster_;

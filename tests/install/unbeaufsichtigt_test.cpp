@@ -28,8 +28,8 @@ class Unbeaufsichtigt : public TInstallerTest {
     std::istringstream ein(eingabe);
     aus_.str("");
     fehler_.str("");
-    return UnbeaufsichtigtInstallieren(aufruf, Dos(), plattform::TIniDatei::AusText("SYSTEM.INI", systemIni), ein,
-                                       aus_, fehler_);
+    return UnbeaufsichtigtInstallieren(aufruf, Dos(), plattform::TIniDatei::AusText("SYSTEM.INI", systemIni), menue_,
+                                       ein, aus_, fehler_);
   }
   std::ostringstream aus_;
   std::ostringstream fehler_;
@@ -120,8 +120,25 @@ TEST_F(Unbeaufsichtigt, Rueckgabewerte) {
   EXPECT_THAT(fehler_.str(), HasSubstr("Beim Entpacken der Archive wurden Fehler gemeldet:\n\nSETUP.ARC:\n"));
   EXPECT_THAT(aus_.str(), HasSubstr("Entpacke Archivdatei SETUP.ARC nach: C:\\APPKIT\n"));
 
-  // A file error of the system ends the run in the exception box.
+  // A file error of the system ends the run in the exception box: a disk that cannot be read,
   fs::remove(a_ / "SETUP.ARC");
+  Skript(kSkript);
+  TUnbeaufsichtigt ueberschreiben;
+  ueberschreiben.Ueberschreiben = true;
+  TStoerDateisystem stoer(laufwerke_);
+  stoer.OrdnerWechseln("A:\\");
+  stoer.LesefehlerBei = "SALRIX.EXE";
+  {
+    std::istringstream ein;
+    aus_.str("");
+    fehler_.str("");
+    EXPECT_EQ(UnbeaufsichtigtInstallieren(ueberschreiben, stoer, plattform::TIniDatei::AusText("SYSTEM.INI", kSystemIni), menue_, ein,
+                                          aus_, fehler_),
+              kNichtInstalliert);
+  }
+  EXPECT_EQ(fehler_.str(), "Datei kann nicht gelesen werden: SALRIX.EXE (Ein-/Ausgabefehler des Datenträgers)\n");
+  EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "SALRIX.EXE"), "p") << "the installed file stays as it was";
+  // a folder that cannot be made.
   Skript(kSkript);
   fs::remove_all(c_ / "APPKIT");
   DateiSchreiben(c_ / "APPKIT", "eine Datei, kein Ordner");

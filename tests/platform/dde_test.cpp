@@ -1,49 +1,43 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/dde/dde_client_conv.h"
 #include "platform/dde/dde_server.h"
 #include "platform/windows/nachrichten.h"
+#include "tests/platform/dde_testserver.h"
 
 namespace {
 
 using plattform::NachrichtenVerarbeiten;
-using plattform::TDdeBestaetigung;
 using plattform::TDdeClientConv;
 using plattform::TDdeDienst;
 
-// A server that records what it gets and confirms after `verzoegerung` further passes of the
-// message queue (0: at once), refusing what `ablehnen` says.
-class TTestServer : public plattform::TDdeServer {
- public:
-  explicit TTestServer(int verzoegerung = 0, std::string thema = "") : verzoegerung_(verzoegerung), thema_(std::move(thema)) {}
+using testhilfe::TDdeTestServer;
 
-  bool ThemaBedient(std::string_view thema) const override { return thema.empty() || thema == thema_; }
-  void Ausfuehren(const std::string& befehl, TDdeBestaetigung bestaetigen) override {
-    befehle.push_back(befehl);
-    Spaeter(verzoegerung_, [this, bestaetigen = std::move(bestaetigen), ok = befehl != ablehnen]() { bestaetigen(ok); });
+void Leeren() { testhilfe::NachrichtenLeeren(); }
+
+// A conversation with a server under "PROGMAN", opened as "progman".
+class DdeVerbindung : public testing::Test {
+ protected:
+  void Verbinden(int verzoegerung = 0) {
+    Leeren();
+    server_.emplace(verzoegerung);
+    dienst_.emplace("PROGMAN", *server_);
+    conv_.SetLink("progman", "");
+    ASSERT_TRUE(conv_.OpenLink());
   }
+  const std::vector<std::string>& Befehle() const { return server_->befehle; }
 
-  std::vector<std::string> befehle;
-  std::string ablehnen = "[Falsch()]";
-
- private:
-  static void Spaeter(int durchgaenge, std::function<void()> tun) {
-    if (durchgaenge == 0) return tun();
-    plattform::NachrichtPosten([durchgaenge, tun = std::move(tun)]() { Spaeter(durchgaenge - 1, tun); });
-  }
-  int verzoegerung_;
-  std::string thema_;
+  std::optional<TDdeTestServer> server_;
+  std::optional<TDdeDienst> dienst_;
+  TDdeClientConv conv_;
 };
 
-void Leeren() {
-  while (plattform::NachrichtenAnstehend()) NachrichtenVerarbeiten();
-}
-
 TEST(Dde, OhneOffeneVerbindungScheitertJederBefehl) {
-  TTestServer server;
+  TDdeTestServer server;
   TDdeDienst dienst("ProgMan", server);
   TDdeClientConv conv;
   EXPECT_FALSE(conv.ExecuteMacro("[A()]", false)) << "no link set";
@@ -57,7 +51,7 @@ TEST(Dde, OhneOffeneVerbindungScheitertJederBefehl) {
 }
 
 TEST(Dde, DienstnameOhneRuecksichtAufGrossUndKlein) {
-  TTestServer server(0, "PROGMAN");
+  TDdeTestServer server(0, "PROGMAN");
   TDdeDienst dienst("PROGMAN", server);
   const struct {
     const char* dienst;
@@ -78,92 +72,66 @@ TEST(Dde, DienstnameOhneRuecksichtAufGrossUndKlein) {
 
 // The command reaches the server only when messages are processed, its confirmation one pass
 // later; with the wait flag the conversation is busy until then.
-TEST(Dde, MitWarteflagBeschaeftigtBisZurBestaetigung) {
-  Leeren();
-  TTestServer server;
-  TDdeDienst dienst("PROGMAN", server);
-  TDdeClientConv conv;
-  conv.SetLink("progman", "");
-  ASSERT_TRUE(conv.OpenLink());
-
-  EXPECT_TRUE(conv.ExecuteMacro("[Eins()]", true));
-  EXPECT_TRUE(server.befehle.empty());
-  EXPECT_TRUE(conv.Wartet());
-  EXPECT_FALSE(conv.ExecuteMacro("[Zwei()]", true)) << "the first is not confirmed yet";
-  EXPECT_FALSE(conv.ExecuteMacro("[Zwei()]", false)) << "the wait flag of the earlier one still holds";
+TEST_F(DdeVerbindung, MitWarteflagBeschaeftigtBisZurBestaetigung) {
+  Verbinden();
+  EXPECT_TRUE(conv_.ExecuteMacro("[Eins()]", true));
+  EXPECT_TRUE(Befehle().empty());
+  EXPECT_TRUE(conv_.Wartet());
+  EXPECT_FALSE(conv_.ExecuteMacro("[Zwei()]", true)) << "the first is not confirmed yet";
+  EXPECT_FALSE(conv_.ExecuteMacro("[Zwei()]", false)) << "the wait flag of the earlier one still holds";
   NachrichtenVerarbeiten();
-  EXPECT_EQ(server.befehle, std::vector<std::string>{"[Eins()]"});
-  EXPECT_TRUE(conv.Wartet());
+  EXPECT_EQ(Befehle(), std::vector<std::string>{"[Eins()]"});
+  EXPECT_TRUE(conv_.Wartet());
   NachrichtenVerarbeiten();
-  EXPECT_FALSE(conv.Wartet());
-  EXPECT_EQ(conv.Ausgefuehrt(), 1u);
-  EXPECT_TRUE(conv.ExecuteMacro("[Zwei()]", true));
+  EXPECT_FALSE(conv_.Wartet());
+  EXPECT_EQ(conv_.Ausgefuehrt(), 1u);
+  EXPECT_TRUE(conv_.ExecuteMacro("[Zwei()]", true));
   Leeren();
-  EXPECT_EQ(server.befehle, (std::vector<std::string>{"[Eins()]", "[Zwei()]"}));
+  EXPECT_EQ(Befehle(), (std::vector<std::string>{"[Eins()]", "[Zwei()]"}));
 }
 
-TEST(Dde, OhneWarteflagNieBeschaeftigt) {
+TEST_F(DdeVerbindung, OhneWarteflagNieBeschaeftigt) {
+  Verbinden(5);
+  EXPECT_TRUE(conv_.ExecuteMacro("[Eins()]", false));
+  EXPECT_TRUE(conv_.ExecuteMacro("[Zwei()]\r\n", false));
+  EXPECT_FALSE(conv_.Wartet());
   Leeren();
-  TTestServer server(5);
-  TDdeDienst dienst("PROGMAN", server);
-  TDdeClientConv conv;
-  conv.SetLink("PROGMAN", "");
-  ASSERT_TRUE(conv.OpenLink());
-  EXPECT_TRUE(conv.ExecuteMacro("[Eins()]", false));
-  EXPECT_TRUE(conv.ExecuteMacro("[Zwei()]\r\n", false));
-  EXPECT_FALSE(conv.Wartet());
-  Leeren();
-  EXPECT_EQ(server.befehle, (std::vector<std::string>{"[Eins()]", "[Zwei()]\r\n"}));
-  EXPECT_EQ(conv.Ausgefuehrt(), 2u);
+  EXPECT_EQ(Befehle(), (std::vector<std::string>{"[Eins()]", "[Zwei()]\r\n"}));
+  EXPECT_EQ(conv_.Ausgefuehrt(), 2u);
 }
 
 // The installer's two tries: processing messages between them lets a slow confirmation arrive.
-TEST(Dde, SpaeteBestaetigungMachtDenZweitenVersuchNoetig) {
-  Leeren();
-  TTestServer server(1);
-  TDdeDienst dienst("PROGMAN", server);
-  TDdeClientConv conv;
-  conv.SetLink("progman", "");
-  ASSERT_TRUE(conv.OpenLink());
-  ASSERT_TRUE(conv.ExecuteMacro("[Eins()]", true));
+TEST_F(DdeVerbindung, SpaeteBestaetigungMachtDenZweitenVersuchNoetig) {
+  Verbinden(1);
+  ASSERT_TRUE(conv_.ExecuteMacro("[Eins()]", true));
   NachrichtenVerarbeiten();  // after the command, as the installer does on the older path
   NachrichtenVerarbeiten();  // before the next one
-  EXPECT_FALSE(conv.ExecuteMacro("[Zwei()]", true)) << "first try";
+  EXPECT_FALSE(conv_.ExecuteMacro("[Zwei()]", true)) << "first try";
   NachrichtenVerarbeiten();
-  EXPECT_TRUE(conv.ExecuteMacro("[Zwei()]", true)) << "second try";
+  EXPECT_TRUE(conv_.ExecuteMacro("[Zwei()]", true)) << "second try";
 }
 
-TEST(Dde, AblehnungIstEineBestaetigung) {
+TEST_F(DdeVerbindung, AblehnungIstEineBestaetigung) {
+  Verbinden();
+  EXPECT_TRUE(conv_.ExecuteMacro("[Falsch()]", true)) << "the transaction could be started";
   Leeren();
-  TTestServer server;
-  TDdeDienst dienst("PROGMAN", server);
-  TDdeClientConv conv;
-  conv.SetLink("progman", "");
-  ASSERT_TRUE(conv.OpenLink());
-  EXPECT_TRUE(conv.ExecuteMacro("[Falsch()]", true)) << "the transaction could be started";
-  Leeren();
-  EXPECT_FALSE(conv.Wartet());
-  EXPECT_EQ(conv.Abgelehnt(), 1u);
-  EXPECT_EQ(conv.Ausgefuehrt(), 0u);
+  EXPECT_FALSE(conv_.Wartet());
+  EXPECT_EQ(conv_.Abgelehnt(), 1u);
+  EXPECT_EQ(conv_.Ausgefuehrt(), 0u);
 }
 
-TEST(Dde, TextEndetAmNullbyte) {
+TEST_F(DdeVerbindung, TextEndetAmNullbyte) {
+  Verbinden();
+  ASSERT_TRUE(conv_.ExecuteMacro(std::string_view("[A()]\0[B()]", 11), false));
   Leeren();
-  TTestServer server;
-  TDdeDienst dienst("PROGMAN", server);
-  TDdeClientConv conv;
-  conv.SetLink("progman", "");
-  ASSERT_TRUE(conv.OpenLink());
-  ASSERT_TRUE(conv.ExecuteMacro(std::string_view("[A()]\0[B()]", 11), false));
-  Leeren();
-  EXPECT_EQ(server.befehle, std::vector<std::string>{"[A()]"});
+  EXPECT_EQ(Befehle(), std::vector<std::string>{"[A()]"});
 }
 
 TEST(Dde, EinBeendeterServerWirdNieErreicht) {
   Leeren();
   TDdeClientConv conv;
   {
-    TTestServer server;
+    TDdeTestServer server;
     TDdeDienst dienst("PROGMAN", server);
     conv.SetLink("progman", "");
     ASSERT_TRUE(conv.OpenLink());
@@ -176,25 +144,20 @@ TEST(Dde, EinBeendeterServerWirdNieErreicht) {
   EXPECT_FALSE(conv.OpenLink());
 }
 
-TEST(Dde, GeschlosseneVerbindungVerwirftBestaetigungen) {
+TEST_F(DdeVerbindung, GeschlosseneVerbindungVerwirftBestaetigungen) {
+  Verbinden();
+  ASSERT_TRUE(conv_.ExecuteMacro("[A()]", true));
+  conv_.CloseLink();
+  EXPECT_FALSE(conv_.Wartet());
   Leeren();
-  TTestServer server;
-  TDdeDienst dienst("PROGMAN", server);
-  TDdeClientConv conv;
-  conv.SetLink("progman", "");
-  ASSERT_TRUE(conv.OpenLink());
-  ASSERT_TRUE(conv.ExecuteMacro("[A()]", true));
-  conv.CloseLink();
-  EXPECT_FALSE(conv.Wartet());
-  Leeren();
-  EXPECT_EQ(server.befehle, std::vector<std::string>{"[A()]"}) << "what was handed over still arrives";
-  ASSERT_TRUE(conv.OpenLink());
-  EXPECT_TRUE(conv.ExecuteMacro("[B()]", true)) << "a new link starts idle";
+  EXPECT_EQ(Befehle(), std::vector<std::string>{"[A()]"}) << "what was handed over still arrives";
+  ASSERT_TRUE(conv_.OpenLink());
+  EXPECT_TRUE(conv_.ExecuteMacro("[B()]", true)) << "a new link starts idle";
 }
 
 TEST(Dde, JuengsteAnmeldungEinesNamensAntwortet) {
   Leeren();
-  TTestServer alt, neu;
+  TDdeTestServer alt, neu;
   TDdeDienst dienst_alt("PROGMAN", alt);
   {
     TDdeDienst dienst_neu("progman", neu);

@@ -73,11 +73,12 @@ TEST_F(ErsetzendeDatei, RechteDerErsetztenOderDieDerUmask) {
     EXPECT_EQ(Lesen(ziel_), "neu");
     EXPECT_EQ(Rechte(ziel_), rechte) << std::oct << rechte;
   }
-  const mode_t vorher = ::umask(027);
+  // A new file: 0666 less the umask, which the writer reads once (salrix stapel's test sets one).
+  const mode_t maske = ::umask(0);
+  ::umask(maske);
   fs::remove(ziel_);
   DateiErsetzen(ziel_, "frisch");
-  ::umask(vorher);
-  EXPECT_EQ(Rechte(ziel_), 0640u);
+  EXPECT_EQ(Rechte(ziel_), 0666u & ~maske);
   EXPECT_EQ(Namen(ordner_.Pfad()), std::set<std::string>{"AUSGABE.CSV"}) << "no temporary file is left behind";
 }
 
@@ -129,19 +130,24 @@ TEST_F(ErsetzendeDatei, SymbolischeVerknuepfungWirdDurchschrieben) {
 
 TEST_F(ErsetzendeDatei, FifoWirdDirektBeschrieben) {
   ASSERT_EQ(::mkfifo(ziel_.c_str(), 0600), 0);
-  std::string gelesen;
-  std::thread leser([&] { gelesen = Lesen(ziel_); });
-  {
-    TErsetzendeDatei datei(ziel_);
-    EXPECT_TRUE(datei.Direkt());
-    datei.Schreiben("durch ");
-    datei.Schreiben("die Röhre");
-    datei.Abschliessen();
+  // Directly and through a link, as /dev/stdout is one to a pipe.
+  fs::create_symlink(ziel_, ordner_.Pfad() / "verweis");
+  for (const fs::path& pfad : {ziel_, ordner_.Pfad() / "verweis"}) {
+    std::string gelesen;
+    std::thread leser([&] { gelesen = Lesen(ziel_); });
+    {
+      TErsetzendeDatei datei(pfad);
+      EXPECT_TRUE(datei.Direkt());
+      datei.Schreiben("durch ");
+      datei.Schreiben("die Röhre");
+      datei.Abschliessen();
+    }
+    leser.join();
+    EXPECT_EQ(gelesen, "durch die Röhre") << pfad;
+    EXPECT_TRUE(fs::is_fifo(ziel_));
+    EXPECT_TRUE(fs::is_symlink(ordner_.Pfad() / "verweis"));
   }
-  leser.join();
-  EXPECT_EQ(gelesen, "durch die Röhre");
-  EXPECT_TRUE(fs::is_fifo(ziel_));
-  EXPECT_EQ(Namen(ordner_.Pfad()), std::set<std::string>{"AUSGABE.CSV"});
+  EXPECT_EQ(Namen(ordner_.Pfad()), (std::set<std::string>{"AUSGABE.CSV", "verweis"}));
 }
 
 TEST_F(ErsetzendeDatei, TerminalWirdDirektBeschrieben) {

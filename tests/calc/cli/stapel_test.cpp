@@ -262,6 +262,14 @@ TEST_F(SalrixStapel, AusgabezieleJederArt) {
     ASSERT_EQ(::stat(Pfad("echt.csv").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
   }
+  {  // A new file: 0666 less the umask.
+    const auto lauf = Ausfuehren("/bin/sh", {"-c", "umask 027 && exec \"$0\" stapel \"$1\" \"$2\"", kSalrix,
+                                             Pfad("ein.csv"), Pfad("neu.csv")});
+    EXPECT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
+    struct stat st {};
+    ASSERT_EQ(::stat(Pfad("neu.csv").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+  }
   {  // A named pipe is written, not replaced.
     ASSERT_EQ(::mkfifo(Pfad("roehre").c_str(), 0600), 0);
     std::string gelesen;
@@ -295,13 +303,18 @@ TEST_F(SalrixStapel, AusgabezieleJederArt) {
     ::close(neben);
     ::close(haupt);
   }
+  {  // Standard output by its name, a link to the test's pipe.
+    const auto lauf = Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv"), "/dev/stdout"});
+    EXPECT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
+    EXPECT_EQ(lauf.Ausgabe, erwartet);
+  }
   {  // A full device: the one device the tests write to.
     const auto lauf = Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv"), "/dev/full"});
     EXPECT_EQ(lauf.Rueckgabe, 2);
     EXPECT_EQ(lauf.Fehler, "salrix: Kann nicht nach /dev/full schreiben: Kein Speicherplatz mehr auf dem Datenträger\n");
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
   }
-  EXPECT_EQ(Eintraege(), 8u) << "no temporary file is left behind";
+  EXPECT_EQ(Eintraege(), 9u) << "no temporary file is left behind";
 }
 
 std::string Zeilen(const char* brutto, int anzahl) {

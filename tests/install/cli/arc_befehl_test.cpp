@@ -179,6 +179,16 @@ TEST_F(ArcBefehlTest, MeldungenAufDieFehlerausgabe) {
   EXPECT_EQ(fehler.str(), "Kein Zugriff auf Archiv " + (ordner / "fehlt.arc").string() + "\n");
 }
 
+// Member names are DOS names: an existing file that differs only in case is the one replaced.
+TEST_F(ArcBefehlTest, NamenOhneRuecksichtAufGrossUndKlein) {
+  const std::string archiv = Schreiben("t.arc", Archiv({Kodiert(2, "LIESMICH.TXT", Bytes("neu"))}));
+  fs::create_directories(ordner / "z");
+  Schreiben("z/liesmich.txt", Bytes("alt"));
+  EXPECT_EQ(Aufruf({"x", "-o", archiv, (ordner / "z").string()}), kAusgangOk);
+  EXPECT_EQ(Lesen(ordner / "z" / "liesmich.txt"), Bytes("neu"));
+  EXPECT_FALSE(fs::exists(ordner / "z" / "LIESMICH.TXT"));
+}
+
 TEST_F(ArcBefehlTest, SymbolischeVerknuepfungWirdErsetztNichtBeschrieben) {
   const std::string archiv = Schreiben("t.arc", Archiv({Kodiert(2, "A.TXT", Bytes("neu"))}));
   Schreiben("geschuetzt", Bytes("bleibt"));
@@ -243,10 +253,12 @@ TEST_F(ArcBefehlTest, DateifehlerNennenDateiUndGrund) {
   };
   const std::string z = (ordner / "z").string();
   const Fall faelle[] = {
-      // A folder where the file should go: creating it over the folder, or deleting it first.
+      // A folder where the file should go: a folder is no file to ask about, and creating the file
+      // over it fails, asked or not.
       {{"x", "-o", archiv, z}, "",
        "deplox: Datei kann nicht angelegt werden: ÜBER.TXT (Eine Datei oder ein Ordner dieses Namens existiert schon)\n"},
-      {{"x", archiv, z}, "o\n", "deplox: Datei kann nicht gelöscht werden: ÜBER.TXT (Ist ein Ordner)\n"},
+      {{"x", archiv, z}, "o\n",
+       "deplox: Datei kann nicht angelegt werden: ÜBER.TXT (Eine Datei oder ein Ordner dieses Namens existiert schon)\n"},
       {{"x", archiv, (ordner / "datei" / "z").string()}, "",
        "deplox: Zielordner kann nicht angelegt werden: " + (ordner / "datei" / "z").string() +
            " (Ein Teil des Pfades ist kein Ordner)\n"},

@@ -65,7 +65,7 @@ struct TAblauf {
 
 TAblauf Starten(const std::vector<std::string>& argumente, std::vector<std::string> umgebung,
                 const std::function<void()>& beimWarten) {
-  for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "DEPLOX_LAUFWERKE"}) {
+  for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "DEPLOX_LAUFWERKE", "DEPLOX_WINDOWS_VERSION"}) {
     const bool gesetzt = std::any_of(umgebung.begin(), umgebung.end(), [&](const std::string& u) {
       return u.rfind(std::string(name) + "=", 0) == 0;
     });
@@ -193,7 +193,8 @@ TEST_F(EndeZuEnde, OhneZweiteDisketteBrichtDieEingabeAb) {
   Einlegen(diskette1_);
   const fs::path t = ordner_.Pfad();
   const TAblauf a = Starten({"--unbeaufsichtigt", "PATH=" + laufwerk_.string(), "--ziel", "C:\\ANDERS"},
-                            {"DEPLOX_LAUFWERKE=C=" + c_.string(), "XDG_CONFIG_HOME=" + (t / "konfig").string()},
+                            {"DEPLOX_LAUFWERKE=C=" + c_.string(), "XDG_CONFIG_HOME=" + (t / "konfig").string(),
+                             "XDG_DATA_HOME=" + (t / "daten").string()},
                             [] {});
   EXPECT_EQ(a.Lauf.Rueckgabe, 1);
   EXPECT_EQ(a.Bitten, 5) << "five tries, each answered with Enter";

@@ -1,6 +1,7 @@
 #pragma once
-// What the program manager needs of the DOS file system: the host path a DOS path stands for.
-// The installer's drive map gives it; tests give a map of their own.
+// The host path a DOS path stands for, as far as others need it (the program manager turns the
+// DOS paths of its items into host paths). The DOS file system gives it; tests give a map of
+// their own.
 #include <filesystem>
 #include <optional>
 #include <string_view>

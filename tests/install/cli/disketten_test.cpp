@@ -1,0 +1,100 @@
+// The disk set that the build makes installs SALRIX without a window: the program, its readme
+// and the samples land where the script says, the desktop menu gets the group with both items,
+// and the installed salrix computes a pay slip from its new folder.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/platform/programmlauf.h"
+#include "tests/platform/temp_ordner.h"
+
+namespace deplox::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+std::string Lesen(const fs::path& p) { return testhilfe::DateiLesen(p.string()); }
+
+// desktop-file-validate's verdict: its output, empty when the file is clean.
+std::string Pruefbericht(const fs::path& datei) {
+  const testhilfe::TLauf lauf = testhilfe::Ausfuehren("/usr/bin/desktop-file-validate", {datei.string()});
+  return lauf.Ausgabe + lauf.Fehler + (lauf.Rueckgabe == 0 ? "" : "exit " + std::to_string(lauf.Rueckgabe));
+}
+
+class Disketten : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const fs::path t = ordner_.Pfad();
+    // The disks as the build made them; the drive is a link that is turned to the next disk.
+    fs::copy(DISKETTEN_ORDNER "/DISK1", t / "DISK1", fs::copy_options::recursive);
+    fs::copy(DISKETTEN_ORDNER "/DISK2", t / "DISK2", fs::copy_options::recursive);
+    fs::create_directory_symlink("DISK1", t / "LAUFWERK");
+    fs::create_directories(t / "c");
+  }
+
+  testhilfe::TLauf Installieren() {
+    const fs::path t = ordner_.Pfad();
+    testhilfe::TLaufArt art;
+    art.Umgebung = {"DEPLOX_LAUFWERKE=A=" + (t / "LAUFWERK").string() + ";C=" + (t / "c").string(),
+                    "XDG_DATA_HOME=" + (t / "daten").string(), "XDG_CONFIG_HOME=" + (t / "konfig").string(),
+                    "HOME=" + t.string(), "DEPLOX_WINDOWS_VERSION"};
+    std::size_t gesehen = 0;
+    art.Antworten = [&, t](const std::string& fehler) {
+      static const std::string kBitte = "Bitte legen Sie Diskette Nr. 2 ein und die Eingabetaste drücken: ";
+      const std::size_t p = fehler.find(kBitte, gesehen);
+      if (p == std::string::npos) return std::string();
+      gesehen = p + kBitte.size();
+      fs::remove(t / "LAUFWERK");
+      fs::create_directory_symlink("DISK2", t / "LAUFWERK");
+      return std::string("\n");
+    };
+    return testhilfe::Ausfuehren(DEPLOX_PROGRAMM, {"--unbeaufsichtigt", "PATH=A:\\"}, "", art);
+  }
+
+  testhilfe::TTempOrdner ordner_;
+};
+
+TEST_F(Disketten, InstallierenMenueUndDasInstallierteSalrix) {
+  const testhilfe::TLauf lauf = Installieren();
+  ASSERT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
+  EXPECT_THAT(lauf.Ausgabe, HasSubstr("Kopiere Datei salrix nach C:\\SALRIX\n"));
+  EXPECT_THAT(lauf.Ausgabe, HasSubstr("Entpacke Archivdatei BEISPIEL.ARC nach: C:\\SALRIX\\DATEN\n"));
+
+  const fs::path programm = ordner_.Pfad() / "c" / "SALRIX";
+  for (const char* datei : {"salrix", "LIESMICH.TXT", "DATEN/SALRIX.INI", "DATEN/BEISPIEL.CSV"})
+    EXPECT_TRUE(fs::is_regular_file(programm / datei)) << datei;
+  for (const char* fremd : {"INSTALL.INI", "WILLKOMM.TXT", "DISKETTE.2", "BEISPIEL.ARC", "DATEN/DISKETTE.2"})
+    EXPECT_FALSE(fs::exists(programm / fremd)) << fremd;
+  EXPECT_EQ(Lesen(programm / "LIESMICH.TXT"), Lesen(ordner_.Pfad() / "DISK1" / "LIESMICH.TXT"));
+
+  // The group with both items, each file clean by the desktop's own checker.
+  const fs::path daten = ordner_.Pfad() / "daten";
+  const fs::path eintrag = daten / "applications" / "deplox-SALRIX-SALRIX_Nettolohnrechner.desktop";
+  const fs::path liesmich = daten / "applications" / "deplox-SALRIX-Liesmich.desktop";
+  const fs::path gruppe = daten / "desktop-directories" / "deplox-SALRIX.directory";
+  for (const fs::path& datei : {eintrag, liesmich, gruppe}) EXPECT_EQ(Pruefbericht(datei), "") << datei;
+  EXPECT_THAT(Lesen(eintrag), HasSubstr("\nName=SALRIX Nettolohnrechner\nExec=" + (programm / "salrix").string() +
+                                        "\nPath=" + programm.string() + "\n"));
+  EXPECT_THAT(Lesen(liesmich), HasSubstr("\nExec=xdg-open " + (programm / "LIESMICH.TXT").string() + "\n"));
+  const std::string menue = Lesen(ordner_.Pfad() / "konfig" / "menus" / "applications-merged" / "deplox-SALRIX.menu");
+  EXPECT_THAT(menue, HasSubstr("<Filename>deplox-SALRIX-SALRIX_Nettolohnrechner.desktop</Filename>"));
+  EXPECT_THAT(menue, HasSubstr("<Filename>deplox-SALRIX-Liesmich.desktop</Filename>"));
+
+  // The installed program runs from its folder, as the menu item starts it, and so does the
+  // sample batch in the data folder.
+  testhilfe::TLaufArt imOrdner;
+  const testhilfe::TLauf abrechnung =
+      testhilfe::Ausfuehren("/bin/sh", {"-c", "cd '" + programm.string() + "' && ./salrix abrechnung --steuerklasse 3 --brutto 5200"}, "", imOrdner);
+  EXPECT_EQ(abrechnung.Rueckgabe, 0) << abrechnung.Fehler;
+  EXPECT_THAT(abrechnung.Ausgabe, HasSubstr("Lohnsteuer"));
+  EXPECT_THAT(abrechnung.Ausgabe, HasSubstr("5200.00"));
+  const testhilfe::TLauf stapel = testhilfe::Ausfuehren(
+      "/bin/sh", {"-c", "cd '" + (programm / "DATEN").string() + "' && ../salrix stapel BEISPIEL.CSV"}, "", imOrdner);
+  EXPECT_EQ(stapel.Rueckgabe, 0) << stapel.Fehler;
+  EXPECT_THAT(stapel.Ausgabe, HasSubstr("Erika Mustermann,3,2,5200,9,1997,Januar,"));
+}
+
+}  // namespace
+}  // namespace deplox::test
