@@ -21,8 +21,13 @@ std::string EngineFehlertext(std::exception_ptr fehler) {
 
 std::optional<std::string> Abrechnen(const TEingabeTexte& texte, std::string& tabellenStart, TLohnEingabe& eingabe,
                                      TLohnErgebnis& ergebnis) {
+  return Abrechnen(Sichten(texte), tabellenStart, eingabe, ergebnis);
+}
+
+std::optional<std::string> Abrechnen(const TEingabeSichten& texte, std::string& tabellenStart, TLohnEingabe& eingabe,
+                                     TLohnErgebnis& ergebnis) {
   return Berechnen([&] {
-    eingabe = EingabeLesen(texte, tabellenStart);
+    EingabeLesen(texte, tabellenStart, eingabe);
     ergebnis = LohnabrechnungBerechnen(eingabe);
   });
 }

@@ -28,5 +28,7 @@ std::optional<std::string> Berechnen(F&& rechnung) {
 // Reads the texts and computes the slip, or gives the text of the engine's error.
 std::optional<std::string> Abrechnen(const TEingabeTexte& texte, std::string& tabellenStart, TLohnEingabe& eingabe,
                                      TLohnErgebnis& ergebnis);
+std::optional<std::string> Abrechnen(const TEingabeSichten& texte, std::string& tabellenStart, TLohnEingabe& eingabe,
+                                     TLohnErgebnis& ergebnis);
 
 }  // namespace salrix::cli

@@ -7,11 +7,14 @@
 
 namespace salrix::cli {
 
+char* ZahlSchreiben(char* ziel, const long double& wert) {
+  if (char* ende = KuerzesteZahlSchreiben(ziel, wert)) return ende;
+  return std::to_chars(ziel, ziel + kMaxZahltext, wert).ptr;
+}
+
 void ZahlAnhaengen(std::string& ziel, long double wert) {
-  if (KuerzesteZahlAnhaengen(ziel, wert)) return;
-  char puffer[64];
-  const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, wert);
-  ziel.append(puffer, ergebnis.ptr);
+  char text[kMaxZahltext];
+  ziel.append(text, ZahlSchreiben(text, wert));
 }
 
 namespace detail {
@@ -59,6 +62,18 @@ std::string OptionstextCp1252(const plattform::TOptionen& optionen, std::string_
   } catch (const plattform::EUngueltigesUtf8& f) {
     throw plattform::EAufruf("Die Option --" + std::string(name) + " ist " + f.what() + ".");
   }
+}
+
+int OptionGanzzahl(const plattform::TOptionen& o, std::string_view name, int von, int bis, int vorgabe) {
+  const std::string* text = o.Wert(name);
+  if (text == nullptr) return vorgabe;
+  int wert = 0;
+  const auto [ende, fehler] = std::from_chars(text->data(), text->data() + text->size(), wert);
+  if (fehler != std::errc() || ende != text->data() + text->size() || text->empty() || wert < von || wert > bis) {
+    throw plattform::EAufruf("Die Option --" + std::string(name) + " erwartet eine ganze Zahl von " +
+                             std::to_string(von) + " bis " + std::to_string(bis) + ": " + *text);
+  }
+  return wert;
 }
 
 }  // namespace salrix::cli

@@ -10,6 +10,9 @@ namespace salrix::cli {
 // The shortest decimal text that reads back to the same 80-bit value.
 void ZahlAnhaengen(std::string& ziel, long double wert);
 std::string Zahl(long double wert);
+// The same text from `ziel` on, which has room for kMaxZahltext bytes; returns its end.
+inline constexpr std::size_t kMaxZahltext = 64;
+char* ZahlSchreiben(char* ziel, const long double& wert);
 
 namespace detail {
 // std::to_chars itself, for the comparison with the fast form.
@@ -27,5 +30,9 @@ std::string Cp1252(std::string_view utf8);
 // The value of option `name` as the engine's cp1252 text, or `vorgabe` when it is not given;
 // EAufruf when it is not UTF-8.
 std::string OptionstextCp1252(const plattform::TOptionen& optionen, std::string_view name, std::string_view vorgabe);
+
+// The value of option `name` as a whole number in decimal digits within [von, bis], or `vorgabe`
+// when it is not given; EAufruf otherwise.
+int OptionGanzzahl(const plattform::TOptionen& optionen, std::string_view name, int von, int bis, int vorgabe);
 
 }  // namespace salrix::cli

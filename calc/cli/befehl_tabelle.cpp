@@ -49,23 +49,10 @@ constexpr int kSeitenVorgabe = 0;
 constexpr int kGroesseVorgabe = 6;
 constexpr std::string_view kSchriftVorgabe = "Courier New";
 
-// A whole number in decimal digits within [von, bis].
-int Ganzzahl(const TOptionen& o, std::string_view name, int von, int bis, int vorgabe) {
-  const std::string* text = o.Wert(name);
-  if (text == nullptr) return vorgabe;
-  int wert = 0;
-  const auto [ende, fehler] = std::from_chars(text->data(), text->data() + text->size(), wert);
-  if (fehler != std::errc() || ende != text->data() + text->size() || text->empty() || wert < von || wert > bis) {
-    throw EAufruf("Die Option --" + std::string(name) + " erwartet eine ganze Zahl von " + std::to_string(von) +
-                  " bis " + std::to_string(bis) + ": " + *text);
-  }
-  return wert;
-}
-
 void PdfDrucken(const TOptionen& o, const std::vector<std::string>& zeilen, int jahr) {
-  const int seiten = Ganzzahl(o, "seiten", 0, 9, kSeitenVorgabe);
+  const int seiten = OptionGanzzahl(o, "seiten", 0, 9, kSeitenVorgabe);
   const plattform::TSchrift schrift{OptionstextCp1252(o, "schrift", kSchriftVorgabe),
-                                    Ganzzahl(o, "groesse", 1, 72, kGroesseVorgabe)};
+                                    OptionGanzzahl(o, "groesse", 1, 72, kGroesseVorgabe)};
   const bool querformat = !o.Gesetzt("hochformat");
   InPdfDrucken(*o.Wert("pdf"), [&](plattform::TDrucker& drucker) {
     TPrintSet druckrichtung(drucker);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 
 #include "platform/zeichensatz/utf8.h"
@@ -13,11 +14,32 @@ namespace {
 constexpr std::size_t kPuffergroesse = 1 << 20;
 constexpr int kEnde = -1;
 
+// The bytes that end a run of a field's plain bytes: outside quotes the separators and the quote,
+// inside them the quote and the line ends (which are counted).
+constexpr auto Tabelle(std::string_view besondere) {
+  std::array<bool, 256> t{};
+  for (const char c : besondere) t[static_cast<unsigned char>(c)] = true;
+  return t;
+}
+constexpr auto kEndetFeld = Tabelle(",\"\r\n");
+constexpr auto kEndetZitat = Tabelle("\"\r\n");
+
 }  // namespace
 
-TCsvLeser::TCsvLeser(int datei) : datei_(datei), puffer_(kPuffergroesse) {}
+TCsvLeser::TCsvLeser(int datei) : datei_(datei), puffer_(kPuffergroesse), daten_(puffer_.data()) {}
+
+TCsvLeser::TCsvLeser(std::string_view daten, long ersteZeile, bool abgeschnitten)
+    : datei_(-1), daten_(daten.data()), abgeschnitten_(abgeschnitten), zeile_(ersteZeile), erstes_(false) {
+  ende_ = daten.size();
+  SichtSetzen();
+}
 
 bool TCsvLeser::Nachladen() {
+  if (datei_ < 0) {
+    // A part ends where its file goes on only inside a record that is too long.
+    if (abgeschnitten_) ZuLang();
+    return false;
+  }
   basis_ += ende_;
   ssize_t n = 0;
   do {
@@ -38,24 +60,40 @@ void TCsvLeser::SichtSetzen() {
 // Looking ahead may pass the record's limit; only taking a byte may not.
 int TCsvLeser::Ansehen() {
   if (position_ == ende_ && !Nachladen()) return kEnde;
-  return static_cast<unsigned char>(puffer_[position_]);
+  return static_cast<unsigned char>(daten_[position_]);
 }
 
 // At the end of the buffer or of the record's room: the rare way, kept out of the loop's code.
 bool TCsvLeser::Weiter() {
   if (position_ == ende_ && !Nachladen()) return false;
-  if (position_ >= sicht_) {
-    Fehler("Die Zeile ist l\xC3\xA4nger als 1 MiB (" + std::to_string(kHoechsteSatzlaenge) + " Bytes).");
-  }
+  if (position_ >= sicht_) ZuLang();
   return true;
+}
+
+void TCsvLeser::ZuLang() const {
+  Fehler("Die Zeile ist l\xC3\xA4nger als 1 MiB (" + std::to_string(kHoechsteSatzlaenge) + " Bytes).");
 }
 
 inline int TCsvLeser::Zeichen() {
   if (position_ >= sicht_ && !Weiter()) return kEnde;
-  const int c = static_cast<unsigned char>(puffer_[position_++]);
+  const int c = static_cast<unsigned char>(daten_[position_++]);
   // A CR followed by LF is one line end, counted at the LF.
   if (c == '\n' || (c == '\r' && Ansehen() != '\n')) ++zeile_;
   return c;
+}
+
+// The plain bytes from the position on, up to the first that `endet` marks, the end of the buffer
+// or the record's room, whichever comes first: taken at once. The byte-wise way after it
+// handles what ends the run.
+unsigned TCsvLeser::Lauf(std::string& feld, const std::array<bool, 256>& endet) {
+  const char* const anfang = daten_ + position_;
+  const char* const grenze = daten_ + sicht_;
+  const char* p = anfang;
+  unsigned oder = 0;
+  while (p < grenze && !endet[static_cast<unsigned char>(*p)]) oder |= static_cast<unsigned char>(*p++);
+  feld.append(anfang, static_cast<std::size_t>(p - anfang));
+  position_ += static_cast<std::size_t>(p - anfang);
+  return oder;
 }
 
 void TCsvLeser::Fehler(std::string_view was) const {
@@ -93,15 +131,19 @@ bool TCsvLeser::Naechster(std::vector<std::string>& felder) {
     Zeichen();
   }
 
+  gequotet_ = false;
   for (;;) {
     if (felderzahl_ < hoechstFelder_ && felderzahl_ == felder.size()) felder.emplace_back();
     std::string& feld = felderzahl_ < hoechstFelder_ ? felder[felderzahl_] : ueberzaehlig_;
     ++felderzahl_;
     feld.clear();
     unsigned oder = 0;  // any byte above 0x7F makes the field worth a UTF-8 check
-    int c = Zeichen();
-    if (c == '"') {
+    int c;
+    if (Ansehen() == '"') {
+      gequotet_ = true;
+      Zeichen();
       for (;;) {
+        oder |= Lauf(feld, kEndetZitat);
         c = Zeichen();
         if (c == kEnde) Fehler("Das Anf\xC3\xBChrungszeichen wird nicht geschlossen.");
         if (c == '"') {
@@ -113,11 +155,14 @@ bool TCsvLeser::Naechster(std::vector<std::string>& felder) {
       }
       c = Zeichen();
     } else {
-      while (c != ',' && c != '\n' && c != '\r' && c != kEnde) {
+      for (;;) {
+        oder |= Lauf(feld, kEndetFeld);
+        c = Zeichen();
+        if (c == ',' || c == '\n' || c == '\r' || c == kEnde) break;
         if (c == '"') Fehler("Ein Anf\xC3\xBChrungszeichen steht mitten in einem Feld ohne Anf\xC3\xBChrungszeichen.");
+        // A plain byte where the buffer or the record's room ended the run.
         oder |= static_cast<unsigned>(c);
         feld.push_back(static_cast<char>(c));
-        c = Zeichen();
       }
     }
     if (c == '\r') {
@@ -133,21 +178,6 @@ bool TCsvLeser::Naechster(std::vector<std::string>& felder) {
       return true;
     }
   }
-}
-
-void CsvFeldAnhaengen(std::string& zeile, std::string_view feld) {
-  bool quoten = false;
-  for (const char c : feld) quoten = quoten || c == ',' || c == '"' || c == '\r' || c == '\n';
-  if (!quoten) {
-    zeile.append(feld);
-    return;
-  }
-  zeile.push_back('"');
-  for (const char c : feld) {
-    if (c == '"') zeile.push_back('"');
-    zeile.push_back(c);
-  }
-  zeile.push_back('"');
 }
 
 }  // namespace salrix::cli

@@ -1,5 +1,6 @@
 #pragma once
 // Comma-separated values as RFC 4180 has them, read as a stream in memory bounded per record.
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -30,6 +31,10 @@ class TCsvLeser {
   // Reads the open file descriptor `datei` as its bytes come: a row that has arrived through a
   // pipe is read without waiting for the next ones.
   explicit TCsvLeser(int datei);
+  // Reads the records in `daten`, the part of a file from line `ersteZeile` on that TCsvTeiler
+  // cut off. `abgeschnitten`: the part ends inside a record that is too long, which is reported
+  // as the file's reader reports it.
+  TCsvLeser(std::string_view daten, long ersteZeile, bool abgeschnitten);
 
   // The next record; false at the end of the file. Completely empty lines are skipped. CR, LF
   // and CR LF all end a line outside quotes. Every field is UTF-8.
@@ -41,6 +46,16 @@ class TCsvLeser {
   void FelderBegrenzen(std::size_t hoechstens) { hoechstFelder_ = hoechstens; }
   // The number of fields of the last record, kept or not.
   std::size_t Felderzahl() const { return felderzahl_; }
+  // The bytes of the file taken so far.
+  std::uint64_t Gelesen() const { return basis_ + position_; }
+  // Whether a field of the last record was quoted: without, every field is as the file has it.
+  bool Gequotet() const { return gequotet_; }
+
+  // What has been read from the file beyond the last record, and the line it begins on: where
+  // a TCsvTeiler takes over.
+  std::string_view Rest() const { return {daten_ + position_, ende_ - position_}; }
+  long NaechsteZeile() const { return zeile_; }
+  int Datei() const { return datei_; }
 
  private:
   int Zeichen();
@@ -49,10 +64,14 @@ class TCsvLeser {
   [[gnu::noinline]] bool Weiter();
   void SichtSetzen();
   [[noreturn]] void Fehler(std::string_view was) const;
+  [[noreturn]] void ZuLang() const;
   void FeldPruefen(const std::string& feld) const;
+  unsigned Lauf(std::string& feld, const std::array<bool, 256>& endet);
 
-  int datei_;
+  int datei_;  // -1 for a part in memory
   std::vector<char> puffer_;
+  const char* daten_;
+  bool abgeschnitten_ = false;
   std::size_t position_ = 0;
   std::size_t ende_ = 0;
   // The record's limit as an end within the buffer: the one comparison per byte that the end of
@@ -66,9 +85,25 @@ class TCsvLeser {
   std::size_t felderzahl_ = 0;
   std::string ueberzaehlig_;  // the field being read beyond the limit
   bool erstes_ = true;
+  bool gequotet_ = false;
 };
 
-// Appends a field, quoted when it holds a comma, a quote or a line break.
-void CsvFeldAnhaengen(std::string& zeile, std::string_view feld);
+// Appends a field, quoted when it holds a comma, a quote or a line break, to anything with
+// std::string's append and push_back.
+template <class Ziel>
+void CsvFeldAnhaengen(Ziel& zeile, std::string_view feld) {
+  bool quoten = false;
+  for (const char c : feld) quoten = quoten || c == ',' || c == '"' || c == '\r' || c == '\n';
+  if (!quoten) {
+    zeile.append(feld);
+    return;
+  }
+  zeile.push_back('"');
+  for (const char c : feld) {
+    if (c == '"') zeile.push_back('"');
+    zeile.push_back(c);
+  }
+  zeile.push_back('"');
+}
 
 }  // namespace salrix::cli

@@ -4,7 +4,7 @@
 // (4m +- 2) * 2^(e-2), scaled by 10^q as (4m +- 2) * 5^q / 2^s in 128-bit integers.
 #include "calc/cli/kuerzeste_zahl.h"
 
-#include <cmath>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -20,34 +20,60 @@ constexpr int kMaxSkala = 27;  // 5^26 * 2^66 < 2^128
 
 constexpr u128 kUint64Grenze = static_cast<u128>(1) << 64;
 
+constexpr std::uint64_t kZehnHoch19 = 10000000000000000000ULL;
+
+// "00" to "99": two digits at a time.
+constexpr auto kZweiZiffern = [] {
+  std::array<char, 200> t{};
+  for (int i = 0; i < 100; ++i) {
+    t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return t;
+}();
+
+int Stellen(std::uint64_t n) {
+  // floor(log10) from the bit length, one too small at most.
+  const int bits = 64 - __builtin_clzll(n | 1);
+  const int d = (bits * 1233) >> 12;
+  return d + (n >= x87::kZehner64[static_cast<std::size_t>(d)] ? 1 : 0);
+}
+
 int Stellen(u128 n) {
-  int stellen = 1;
+  if (n < kUint64Grenze) return Stellen(static_cast<std::uint64_t>(n));
+  int stellen = 20;
   while (stellen < 39 && n >= kZehner128[static_cast<std::size_t>(stellen)]) ++stellen;
   return stellen;
 }
 
-// The digits of n, at most 39.
-int Ziffern(u128 n, char* ziel) {
-  char puffer[40];
-  char* ende = puffer + sizeof puffer;
-  char* z = ende;
-  while (n >= kUint64Grenze) {
-    const u128 oben = n / 10000000000000000000ULL;  // 10^19
-    auto unten = static_cast<std::uint64_t>(n - oben * 10000000000000000000ULL);
-    for (int i = 0; i < 19; ++i) {
-      *--z = static_cast<char>('0' + unten % 10);
-      unten /= 10;
-    }
-    n = oben;
+// The last `anzahl` digits of n, zeros in front where it has fewer, written from z on.
+void Ziffern(std::uint64_t n, int anzahl, char* z) {
+  char* p = z + anzahl;
+  while (p - z >= 2) {
+    p -= 2;
+    std::memcpy(p, &kZweiZiffern[static_cast<std::size_t>(n % 100) * 2], 2);
+    n /= 100;
   }
-  auto rest = static_cast<std::uint64_t>(n);
-  do {
-    *--z = static_cast<char>('0' + rest % 10);
-    rest /= 10;
-  } while (rest != 0);
-  const auto laenge = static_cast<int>(ende - z);
-  std::memcpy(ziel, z, static_cast<std::size_t>(laenge));
-  return laenge;
+  if (p > z) *--p = static_cast<char>('0' + n % 10);
+}
+
+// The `anzahl` digits of t from z on; returns their end.
+char* Ziffern(u128 t, int anzahl, char* z) {
+  if (anzahl > 19) {
+    Ziffern(static_cast<std::uint64_t>(t / kZehnHoch19), anzahl - 19, z);
+    Ziffern(static_cast<std::uint64_t>(t % kZehnHoch19), 19, z + anzahl - 19);
+  } else {
+    Ziffern(static_cast<std::uint64_t>(t), anzahl, z);
+  }
+  return z + anzahl;
+}
+
+// Moves the last `hinten` characters before `ende` one place on and puts `zeichen` before them;
+// returns the new end.
+char* Einfuegen(char* ende, int hinten, char zeichen) {
+  for (char* p = ende; p > ende - hinten; --p) *p = p[-1];
+  ende[-hinten] = zeichen;
+  return ende + 1;
 }
 
 // ceil(a / 10) and floor(b / 10) while a multiple of ten is left in [a, b]; returns the count.
@@ -76,12 +102,12 @@ int ZiffernStreichen(u128& a, u128& b) {
   return gestrichen;
 }
 
-void Schreiben(std::string& ziel, bool negativ, u128 t, int exponent) {
-  // The value is t * 10^exponent; t has no trailing zeros.
-  char ziffern[40];
-  const int n = Ziffern(t, ziffern);
+char* Schreiben(char* z, bool negativ, u128 t, int exponent) {
+  // The value is t * 10^exponent; t has no trailing zeros. Each form is written in place.
+  const int n = Stellen(t);
   const int wissExponent = n - 1 + exponent;
-  const int wissExpStellen = Stellen(static_cast<u128>(wissExponent < 0 ? -wissExponent : wissExponent));
+  const int wissBetrag = wissExponent < 0 ? -wissExponent : wissExponent;
+  const int wissExpStellen = wissBetrag < 10 ? 1 : wissBetrag < 100 ? 2 : wissBetrag < 1000 ? 3 : 4;
   const int wissLaenge = n + (n > 1 ? 1 : 0) + 2 + (wissExpStellen < 2 ? 2 : wissExpStellen);
   const int nachkomma = -exponent;
   int festLaenge;
@@ -92,69 +118,74 @@ void Schreiben(std::string& ziel, bool negativ, u128 t, int exponent) {
   } else {
     festLaenge = nachkomma + 2;
   }
+  const auto nullen = [&z](int anzahl) {
+    for (int i = 0; i < anzahl; ++i) *z++ = '0';
+  };
 
-  if (negativ) ziel.push_back('-');
+  if (negativ) *z++ = '-';
   if (festLaenge <= wissLaenge) {
     if (nachkomma <= 0) {
-      ziel.append(ziffern, static_cast<std::size_t>(n));
-      ziel.append(static_cast<std::size_t>(-nachkomma), '0');
-    } else if (n > nachkomma) {
-      ziel.append(ziffern, static_cast<std::size_t>(n - nachkomma));
-      ziel.push_back('.');
-      ziel.append(ziffern + (n - nachkomma), static_cast<std::size_t>(nachkomma));
-    } else {
-      ziel.append("0.");
-      ziel.append(static_cast<std::size_t>(nachkomma - n), '0');
-      ziel.append(ziffern, static_cast<std::size_t>(n));
+      z = Ziffern(t, n, z);
+      nullen(-nachkomma);
+      return z;
     }
-    return;
+    if (n > nachkomma) return Einfuegen(Ziffern(t, n, z), nachkomma, '.');
+    *z++ = '0';
+    *z++ = '.';
+    nullen(nachkomma - n);
+    return Ziffern(t, n, z);
   }
-  ziel.push_back(ziffern[0]);
-  if (n > 1) {
-    ziel.push_back('.');
-    ziel.append(ziffern + 1, static_cast<std::size_t>(n - 1));
-  }
-  ziel.push_back('e');
-  ziel.push_back(wissExponent < 0 ? '-' : '+');
-  if (wissExpStellen < 2) ziel.push_back('0');
-  char exp[8];
-  ziel.append(exp, static_cast<std::size_t>(Ziffern(static_cast<u128>(wissExponent < 0 ? -wissExponent : wissExponent), exp)));
+  z = Ziffern(t, n, z);
+  if (n > 1) z = Einfuegen(z, n - 1, '.');
+  *z++ = 'e';
+  *z++ = wissExponent < 0 ? '-' : '+';
+  return Ziffern(static_cast<u128>(wissBetrag), wissExpStellen < 2 ? 2 : wissExpStellen, z);
 }
 
-// Most amounts have at most four decimals. Such a value is n / 10^4 for one n (the division of
-// two exact numbers is correctly rounded, like the reading), and its shortest digits are n
-// without its trailing zeros: found with one multiplication instead of the interval search.
-bool KurzeZahlAnhaengen(std::string& ziel, long double wert) {
-  constexpr long double kZehntausend = 1e4L;
-  const bool negativ = std::signbit(wert);
-  const long double betrag = negativ ? -wert : wert;
-  if (!(betrag >= 1e-4L && betrag < 1e14L)) return false;
-  std::uint64_t n = x87::Zerlegen(betrag * kZehntausend + x87::kZweiHoch63).Signifikand - x87::kFuehrendesBit;
-  if (static_cast<long double>(n) / kZehntausend != betrag) return false;
+// Most amounts have at most four decimals. Such a value is the 80-bit value nearest to n / 10^4
+// for one n, and its shortest digits are n without its trailing zeros: found with one
+// multiplication instead of the interval search. In integers, as the value is m * 2^k with
+// k < 0: n = m * 10^4 / 2^-k rounded, and n / 10^4 is nearest to the value when it is less than
+// half a unit in the last place away, |n * 2^-k - m * 10^4| < 10^4 / 2. Ties and powers of two
+// (whose lower neighbour is nearer) take the interval search.
+char* KurzeZahlSchreiben(char* ziel, const x87::TTeile& teile) {
+  constexpr std::uint64_t kZehntausend = 10000;
+  const std::uint64_t m = teile.Signifikand;
+  const int E = teile.Exponent - x87::kExponentVersatz;
+  // [10^-4, 10^14) lies within [2^-14, 2^47).
+  if (E < -14 || E > 46 || m == x87::kFuehrendesBit || (m >> 63) == 0) return nullptr;
+  const int s = 63 - E;  // -k, from 17 to 77
+  const u128 x = static_cast<u128>(m) * kZehntausend;
+  const u128 n128 = (x + (static_cast<u128>(1) << (s - 1))) >> s;
+  const u128 y = n128 << s;
+  const u128 abstand = y > x ? y - x : x - y;
+  if (abstand >= kZehntausend / 2) return nullptr;
+  auto n = static_cast<std::uint64_t>(n128);
+  // n / 10^4 within [10^-4, 10^14).
+  if (n < 1 || n >= 1000000000000000000ULL) return nullptr;
   int exponent = -4;
   while (n % 10 == 0) {
     n /= 10;
     ++exponent;
   }
-  Schreiben(ziel, negativ, n, exponent);
-  return true;
+  return Schreiben(ziel, teile.Negativ, n, exponent);
 }
 
 }  // namespace
 
-bool KuerzesteZahlAnhaengen(std::string& ziel, long double wert) {
-  if (KurzeZahlAnhaengen(ziel, wert)) return true;
+char* KuerzesteZahlSchreiben(char* ziel, const long double& wert) {
   const x87::TTeile teile = x87::Zerlegen(wert);
+  if (char* ende = KurzeZahlSchreiben(ziel, teile)) return ende;
   const std::uint64_t m = teile.Signifikand;
   const bool negativ = teile.Negativ;
   const int exponent = teile.Exponent;
   if (exponent == 0 && m == 0) {
-    ziel.append(negativ ? "-0" : "0");
-    return true;
+    if (negativ) *ziel++ = '-';
+    *ziel++ = '0';
+    return ziel;
   }
   const int E = exponent - x87::kExponentVersatz;  // the value lies in [2^E, 2^(E+1))
-  if (E < -13 || E > 46 || (m >> 63) == 0) return false;
-
+  if (E < -13 || E > 46 || (m >> 63) == 0) return nullptr;
   // Bounds and value in units of 2^(E - 65): the lower gap is half as wide at a power of two.
   const bool geschlossen = (m & 1) == 0;
   const u128 mitte = static_cast<u128>(m) << 2;
@@ -195,10 +226,17 @@ bool KuerzesteZahlAnhaengen(std::string& ziel, long double wert) {
     if (auf) ++t;
     if (t < a) t = a;
     if (t > b) t = b;
-    Schreiben(ziel, negativ, t, j - q);
-    return true;
+    return Schreiben(ziel, negativ, t, j - q);
   }
-  return false;
+  return nullptr;
+}
+
+bool KuerzesteZahlAnhaengen(std::string& ziel, long double wert) {
+  char text[kMaxKuerzesteZahl];
+  const char* const ende = KuerzesteZahlSchreiben(text, wert);
+  if (ende == nullptr) return false;
+  ziel.append(text, static_cast<std::size_t>(ende - text));
+  return true;
 }
 
 }  // namespace salrix::cli

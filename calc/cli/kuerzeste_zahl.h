@@ -10,4 +10,9 @@ namespace salrix::cli {
 // returns false and appends nothing for everything else.
 bool KuerzesteZahlAnhaengen(std::string& ziel, long double wert);
 
+// The same text written from `ziel` on, which has room for kMaxKuerzesteZahl bytes; returns its
+// end, or nullptr (and writes nothing) outside the range above.
+inline constexpr int kMaxKuerzesteZahl = 48;
+char* KuerzesteZahlSchreiben(char* ziel, const long double& wert);
+
 }  // namespace salrix::cli

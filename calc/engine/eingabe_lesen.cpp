@@ -7,7 +7,10 @@ namespace salrix {
 namespace {
 
 // DezimalLesen of KommaZuPunkt: the common reading of an amount field.
-TDezimalGelesen BetragLesen(std::string_view text) { return DezimalLesen(KommaZuPunkt(text)); }
+TDezimalGelesen BetragLesen(std::string_view text) { return KommaDezimalLesen(text); }
+
+// A field's text as the old fields held it: its first kMaxTextlaenge characters.
+std::string_view Kurz(std::string_view text) { return text.substr(0, kMaxTextlaenge); }
 
 }  // namespace
 
@@ -38,7 +41,10 @@ long double VersicherungswertLesen(std::string_view text) {
 }
 
 long double BruttoLesen(std::string_view edit5, std::string& tabellenStart) {
-  tabellenStart = KommaZuPunkt(edit5).substr(0, kMaxBruttoLaenge);
+  // KommaZuPunkt, then cut: the first comma of the text is the first of its cut part, if it is
+  // there at all.
+  tabellenStart.assign(edit5.substr(0, kMaxBruttoLaenge));
+  if (const std::size_t komma = tabellenStart.find(','); komma != std::string::npos) tabellenStart[komma] = '.';
   const TDezimalGelesen g = DezimalLesen(tabellenStart);
   return g.Fehlerposition == 0 ? g.Wert : 0.0L;
 }
@@ -57,26 +63,36 @@ std::uint8_t SteuerklasseLesen(std::string_view edit1) {
   return static_cast<std::uint8_t>(*klasse);
 }
 
+TEingabeSichten Sichten(const TEingabeTexte& t) {
+  return {t.Steuerklasse, t.Kinder,    t.Empfaenger,       t.FreibetragMonat, t.BruttoMonat,
+          t.KVWert,       t.KVProzent, t.PVWert,           t.PVProzent,       t.Kirchensteuersatz,
+          t.Jahr,         t.Monat,     t.Beamter,          t.NeueBundeslaender, t.KindergeldDurchArbeitgeber};
+}
+
 TLohnEingabe EingabeLesen(const TEingabeTexte& t, std::string& tabellenStart) {
   TLohnEingabe e;
-  e.Jahr = JahrLesen(Kurztext(t.Jahr));
-  e.Empfaenger = Kurztext(t.Empfaenger);
-  e.Monat = Kurztext(t.Monat);
+  EingabeLesen(Sichten(t), tabellenStart, e);
+  return e;
+}
+
+void EingabeLesen(const TEingabeSichten& t, std::string& tabellenStart, TLohnEingabe& e) {
+  e.Jahr = JahrLesen(Kurz(t.Jahr));
+  e.Empfaenger.assign(Kurz(t.Empfaenger));
+  e.Monat.assign(Kurz(t.Monat));
   e.Beamter = t.Beamter;
   e.KVProzent = t.KVProzent;
   e.PVProzent = t.PVProzent;
   e.NeueBundeslaender = t.NeueBundeslaender;
   e.KindergeldDurchArbeitgeber = t.KindergeldDurchArbeitgeber;
-  e.Kinder = KinderLesen(Kurztext(t.Kinder));
-  e.FreibetragMonat = FreibetragLesen(Kurztext(t.FreibetragMonat));
-  e.KVWert = VersicherungswertLesen(Kurztext(t.KVWert));
-  e.PVWert = VersicherungswertLesen(Kurztext(t.PVWert));
-  e.BruttoMonat = BruttoLesen(Kurztext(t.BruttoMonat), tabellenStart);
-  e.Kirchensteuersatz = KirchensteuersatzLesen(Kurztext(t.Kirchensteuersatz));
-  e.Steuerklasse = SteuerklasseLesen(Kurztext(t.Steuerklasse));
+  e.Kinder = KinderLesen(Kurz(t.Kinder));
+  e.FreibetragMonat = FreibetragLesen(Kurz(t.FreibetragMonat));
+  e.KVWert = VersicherungswertLesen(Kurz(t.KVWert));
+  e.PVWert = VersicherungswertLesen(Kurz(t.PVWert));
+  e.BruttoMonat = BruttoLesen(Kurz(t.BruttoMonat), tabellenStart);
+  e.Kirchensteuersatz = KirchensteuersatzLesen(Kurz(t.Kirchensteuersatz));
+  e.Steuerklasse = SteuerklasseLesen(Kurz(t.Steuerklasse));
   // The window sets the children field to "0" in classes 5 and 6 and reads it again.
   if (e.Steuerklasse >= 5) e.Kinder = KinderLesen("0");
-  return e;
 }
 
 }  // namespace salrix

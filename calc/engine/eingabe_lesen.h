@@ -50,8 +50,23 @@ struct TEingabeTexte {
   bool KindergeldDurchArbeitgeber = true;  // CheckBox6
 };
 
+// The same inputs as views of texts held elsewhere (the cells of a CSV row). The defaults are
+// those of TEingabeTexte.
+struct TEingabeSichten {
+  std::string_view Steuerklasse, Kinder, Empfaenger, FreibetragMonat, BruttoMonat, KVWert;
+  bool KVProzent;
+  std::string_view PVWert;
+  bool PVProzent;
+  std::string_view Kirchensteuersatz, Jahr, Monat;
+  bool Beamter, NeueBundeslaender, KindergeldDurchArbeitgeber;
+};
+TEingabeSichten Sichten(const TEingabeTexte& texte);
+
 // Reads every field in the order of the recalculation; in classes 5 and 6 the children count 0.
 // Raises what SteuerklasseLesen raises.
 TLohnEingabe EingabeLesen(const TEingabeTexte& texte, std::string& tabellenStart);
+// The same into `ziel`, whose strings keep their room: a batch reads row after row without
+// asking for memory.
+void EingabeLesen(const TEingabeSichten& texte, std::string& tabellenStart, TLohnEingabe& ziel);
 
 }  // namespace salrix

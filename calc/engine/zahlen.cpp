@@ -10,13 +10,24 @@ std::string KommaZuPunkt(std::string_view text) {
   return ergebnis;
 }
 
+TDezimalGelesen KommaDezimalLesen(std::string_view text) {
+  // The texts of the fields hold at most 255 characters.
+  constexpr std::size_t kStapelText = 256;
+  const std::size_t komma = text.find(',');
+  if (komma == std::string_view::npos) return DezimalLesen(text);
+  if (text.size() > kStapelText) return DezimalLesen(KommaZuPunkt(text));
+  char punkt[kStapelText];
+  text.copy(punkt, text.size());
+  punkt[komma] = '.';
+  return DezimalLesen(std::string_view(punkt, text.size()));
+}
+
 long double TextZuZahl(std::string_view text) {
-  const std::string punkt = KommaZuPunkt(text);
-  const TDezimalGelesen gelesen = DezimalLesen(punkt);
+  const TDezimalGelesen gelesen = KommaDezimalLesen(text);
   if (gelesen.Fehlerposition == 0) return gelesen.Wert;
-  const std::string_view davor =
-      std::string_view(punkt).substr(0, static_cast<std::size_t>(gelesen.Fehlerposition - 1));
-  const TDezimalGelesen teil = DezimalLesen(davor);
+  // The part before the error position of the text after KommaZuPunkt: its first comma, if it
+  // has one, is the text's first.
+  const TDezimalGelesen teil = KommaDezimalLesen(text.substr(0, static_cast<std::size_t>(gelesen.Fehlerposition - 1)));
   return teil.Fehlerposition == 0 ? teil.Wert : 0.0L;
 }
 

@@ -36,6 +36,8 @@ TDezimalGelesen DezimalLesen(std::string_view text);
 
 // The first comma becomes a point; further commas stay.
 std::string KommaZuPunkt(std::string_view text);
+// DezimalLesen(KommaZuPunkt(text)), with the new text on the stack for a field's length.
+TDezimalGelesen KommaDezimalLesen(std::string_view text);
 
 // Never fails: an invalid text gives the value of the part before its error position, or 0.
 long double TextZuZahl(std::string_view text);

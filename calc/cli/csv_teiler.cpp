@@ -1,0 +1,158 @@
+#include "calc/cli/csv_teiler.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <exception>
+#include <utility>
+
+#include "calc/cli/csv.h"
+
+namespace salrix::cli {
+namespace {
+
+constexpr std::size_t kPuffergroesse = std::size_t{1} << 20;
+
+// The bytes the cutting looks at; all others only count.
+constexpr auto kBesonders = [] {
+  std::array<bool, 256> t{};
+  for (const char c : {'"', '\r', '\n'}) t[static_cast<unsigned char>(c)] = true;
+  return t;
+}();
+
+}  // namespace
+
+TCsvTeiler::TCsvTeiler(int datei, std::string_view rest, long zeile)
+    : datei_(datei), puffer_(std::max(kPuffergroesse, rest.size())), zeile_(zeile) {
+  rest.copy(puffer_.data(), rest.size());
+  ende_ = rest.size();
+}
+
+bool TCsvTeiler::Lesen() {
+  ssize_t n = 0;
+  do {
+    n = ::read(datei_, puffer_.data(), kPuffergroesse);
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) throw ECsvLesefehler(errno);
+  anfang_ = 0;
+  ende_ = static_cast<std::size_t>(n);
+  return ende_ > 0;
+}
+
+bool TCsvTeiler::Naechster(TCsvTeil& teil, std::size_t bytes, std::size_t saetze) {
+  teil.Daten.clear();
+  teil.ErsteZeile = zeile_;
+  teil.Abgeschnitten = false;
+  if (fehler_) std::rethrow_exception(std::exchange(fehler_, nullptr));
+  if (fertig_) return false;
+  std::size_t gezaehlt = 0;     // records ended in this part
+  std::size_t ganzeSaetze = 0;  // the part's bytes up to the end of its last record
+  for (;;) {
+    if (anfang_ == ende_) {
+      bool weiter;
+      try {
+        weiter = Lesen();
+      } catch (const ECsvLesefehler&) {
+        // TCsvLeser gives the records before the error, not the one it was reading.
+        fertig_ = true;
+        teil.Daten.resize(ganzeSaetze);
+        if (teil.Daten.empty()) throw;
+        fehler_ = std::current_exception();
+        return true;
+      }
+      if (!weiter) {
+        // A CR as the file's last byte ends its line on its own.
+        if (crOffen_) ++zeile_;
+        crOffen_ = false;
+        fertig_ = true;
+        return !teil.Daten.empty();
+      }
+    }
+    const char* const p = puffer_.data() + anfang_;
+    const char* const e = puffer_.data() + ende_;
+    const char* q = p;
+    bool schnitt = false;
+    // A line end outside quotes ends the record; the part may be cut after it.
+    const auto satzEnde = [&] {
+      satzBegonnen_ = false;
+      satzlaenge_ = 0;
+      ++gezaehlt;
+      ganzeSaetze = teil.Daten.size() + static_cast<std::size_t>(q - p);
+      schnitt = ganzeSaetze >= bytes || gezaehlt >= saetze;
+    };
+    // `n` bytes of a record; false when they pass its limit, at whose first byte beyond the
+    // part is cut so that its reader reports it.
+    const auto satzbytes = [&](std::size_t n) {
+      if (!satzBegonnen_) {
+        satzBegonnen_ = true;
+        satzlaenge_ = 0;
+      }
+      satzlaenge_ += n;
+      return satzlaenge_ <= kHoechsteSatzlaenge;
+    };
+    while (q < e && !schnitt) {
+      if (crOffen_) {
+        // The line of the CR ends: with the LF that follows it, or at the CR alone.
+        crOffen_ = false;
+        ++zeile_;
+        if (*q == '\n') {
+          if (satzBegonnen_ && !satzbytes(1)) {
+            teil.Abgeschnitten = true;
+            break;
+          }
+          ++q;
+        }
+        if (!inAnfuehrung_) satzEnde();
+        continue;
+      }
+      const char* r = q;
+      while (r < e && !kBesonders[static_cast<unsigned char>(*r)]) ++r;
+      if (r > q) {
+        if (!satzbytes(static_cast<std::size_t>(r - q))) {
+          q = r - (satzlaenge_ - kHoechsteSatzlaenge - 1);
+          teil.Abgeschnitten = true;
+          break;
+        }
+        q = r;
+        if (q == e) break;
+      }
+      const char c = *q;
+      if ((c == '\r' || c == '\n') && !satzBegonnen_ && !inAnfuehrung_) {
+        // An empty line before a record: TCsvLeser skips it.
+        ++q;
+        if (c == '\r') {
+          crOffen_ = true;
+        } else {
+          ++zeile_;
+          satzEnde();
+        }
+        continue;
+      }
+      if (!satzbytes(1)) {
+        ++q;
+        teil.Abgeschnitten = true;
+        break;
+      }
+      ++q;
+      if (c == '"') {
+        inAnfuehrung_ = !inAnfuehrung_;
+      } else if (c == '\r') {
+        crOffen_ = true;
+      } else {
+        ++zeile_;
+        if (!inAnfuehrung_) satzEnde();
+      }
+    }
+    teil.Daten.append(p, static_cast<std::size_t>(q - p));
+    anfang_ += static_cast<std::size_t>(q - p);
+    if (teil.Abgeschnitten) {
+      fertig_ = true;
+      return true;
+    }
+    if (schnitt) return true;
+  }
+}
+
+}  // namespace salrix::cli

@@ -1,0 +1,44 @@
+#pragma once
+// The run of `salrix stapel` between the open input and the output: the header, then every row,
+// on one thread or on several. With several, the main thread reads blocks of whole rows, worker
+// threads compute them, and the main thread writes them in the input's order through the same
+// rule as the one thread: the output, the failing rows, the errors and where they stop the
+// output are the same bytes.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/cli/csv.h"
+#include "calc/cli/stapel_zeile.h"
+
+namespace salrix::cli {
+
+struct TStapelEinstellungen {
+  // Worker threads; 1 computes on the reading thread itself.
+  int Faeden = 1;
+  // A block ends after this many rows or once it holds this many bytes of input.
+  std::size_t ZeilenProBlock = 1024;
+  std::size_t BytesProBlock = std::size_t{1} << 17;
+};
+
+struct TStapelkopf {
+  std::vector<std::string> Namen;
+  std::vector<TSpalte> Spalten;
+};
+
+// The header line; ECsvFehler for an empty file or a bad name.
+TStapelkopf StapelkopfLesen(TCsvLeser& leser);
+
+// The output is given to `schreiben` in pieces of at least 1 MiB, a piece ending with a row, and
+// the rest at the end, the header line first. Returns true when a row could not be computed.
+// Throws ECsvFehler and ECsvLesefehler for the input, and what `schreiben` throws, after the
+// rows before them have gone out by that rule.
+bool StapelRechnen(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& einstellungen,
+                   const std::function<void(std::string_view)>& schreiben);
+
+// The threads the machine gives this process.
+int VerfuegbareKerne();
+
+}  // namespace salrix::cli

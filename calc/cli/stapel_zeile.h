@@ -1,0 +1,85 @@
+#pragma once
+// One row of `salrix stapel`: its cells read by the window's rules, the pay slip computed, and
+// its output line (the input's cells, every result field, Fehler) written. The one thread and the
+// many both compute every row through this.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/engine/eingabe_lesen.h"
+#include "calc/engine/lohn_eingabe.h"
+#include "calc/engine/lohn_ergebnis.h"
+
+namespace salrix::cli {
+
+enum class TSpalte {
+  Steuerklasse, Kinder, FreibetragMonat, BruttoMonat, KVWert, KVProzent, PVWert, PVProzent,
+  Kirchensteuersatz, Jahr, Beamter, NeueBundeslaender, KindergeldDurchArbeitgeber, Empfaenger, Monat
+};
+
+// The number of columns there are names for.
+inline constexpr std::size_t kSpaltenzahl = 15;
+
+// The columns of the header, in its order; ECsvFehler for an unknown or a doubled name.
+std::vector<TSpalte> KopfLesen(const std::vector<std::string>& kopf);
+
+// The header line of the output: the input's names, the result fields, Fehler.
+std::string AusgabekopfBilden(const std::vector<std::string>& kopf);
+
+// Output bytes, appended without a check per byte: Platz makes the room first.
+class TAusgabepuffer {
+ public:
+  // Room for `n` more bytes; returns where they go.
+  char* Platz(std::size_t n) {
+    if (kapazitaet_ - groesse_ < n) Wachsen(n);
+    return daten_.get() + groesse_;
+  }
+  // The bytes up to `ende` (from Platz on) are written.
+  void Geschrieben(const char* ende) { groesse_ = static_cast<std::size_t>(ende - daten_.get()); }
+
+  void append(std::string_view text) {
+    char* z = Platz(text.size());
+    text.copy(z, text.size());
+    groesse_ += text.size();
+  }
+  void append(std::size_t anzahl, char zeichen);
+  void push_back(char zeichen) { *Platz(1) = zeichen, ++groesse_; }
+
+  std::string_view Text() const { return {daten_.get(), groesse_}; }
+  std::size_t size() const { return groesse_; }
+  void clear() { groesse_ = 0; }
+
+ private:
+  void Wachsen(std::size_t n);
+
+  std::unique_ptr<char[]> daten_;
+  std::size_t groesse_ = 0;
+  std::size_t kapazitaet_ = 0;
+};
+
+// Computes rows after the columns of one header. Each thread has its own: it keeps the texts
+// and records of its last row, so a long run reads without asking for memory.
+class TZeilenrechner {
+ public:
+  TZeilenrechner(const std::vector<std::string>& kopf, const std::vector<TSpalte>& spalten);
+
+  // Appends the output line of the row `zellen` (as many as the header has); `gequotet` is
+  // false when no cell was quoted in the file, so that each goes out as it came. Returns true
+  // when the row could not be computed and its text is in the Fehler column.
+  bool Rechnen(const std::vector<std::string>& zellen, bool gequotet, TAusgabepuffer& aus);
+
+ private:
+  void ZelleSetzen(std::size_t spalte, const std::string& zelle);
+
+  const std::vector<std::string>& kopf_;
+  const std::vector<TSpalte>& spalten_;
+  TEingabeSichten sichten_;
+  // A cell that is not plain ASCII, in cp1252, one per column.
+  std::vector<std::string> cp1252_;
+  TLohnEingabe eingabe_;
+  TLohnErgebnis ergebnis_;
+  std::string tabellenStart_;
+};
+
+}  // namespace salrix::cli
