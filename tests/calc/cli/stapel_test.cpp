@@ -115,6 +115,38 @@ TEST_F(SalrixStapel, FehlerhafteZeilenBrechenMitZeilennummerAb) {
   }
 }
 
+// Every worker count gives the one thread's output, message and exit code; the files here are
+// read in parts of a few rows (the parts of the in-process tests go down to single rows).
+TEST_F(SalrixStapel, ThreadsRechnenWieEinThread) {
+  std::string viele = "Empfaenger,BruttoMonat,Steuerklasse,Kinder\n";
+  for (int i = 0; i < 3000; ++i) {
+    viele += "\"Nr. " + std::to_string(i) + "\"," + std::to_string(700 + 3 * i) + "," + std::to_string(i % 7) + "," +
+             std::to_string(i % 3) + (i % 5 ? "\n" : "\r\n");
+  }
+  const std::string faelle[] = {
+      viele,
+      viele + "\"kaputt,1,1,1\n",
+      viele + "4500,1\n" + viele.substr(viele.find('\n') + 1),
+      "Empfaenger,BruttoMonat\n\"M\xC3\xBCller, Erika\",\"7200,50\"\r\n\n\nx,\xFF\n",
+  };
+  for (const std::string& eingabe : faelle) {
+    const auto einer = Ausfuehren(kSalrix, {"stapel", "--threads", "1", "-"}, eingabe);
+    for (const char* faeden : {"--threads=2", "--threads=7"}) {
+      const auto viele_ = Ausfuehren(kSalrix, {"stapel", faeden, "-"}, eingabe);
+      EXPECT_EQ(viele_.Rueckgabe, einer.Rueckgabe) << faeden;
+      EXPECT_EQ(viele_.Fehler, einer.Fehler) << faeden;
+      EXPECT_TRUE(viele_.Ausgabe == einer.Ausgabe) << faeden << ": " << viele_.Ausgabe.size() << " statt "
+                                                  << einer.Ausgabe.size() << " Bytes";
+    }
+  }
+  for (const char* falsch : {"0", "257", "-1", "zwei", ""}) {
+    const auto lauf = Ausfuehren(kSalrix, {"stapel", "--threads=" + std::string(falsch), "-"}, "BruttoMonat\n4500\n");
+    EXPECT_EQ(lauf.Rueckgabe, 2) << falsch;
+    EXPECT_EQ(lauf.Fehler, "salrix: Die Option --threads erwartet eine ganze Zahl von 1 bis 256: " + std::string(falsch) +
+                               "\nHilfe: salrix stapel --help\n");
+  }
+}
+
 TEST_F(SalrixStapel, CrLfUndCrAlleinBeendenEineZeile) {
   const auto mitLf = Ausfuehren(kSalrix, {"stapel", "-"}, "Empfaenger,BruttoMonat\nA,4500\nB,3000\n");
   ASSERT_EQ(mitLf.Rueckgabe, 0) << mitLf.Fehler;
