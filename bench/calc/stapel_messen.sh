@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Times `salrix stapel` on generated rows: ./bench/calc/stapel_messen.sh [ZEILEN] [SALRIX]
+# Times `salrix stapel` on generated rows with 1, 2, 4 and 8 threads and `awk` splitting the same
+# file into fields, in one run: the median of N alternating runs of each (default 5).
+#   ./bench/calc/stapel_messen.sh [ZEILEN] [SALRIX] [N] [VORHER]
+# VORHER, an older salrix, is timed in the same run without --threads (the figures before a
+# change). The output goes to a file beside the input, as a user's run writes it.
 set -euo pipefail
 zeilen=${1:-1000000}
 salrix=${2:-build/release/bin/salrix}
+laeufe=${3:-5}
+vorher=${4:-}
 ordner=$(mktemp -d)
 trap 'rm -rf "$ordner"' EXIT
 
@@ -17,13 +23,48 @@ awk -v n="$zeilen" 'BEGIN {
   }
 }' > "$ordner/ein.csv"
 
-start=$(date +%s.%N)
-"$salrix" stapel "$ordner/ein.csv" "$ordner/aus.csv"
-ende=$(date +%s.%N)
-awk -v n="$zeilen" -v a="$start" -v e="$ende" -v g="$(stat -c %s "$ordner/ein.csv")" 'BEGIN {
-  t = e - a
-  printf "%d Zeilen (%.1f MB) in %.3f s: %.0f Zeilen/s\n", n, g / 1e6, t, n / t > "/dev/stderr"
-}'
+# Seconds of one run.
+sekunden() {
+  local anfang ende
+  anfang=$(date +%s%N)
+  "$@" > /dev/null
+  ende=$(date +%s%N)
+  echo $(((ende - anfang) / 1000))
+}
+
+# The commands timed, by number.
+lauf() {
+  case $1 in
+    0) awk -F, '{n+=NF} END {print n}' "$ordner/ein.csv" ;;
+    1) "$salrix" stapel --threads 1 "$ordner/ein.csv" "$ordner/aus.csv" ;;
+    2) "$salrix" stapel --threads 2 "$ordner/ein.csv" "$ordner/aus.csv" ;;
+    3) "$salrix" stapel --threads 4 "$ordner/ein.csv" "$ordner/aus.csv" ;;
+    4) "$salrix" stapel --threads 8 "$ordner/ein.csv" "$ordner/aus.csv" ;;
+    5) "$vorher" stapel "$ordner/ein.csv" "$ordner/aus_vorher.csv" ;;
+  esac
+}
+namen=("awk -F, '{n+=NF} END {print n}'" "salrix --threads 1" "salrix --threads 2" "salrix --threads 4"
+       "salrix --threads 8")
+[ -z "$vorher" ] || namen+=("vorher: $vorher")
+
+# The runs alternate, so that the others' load on the machine falls on all alike.
+declare -A zeiten
+for ((l = 0; l < laeufe; l++)); do
+  for i in "${!namen[@]}"; do zeiten[$i]+="$(sekunden lauf "$i") "; done
+done
+if [ -n "$vorher" ]; then
+  cmp -s "$ordner/aus.csv" "$ordner/aus_vorher.csv" || echo "Achtung: die Ausgabe von VORHER ist eine andere" >&2
+fi
+
+median() { tr ' ' '\n' <<< "$1" | grep . | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+awkZeit=$(median "${zeiten[0]}")
+printf '%d Zeilen (%.1f MB), Median von %d Läufen\n' "$zeilen" "$(($(stat -c %s "$ordner/ein.csv") / 100000))e-1" "$laeufe"
+printf '%-44s %10s %14s %10s\n' "" "Sekunden" "Zeilen/s" "x awk"
+for i in "${!namen[@]}"; do
+  t=$(median "${zeiten[$i]}")
+  awk -v name="${namen[$i]}" -v t="$t" -v n="$zeilen" -v a="$awkZeit" \
+    'BEGIN { printf "%-44s %10.3f %14.0f %10.2f\n", name, t / 1e6, n / (t / 1e6), t / a }'
+done
 if command -v /usr/bin/time > /dev/null; then
-  /usr/bin/time -f "Speicher: %M KB höchstens" "$salrix" stapel "$ordner/ein.csv" "$ordner/aus.csv"
+  /usr/bin/time -f "Speicher mit --threads 8: %M KB höchstens" "$salrix" stapel --threads 8 "$ordner/ein.csv" "$ordner/aus.csv"
 fi

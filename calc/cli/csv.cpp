@@ -132,6 +132,7 @@ bool TCsvLeser::Naechster(std::vector<std::string>& felder) {
   }
 
   gequotet_ = false;
+  ascii_ = true;
   for (;;) {
     if (felderzahl_ < hoechstFelder_ && felderzahl_ == felder.size()) felder.emplace_back();
     std::string& feld = felderzahl_ < hoechstFelder_ ? felder[felderzahl_] : ueberzaehlig_;
@@ -172,7 +173,10 @@ bool TCsvLeser::Naechster(std::vector<std::string>& felder) {
     if (c != ',' && c != '\n' && c != kEnde) {
       Fehler("Nach dem schlie\xC3\x9F" "enden Anf\xC3\xBChrungszeichen muss ein Komma oder das Zeilenende folgen.");
     }
-    if (oder >= 0x80) FeldPruefen(feld);
+    if (oder >= 0x80) {
+      FeldPruefen(feld);
+      ascii_ = false;
+    }
     if (c != ',') {
       if (felder.size() > felderzahl_) felder.resize(felderzahl_);
       return true;

@@ -50,6 +50,8 @@ class TCsvLeser {
   std::uint64_t Gelesen() const { return basis_ + position_; }
   // Whether a field of the last record was quoted: without, every field is as the file has it.
   bool Gequotet() const { return gequotet_; }
+  // Whether every field of the last record was plain ASCII.
+  bool NurAscii() const { return ascii_; }
 
   // What has been read from the file beyond the last record, and the line it begins on: where
   // a TCsvTeiler takes over.
@@ -86,6 +88,7 @@ class TCsvLeser {
   std::string ueberzaehlig_;  // the field being read beyond the limit
   bool erstes_ = true;
   bool gequotet_ = false;
+  bool ascii_ = true;
 };
 
 // Appends a field, quoted when it holds a comma, a quote or a line break, to anything with

@@ -49,7 +49,7 @@ bool EinFaden(TCsvLeser& leser, const TStapelkopf& kopf, TSammler& sammler) {
   std::vector<std::string> zeile;
   while (leser.Naechster(zeile)) {
     FelderPruefen(leser, kopf.Spalten.size());
-    fehlerGehabt |= rechner.Rechnen(zeile, leser.Gequotet(), sammler.Puffer());
+    fehlerGehabt |= rechner.Rechnen(zeile, leser, sammler.Puffer());
     sammler.ZeileFertig();
   }
   return fehlerGehabt;
@@ -142,7 +142,7 @@ class TWerkstatt {
       leser.FelderBegrenzen(spaltenzahl_);
       while (leser.Naechster(zeile)) {
         FelderPruefen(leser, spaltenzahl_);
-        b.FehlerGehabt |= rechner.Rechnen(zeile, leser.Gequotet(), b.Ausgabe);
+        b.FehlerGehabt |= rechner.Rechnen(zeile, leser, b.Ausgabe);
         b.Enden.push_back(b.Ausgabe.size());
       }
     } catch (...) {

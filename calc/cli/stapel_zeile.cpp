@@ -7,7 +7,6 @@
 
 #include "calc/cli/abrechnen.h"
 #include "calc/cli/ausgabe.h"
-#include "calc/cli/csv.h"
 #include "calc/cli/ergebnisfelder.h"
 #include "platform/zeichensatz/utf8.h"
 
@@ -112,11 +111,11 @@ void TAusgabepuffer::Wachsen(std::size_t n) {
 TZeilenrechner::TZeilenrechner(const std::vector<std::string>& kopf, const std::vector<TSpalte>& spalten)
     : kopf_(kopf), spalten_(spalten), sichten_(Sichten(Vorgaben())), cp1252_(spalten.size()) {}
 
-void TZeilenrechner::ZelleSetzen(std::size_t i, const std::string& zelle) {
+void TZeilenrechner::ZelleSetzen(std::size_t i, const std::string& zelle, bool ascii) {
   TEingabeSichten& t = sichten_;
   // The engine reads cp1252; a cell of plain ASCII is that already.
   const auto text = [&]() -> std::string_view {
-    if (IstAscii(zelle)) return zelle;
+    if (ascii || IstAscii(zelle)) return zelle;
     cp1252_[i] = Cp1252(zelle);
     return cp1252_[i];
   };
@@ -140,8 +139,8 @@ void TZeilenrechner::ZelleSetzen(std::size_t i, const std::string& zelle) {
   }
 }
 
-bool TZeilenrechner::Rechnen(const std::vector<std::string>& zellen, bool gequotet, TAusgabepuffer& aus) {
-  if (gequotet) {
+bool TZeilenrechner::Rechnen(const std::vector<std::string>& zellen, const TCsvLeser& leser, TAusgabepuffer& aus) {
+  if (leser.Gequotet()) {
     for (std::size_t i = 0; i < zellen.size(); ++i) {
       if (i) aus.push_back(',');
       CsvFeldAnhaengen(aus, zellen[i]);
@@ -161,7 +160,7 @@ bool TZeilenrechner::Rechnen(const std::vector<std::string>& zellen, bool gequot
 
   std::optional<std::string> fehler;
   try {
-    for (std::size_t i = 0; i < zellen.size(); ++i) ZelleSetzen(i, zellen[i]);
+    for (std::size_t i = 0; i < zellen.size(); ++i) ZelleSetzen(i, zellen[i], leser.NurAscii());
     fehler = Abrechnen(sichten_, tabellenStart_, eingabe_, ergebnis_);
   } catch (const EZeilenfehler& f) {
     fehler = f.what();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/cli/csv.h"
 #include "calc/engine/eingabe_lesen.h"
 #include "calc/engine/lohn_eingabe.h"
 #include "calc/engine/lohn_ergebnis.h"
@@ -64,13 +65,13 @@ class TZeilenrechner {
  public:
   TZeilenrechner(const std::vector<std::string>& kopf, const std::vector<TSpalte>& spalten);
 
-  // Appends the output line of the row `zellen` (as many as the header has); `gequotet` is
-  // false when no cell was quoted in the file, so that each goes out as it came. Returns true
-  // when the row could not be computed and its text is in the Fehler column.
-  bool Rechnen(const std::vector<std::string>& zellen, bool gequotet, TAusgabepuffer& aus);
+  // Appends the output line of the row that `leser` has just read into `zellen` (as many as the
+  // header has). Returns true when the row could not be computed and its text is in the Fehler
+  // column.
+  bool Rechnen(const std::vector<std::string>& zellen, const TCsvLeser& leser, TAusgabepuffer& aus);
 
  private:
-  void ZelleSetzen(std::size_t spalte, const std::string& zelle);
+  void ZelleSetzen(std::size_t spalte, const std::string& zelle, bool ascii);
 
   const std::vector<std::string>& kopf_;
   const std::vector<TSpalte>& spalten_;
