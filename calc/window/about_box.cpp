@@ -10,6 +10,11 @@
 #include "platform/fenster/hilfe.h"
 
 namespace salrix {
+namespace {
+
+constexpr int kSymbol = 64;
+
+}  // namespace
 
 TAboutBox::TAboutBox(QWidget* eltern) : QDialog(eltern) {
   setObjectName(QStringLiteral("AboutBox"));
@@ -18,7 +23,7 @@ TAboutBox::TAboutBox(QWidget* eltern) : QDialog(eltern) {
 
   ProgramIcon = new QLabel(this);
   ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-  ProgramIcon->setPixmap(QIcon(QStringLiteral(":/salrix/symbol/salrix-64.png")).pixmap(64, 64));
+  // The picture is decoded when the box is first shown, before the box takes its size.
   QFont fett = font();
   fett.setBold(true);
   ProductName = new QLabel(QStringLiteral("SALARIX"), this);
@@ -45,6 +50,9 @@ TAboutBox::TAboutBox(QWidget* eltern) : QDialog(eltern) {
 }
 
 void TAboutBox::setVisible(bool sichtbar) {
+  if (sichtbar && ProgramIcon->pixmap().isNull()) {
+    ProgramIcon->setPixmap(QIcon(QStringLiteral(":/salrix/symbol/salrix-64.png")).pixmap(kSymbol, kSymbol));
+  }
   if (sichtbar) {
     adjustSize();
     const QScreen* bildschirm = parentWidget() != nullptr ? parentWidget()->screen() : screen();

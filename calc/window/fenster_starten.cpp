@@ -8,6 +8,7 @@
 #include "calc/window/hilfe_themen.h"
 #include "calc/window/programmzustand.h"
 #include "platform/fenster/anwendung.h"
+#include "platform/fenster/schriften.h"
 
 namespace salrix {
 
@@ -18,7 +19,9 @@ std::filesystem::path EinstellungsdateiBilden(const std::string& arbeitsordner) 
 }
 
 int FensterStarten(int argc, char** argv) {
+  plattform::TSchriftenVorlauf schriften;
   plattform::TAnwendung anwendung(argc, argv);
+  schriften.Abwarten();
   anwendung.setDesktopFileName(QStringLiteral("salrix"));
 
   TProgrammzustand zustand;

@@ -183,6 +183,7 @@ class TForm1 : public QMainWindow {
   // only, not the start of the program.
   TPrintSet& Druckrichtung();
   void TabellenansichtAnordnen();
+  void WartehinweisAnordnen();
   // The design's size at this screen's resolution.
   QSize Entwurfsgroesse() const;
   void Anordnen();
@@ -195,6 +196,8 @@ class TForm1 : public QMainWindow {
   TAboutBox* aboutBox_ = nullptr;
   std::unique_ptr<TPrintSet> PrintSet1;
   bool gezeigt_ = false;
+  // Memo1 has its font from the first table on; the user may change it after that.
+  bool tabellenschrift_ = false;
   bool geschlossen_ = false;
   // Between F1 going down in this window and coming up, wherever it comes up: the control that
   // had the focus.

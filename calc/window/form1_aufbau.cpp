@@ -28,6 +28,7 @@
 #include "calc/window/ressourcen.h"
 #include "calc/window/schriften.h"
 #include "platform/fenster/hilfe.h"
+#include "platform/fenster/spaetes_symbol.h"
 #include "platform/fenster/spin_button.h"
 #include "platform/fenster/text.h"
 
@@ -323,18 +324,18 @@ void TForm1::ErgebnisAnlegen(QWidget* flaeche) {
 // The buttons beside the results.
 void TForm1::KnoepfeAnlegen(QWidget* flaeche) {
   SpeedButton5 = Neu<QToolButton>(flaeche, "SpeedButton5");
-  SpeedButton5->setIcon(QIcon(QStringLiteral(":/salrix/symbol/drucker-48.png")));
+  SpeedButton5->setIcon(Bild(":/salrix/symbol/drucker-48.png"));
   SpeedButton5->setText(QStringLiteral("Drucken"));
   SpeedButton5->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   SpeedButton5->setIconSize(QSize(24, 24));
   BitBtn3 = Neu<QPushButton>(flaeche, "BitBtn3");
   BitBtn3->setText(QStringLiteral("&Tabelle"));
-  BitBtn3->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  BitBtn3->setIcon(Stilsymbol(QStyle::SP_FileDialogDetailedView));
   plattform::HilfekontextSetzen(BitBtn3, kHilfeHauptfenster);
   BitBtnClose = Neu<QPushButton>(flaeche, "BitBtnClose");
   // A cancel-kind button: Escape presses it.
   BitBtnClose->setText(QStringLiteral("Abbrechen"));
-  BitBtnClose->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  BitBtnClose->setIcon(Stilsymbol(QStyle::SP_DialogCancelButton));
   BitBtnClose->setShortcut(QKeySequence(Qt::Key_Escape));
 }
 
@@ -349,7 +350,7 @@ void TForm1::TabellenansichtAnlegen(QWidget* flaeche) {
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setFont(Tabellenschrift());
+  // Its font, Tabellenschrift(), is set when the table is first shown (BitBtn3Click).
   QPalette schwarz = Memo1->palette();
   schwarz.setColor(QPalette::Text, Qt::black);
   Memo1->setPalette(schwarz);
@@ -368,11 +369,14 @@ void TForm1::TabellenansichtAnlegen(QWidget* flaeche) {
   SpeedButton3 = knopf("SpeedButton3", Symbol("edit-copy", QStyle::SP_FileDialogDetailedView));
   SpeedButton1 = knopf("SpeedButton1", Symbol("preferences-desktop-font", QStyle::SP_FileDialogInfoView));
   // The same printer as the pay slip's button.
-  SpeedButton7 = knopf("SpeedButton7", QIcon(QStringLiteral(":/salrix/symbol/drucker-48.png")));
-  QIcon richtung(QStringLiteral(":/salrix/symbol/hochformat-48.png"));
-  // Down is landscape.
-  richtung.addFile(QStringLiteral(":/salrix/symbol/querformat-48.png"), QSize(), QIcon::Normal, QIcon::On);
-  SpeedButton8 = knopf("SpeedButton8", richtung);
+  SpeedButton7 = knopf("SpeedButton7", Bild(":/salrix/symbol/drucker-48.png"));
+  SpeedButton8 = knopf("SpeedButton8", plattform::SpaetesSymbol([] {
+                         QIcon richtung(QStringLiteral(":/salrix/symbol/hochformat-48.png"));
+                         // Down is landscape.
+                         richtung.addFile(QStringLiteral(":/salrix/symbol/querformat-48.png"), QSize(),
+                                          QIcon::Normal, QIcon::On);
+                         return richtung;
+                       }));
   SpeedButton8->setCheckable(true);
   SpinEdit1 = Neu<QSpinBox>(Panel7, "SpinEdit1");
   SpinEdit1->setRange(0, 9);
@@ -474,9 +478,14 @@ void TForm1::Anordnen() {
   const int schliessenHoehe = BitBtnClose->sizeHint().height();
   BitBtnClose->setGeometry(knopfLinks, ergebnis.bottom() + 1 - schliessenHoehe, knopfBreite,
                            schliessenHoehe);
+}
 
+// The wait notice is measured when the table is first built: its large font is not needed
+// before.
+void TForm1::WartehinweisAnordnen() {
+  const int oben = Panel1->geometry().bottom() + 1 + kAbstand;
   const QSize warten = Panel6->sizeHint() + QSize(48, 24);
-  Panel6->setGeometry((entwurf.width() - warten.width()) / 2, oben + 40, warten.width(), warten.height());
+  Panel6->setGeometry((Entwurfsgroesse().width() - warten.width()) / 2, oben + 40, warten.width(), warten.height());
 }
 
 void TForm1::FormCreate() {

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QtGlobal>
 
+#include "platform/fenster/spaetes_symbol.h"
+
 static void SalrixRessourcen() { Q_INIT_RESOURCE(salrix_fenster); }
 
 namespace salrix {
@@ -24,7 +26,18 @@ void RessourcenLaden() {
 
 QIcon Symbol(const char* name, QStyle::StandardPixmap ersatz) {
   RessourcenLaden();
-  return QIcon::fromTheme(QString::fromLatin1(name), QApplication::style()->standardIcon(ersatz));
+  return plattform::SpaetesSymbol([name, ersatz] {
+    return QIcon::fromTheme(QString::fromLatin1(name), QApplication::style()->standardIcon(ersatz));
+  });
+}
+
+QIcon Stilsymbol(QStyle::StandardPixmap bild) {
+  return plattform::SpaetesSymbol([bild] { return QApplication::style()->standardIcon(bild); });
+}
+
+QIcon Bild(const char* pfad) {
+  RessourcenLaden();
+  return plattform::SpaetesSymbol([pfad] { return QIcon(QString::fromLatin1(pfad)); });
 }
 
 }  // namespace salrix

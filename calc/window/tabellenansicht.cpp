@@ -13,6 +13,7 @@
 #include "calc/reports/lohnsteuertabelle.h"
 #include "calc/reports/tabellendruck.h"
 #include "calc/window/form1.h"
+#include "calc/window/schriften.h"
 #include "platform/fenster/dialoge.h"
 #include "platform/fenster/text.h"
 
@@ -43,10 +44,15 @@ void TForm1::BitBtn3Click(QObject*) {
   setWindowTitle(plattform::AusCp1252(Tabellentitel(zustand_.LetzteEingabe.Jahr)));
 
   // No message is handled while the table is built: the notice is painted now.
+  WartehinweisAnordnen();
   Panel6->show();
   Panel6->raise();
   Panel6->repaint();
 
+  if (!tabellenschrift_) {
+    Memo1->setFont(Tabellenschrift());
+    tabellenschrift_ = true;
+  }
   Memo1->setReadOnly(false);
   Memo1->clear();
   Memo1->hide();

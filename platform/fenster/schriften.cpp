@@ -1,7 +1,10 @@
 #include "platform/fenster/schriften.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFont>
 #include <QStringList>
+#include <system_error>
 
 namespace plattform {
 
@@ -15,6 +18,21 @@ void SchriftersatzEinrichten() {
   QFont::insertSubstitutions(QStringLiteral("Arial"), serifenlos);
   QFont::insertSubstitutions(QStringLiteral("Courier New"), festbreit);
   QFont::insertSubstitutions(QStringLiteral("Courier"), festbreit);
+}
+
+// FcInit is the call Qt makes first; fontconfig keeps what it read for the whole process, and a
+// later caller finds it done. Without a thread, or when fontconfig fails here, Qt reads as before.
+TSchriftenVorlauf::TSchriftenVorlauf() {
+  try {
+    faden_ = std::thread([] { FcInit(); });
+  } catch (const std::system_error&) {
+  }
+}
+
+TSchriftenVorlauf::~TSchriftenVorlauf() { Abwarten(); }
+
+void TSchriftenVorlauf::Abwarten() {
+  if (faden_.joinable()) faden_.join();
 }
 
 }  // namespace plattform

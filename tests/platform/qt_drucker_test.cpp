@@ -1,6 +1,7 @@
 // The Qt printer object into PDF files: metrics at 1200 units to the inch, page orientation, the
 // file written whole at the end, and the file in the documents folder when there is no printer.
 #include "platform/fenster/qt_drucker.h"
+#include "platform/fenster/schriften.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,19 @@ TEST_F(QtDrucker, AbgebrochenUndUnschreibbarBleibtNichts) {
 
 // fonts-liberation's faces stand in for the old names, with their metrics, on screen and on paper.
 TEST(Schriftersatz, LiberationFuerDieAltenNamen) {
+  EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Courier New"), 8)).family(), QStringLiteral("Liberation Mono"));
+  EXPECT_EQ(QFontInfo(QFont(QStringLiteral("MS Sans Serif"), 8)).family(), QStringLiteral("Liberation Sans"));
+}
+
+// Reading fontconfig ahead is harmless at any time: waited for twice, left to end by itself, or
+// made when Qt has read its fonts already.
+TEST(Schriftersatz, VorlaufAendertKeineSchrift) {
+  {
+    plattform::TSchriftenVorlauf vorlauf;
+    vorlauf.Abwarten();
+    vorlauf.Abwarten();
+  }
+  { plattform::TSchriftenVorlauf ohneWarten; }
   EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Courier New"), 8)).family(), QStringLiteral("Liberation Mono"));
   EXPECT_EQ(QFontInfo(QFont(QStringLiteral("MS Sans Serif"), 8)).family(), QStringLiteral("Liberation Sans"));
 }
