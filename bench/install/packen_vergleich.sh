@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Sizes and speed of the archive unit's writer (arc_packen) against Debian's `arc a` on one
-# corpus of text, source code, binaries, zeros and random data: the stored size of every
-# member side by side, the whole archives, and the time of the best of N runs (default 3).
+# `deplox arc a` beside Debian's `arc a` on one corpus of text, source code, binaries, zeros and
+# random data, in one run: the stored size of every member side by side and in all, the time of
+# the best of N runs each (default 5, end to end: a new archive written each time), and every
+# archive that deplox makes extracted bit for bit by `arc x`, `nomarch` and `unar` (unar one
+# member at a time: it goes wrong on any crunched member after another one, arc's archives
+# included). The exit code is 1 when a member of ours is larger or any extraction differs.
 #   bench/install/packen_vergleich.sh [N] [--squash]
 # Needs the Release build (./test.sh or cmake --build --preset release).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-laeufe=${1:-3}
+laeufe=${1:-5}
 squash=${2:-}
-bin=$PWD/build/release/bin
+deplox=$PWD/build/release/bin/deplox
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 k=$arbeit/korpus
@@ -37,7 +40,7 @@ import random,sys; r=random.Random(4)
 sys.stdout.buffer.write(r.randbytes(3000)+b'A'*1000+r.randbytes(3000))" > "$k/lauf.bin"
 dateien=$(cd "$k" && ls)
 
-# Seconds of the best run.
+# Seconds of the best run; each run writes a new archive x.arc.
 bestzeit() {
   local bestes=""
   for ((i = 0; i < laeufe; i++)); do
@@ -56,7 +59,7 @@ arc_art=a; wir_art=()
 if [ "$squash" = "--squash" ]; then arc_art=aq; wir_art=(--squash); fi
 t_arc=$(bestzeit timeout 300 arc "$arc_art" "$arbeit/x.arc" $dateien)
 cp "$arbeit/x.arc" "$arbeit/arc.arc"
-t_wir=$(bestzeit "$bin/arc_packen" "${wir_art[@]}" "$arbeit/x.arc" $dateien)
+t_wir=$(bestzeit "$deplox" arc a "$arbeit/x.arc" $dateien "${wir_art[@]}")
 cp "$arbeit/x.arc" "$arbeit/wir.arc"
 
 # Stored size and method of each member, by its name in capitals.
@@ -73,13 +76,14 @@ PY
 mitglieder "$arbeit/arc.arc" | sort > "$arbeit/arc.txt"
 mitglieder "$arbeit/wir.arc" | sort > "$arbeit/wir.txt"
 
-printf '%-12s %10s %8s %10s %8s %9s\n' Datei Bytes "arc M." "arc" "wir M." "wir"
-gross=0
+printf '%-12s %10s %8s %10s %8s %9s %8s\n' Datei Bytes "arc M." "arc" "wir M." "wir" "wir/arc"
+fehler=0
 while read -r name m_arc g_arc && read -r _ m_wir g_wir <&3; do
   laenge=$(stat -c %s "$k/${name,,}")
   mark=""
-  if [ "$g_wir" -gt "$g_arc" ]; then mark=" GRÖSSER"; gross=1; fi
-  printf '%-12s %10s %8s %10s %8s %9s%s\n' "$name" "$laenge" "$m_arc" "$g_arc" "$m_wir" "$g_wir" "$mark"
+  if [ "$g_wir" -gt "$g_arc" ]; then mark=" GRÖSSER"; fehler=1; fi
+  anteil=$(awk -v w="$g_wir" -v a="$g_arc" 'BEGIN { printf "%.3f", w / a }')
+  printf '%-12s %10s %8s %10s %8s %9s %8s%s\n' "$name" "$laenge" "$m_arc" "$g_arc" "$m_wir" "$g_wir" "$anteil" "$mark"
 done < "$arbeit/arc.txt" 3< "$arbeit/wir.txt"
 a_arc=$(stat -c %s "$arbeit/arc.arc")
 a_wir=$(stat -c %s "$arbeit/wir.arc")
@@ -88,12 +92,27 @@ s_wir=$(awk '{ s += $3 } END { print s }' "$arbeit/wir.txt")
 echo
 echo "Mitglieder zusammen: arc $s_arc, wir $s_wir Bytes"
 echo "Archivdateien:       arc $a_arc, wir $a_wir Bytes"
-awk -v a="$t_arc" -v w="$t_wir" -v n="$laeufe" 'BEGIN { printf "Zeit (bestes von %s): arc %.3f s, wir %.3f s, Faktor %.1f\n", n, a, w, a / w }'
-# Every member of our archive comes out bit for bit with arc x.
-mkdir -p "$arbeit/aus"
-(cd "$arbeit/aus" && timeout 300 arc x "$arbeit/wir.arc" >/dev/null 2>&1 </dev/null) || true
+awk -v a="$t_arc" -v w="$t_wir" -v n="$laeufe" 'BEGIN { printf "Zeit (bestes von %s): arc %.3f s, deplox %.3f s, Faktor %.1f\n", n, a, w, a / w }'
+
+# Our archive through the three peers.
+pruefen() {
+  local wer=$1 ordner=$2
+  local falsch=0
+  for f in $dateien; do
+    local ziel=$ordner/${f^^}
+    [ -f "$ziel" ] || ziel=$ordner/$f
+    cmp -s "$k/$f" "$ziel" || { echo "$wer: $f FALSCH"; falsch=1; fehler=1; }
+  done
+  [ "$falsch" = 0 ] && echo "$wer: alle $(echo $dateien | wc -w) Dateien bitgenau"
+  return 0
+}
+mkdir -p "$arbeit/arc_x" "$arbeit/nomarch" "$arbeit/unar"
+(cd "$arbeit/arc_x" && timeout 300 arc x "$arbeit/wir.arc" >/dev/null 2>&1 </dev/null) || true
+pruefen "arc x" "$arbeit/arc_x"
+(cd "$arbeit/nomarch" && timeout 300 nomarch "$arbeit/wir.arc" >/dev/null 2>&1 </dev/null) || true
+pruefen "nomarch" "$arbeit/nomarch"
 for f in $dateien; do
-  ziel=$arbeit/aus/${f^^}; [ -f "$ziel" ] || ziel=$arbeit/aus/$f
-  cmp -s "$k/$f" "$ziel" || { echo "arc x: $f FALSCH"; gross=1; }
+  timeout 300 unar -q -f -D -o "$arbeit/unar" "$arbeit/wir.arc" "${f^^}" >/dev/null 2>&1 </dev/null || true
 done
-exit $gross
+pruefen "unar" "$arbeit/unar"
+exit $fehler

@@ -96,12 +96,16 @@ void MitgliedExtrahieren(TArcZustand& z, const TArcMitglied& m, const std::strin
   if (z.Beobachter) z.Beobachter->MitgliedBeendet(m, zielpfad);
 }
 
-void MitgliedBearbeiten(TArcZustand& z, const TArcMitglied& m, int laufwerk, TArcNachfrage& nachfrage) {
+void MitgliedBearbeiten(TArcZustand& z, const TArcMitglied& m, int laufwerk, TArcNachfrage& nachfrage,
+                        arc::TArcAuswahl* auswahl) {
   const TArcEintrag& e = m.Eintrag;
   z.Mitglied = &m;
   bool antwortJa = true;
-  // Every member is selected: the selection mask is fixed to "*.*".
   z.Mitgliedsname = NameText(e);
+  if (auswahl && !auswahl->Waehlt(z.Mitgliedsname)) {
+    z.ArchivUeberspringen(e.Groesse);
+    return;
+  }
   if (!arc::DateinameZulaessig(z.Mitgliedsname)) {
     z.ArcFehler("Unzulässiger Dateiname im Archiv: " + z.Mitgliedsname);
     z.ArchivUeberspringen(e.Groesse);
@@ -160,8 +164,10 @@ TArcBericht ArcExtrahieren(std::string_view ArchivName, std::string_view ZielOrd
   // The sum is kept in 64 bits: the 32-bit sizes of many members may add up past 4 GiB.
   std::uint64_t summe = 0;
   TArcMitglied m;
+  // The first pass asks the masks too, so that they count their members only in the second.
+  arc::TArcAuswahl ersterGang = Umgebung.Auswahl ? *Umgebung.Auswahl : arc::TArcAuswahl();
   while (z.LiesKopf(archivName, m)) {
-    summe += m.Eintrag.Laenge;
+    if (ersterGang.Waehlt(NameText(m.Eintrag))) summe += m.Eintrag.Laenge;
     z.ArchivUeberspringen(m.Eintrag.Groesse);
   }
 
@@ -170,7 +176,7 @@ TArcBericht ArcExtrahieren(std::string_view ArchivName, std::string_view ZielOrd
   if (frei < 0 || static_cast<std::uint64_t>(frei) <= summe) z.ArcFehler(std::string(kMeldungZuwenigSpeicher), summe, frei);
 
   while (z.LiesKopf(archivName, m)) {
-    MitgliedBearbeiten(z, m, laufwerk, Umgebung.Nachfrage);
+    MitgliedBearbeiten(z, m, laufwerk, Umgebung.Nachfrage, Umgebung.Auswahl);
     z.Mitglied = nullptr;
   }
 

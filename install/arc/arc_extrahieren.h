@@ -7,6 +7,7 @@
 
 #include "install/arc/beobachter.h"
 #include "install/arc/dateisystem.h"
+#include "install/arc/maske.h"
 #include "install/arc/nachfrage.h"
 
 namespace deplox {
@@ -15,6 +16,8 @@ struct TArcUmgebung {
   TArcDateisystem& Dateisystem;
   TArcNachfrage& Nachfrage;
   TArcBeobachter* Beobachter = nullptr;
+  // The members to extract; without one every member, as the mask "*.*" selects them.
+  arc::TArcAuswahl* Auswahl = nullptr;
 };
 
 // The texts given to ArcFehler during one call, in order.

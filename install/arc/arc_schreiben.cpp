@@ -11,6 +11,7 @@
 #include "install/arc/crc16.h"
 #include "install/arc/methodenwahl.h"
 #include "install/arc/mitgliedsname.h"
+#include "install/arc/passwort.h"
 
 namespace deplox {
 namespace arc {
@@ -27,11 +28,18 @@ class TSchreibPuffer {
   // Hands the buffer on once it holds a piece, or always.
   void Weitergeben(bool alles = false) {
     if (puffer_.Groesse() == 0 || (!alles && puffer_.Groesse() < kAusgabeStueck)) return;
+    Verschluesseln();
     ausgabe_.Schreiben(puffer_.Daten(), puffer_.Groesse());
     geschrieben_ += puffer_.Groesse();
     puffer_.Leeren();
   }
   void Direkt(const std::uint8_t* daten, std::size_t n) {
+    if (passwort_) {
+      // Garbled in the buffer: the bytes given stay as they are.
+      puffer_.Anhaengen(daten, n);
+      Weitergeben(true);
+      return;
+    }
     Weitergeben(true);
     if (n == 0) return;
     ausgabe_.Schreiben(daten, n);
@@ -39,10 +47,32 @@ class TSchreibPuffer {
   }
   std::uint64_t Position() const { return geschrieben_ + puffer_.Groesse(); }
 
+  // Everything written from here until DatenEnde is a member's stored data, garbled by the
+  // password when there is one.
+  void DatenAnfang(const TArcPasswort* passwort) {
+    passwort_ = passwort && !passwort->Leer() ? passwort : nullptr;
+    anfang_ = verschluesselt_ = Position();
+  }
+  void DatenEnde() {
+    Verschluesseln();
+    passwort_ = nullptr;
+  }
+
  private:
+  void Verschluesseln() {
+    if (!passwort_) return;
+    const std::uint64_t ende = Position();
+    passwort_->Anwenden(puffer_.Daten() + (verschluesselt_ - geschrieben_),
+                        static_cast<std::size_t>(ende - verschluesselt_), verschluesselt_ - anfang_);
+    verschluesselt_ = ende;
+  }
+
   TArcAusgabe& ausgabe_;
   TKodierPuffer puffer_;
   std::uint64_t geschrieben_ = 0;
+  const TArcPasswort* passwort_ = nullptr;
+  std::uint64_t anfang_ = 0;         // where the member's data begins
+  std::uint64_t verschluesselt_ = 0;  // bytes before this are garbled already
 };
 
 namespace {
@@ -59,7 +89,8 @@ void KopfSchreiben(TKodierPuffer& aus, std::uint8_t methode, const TArcEintrag& 
   Wort(aus, e.Datum, 2);
   Wort(aus, e.Zeit, 2);
   Wort(aus, e.Crc, 2);
-  Wort(aus, e.Laenge, 4);
+  // Method 1's header ends before `Laenge`.
+  if (methode != kMethodeAltGespeichert) Wort(aus, e.Laenge, 4);
 }
 
 bool Erlaubt(std::uint8_t methode) {
@@ -72,6 +103,7 @@ bool Erlaubt(std::uint8_t methode) {
 
 TArcSchreiber::TArcSchreiber(TArcAusgabe& ausgabe, TArcSchreibwahl wahl)
     : wahl_(wahl),
+      passwort_(wahl_.Passwort),
       aus_(std::make_unique<arc::TSchreibPuffer>(ausgabe)),
       analyse_(std::make_unique<arc::TMethodenwahl>(wahl.Squash || wahl.Methode == arc::kMethodeSquash)) {
   if (wahl.Methode && !arc::Erlaubt(*wahl.Methode))
@@ -100,13 +132,32 @@ TArcMitglied TArcSchreiber::MitgliedSchreiben(const std::string& name, std::uint
 
   KopfSchreiben(aus_->Puffer(), a.Methode, e);
   m.Position = aus_->Position();
+  aus_->DatenAnfang(&passwort_);
   if (a.Methode == kMethodeCrunchDynamisch) aus_->Puffer().Anhaengen(static_cast<std::uint8_t>(kLzwBreiteCrunch));
   if (a.LzwBehalten && (a.Methode == kMethodeCrunchDynamisch || a.Methode == kMethodeSquash)) {
     aus_->Direkt(analyse_->LzwAusgabe().Daten(), analyse_->LzwAusgabe().Groesse());
   } else {
     Pass2(m, a, quelle, dateiname);
   }
+  aus_->DatenEnde();
   aus_->Weitergeben();
+  return m;
+}
+
+TArcMitglied TArcSchreiber::MitgliedKopieren(const TArcMitglied& alt, TArcQuelle& gespeichert) {
+  TArcMitglied m = alt;
+  arc::KopfSchreiben(aus_->Puffer(), alt.MethodeImArchiv, alt.Eintrag);
+  m.Position = aus_->Position();
+  arc::TKodierPuffer& aus = aus_->Puffer();
+  for (std::uint32_t offen = alt.Eintrag.Groesse; offen > 0;) {
+    const std::size_t n = std::min<std::size_t>(offen, arc::kLeseBlockSchreiben);
+    const std::size_t gelesen = gespeichert.Lesen(aus.Platz(n), n);
+    if (gelesen == 0)
+      throw EArcSchreibfehler("Das Archiv endet im Mitglied " + NameText(alt.Eintrag) + ": es ist beschädigt");
+    aus.Dazu(gelesen);
+    offen -= static_cast<std::uint32_t>(gelesen);
+    aus_->Weitergeben();
+  }
   return m;
 }
 

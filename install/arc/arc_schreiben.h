@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "install/arc/arc_eintrag.h"
+#include "install/arc/passwort.h"
 #include "install/arc/schreib_fehler.h"
 #include "install/arc/schreib_ports.h"
 
@@ -25,6 +26,8 @@ struct TArcSchreibwahl {
   bool Squash = false;
   // Every member by this method (2, 3, 4, 8 or 9) instead of the best one.
   std::optional<std::uint8_t> Methode;
+  // The new members garbled by this password, as arc's "g" does (passwort.h); empty: none.
+  std::string Passwort;
 };
 
 struct TArcNeueDatei {
@@ -48,6 +51,10 @@ class TArcSchreiber {
   // between its two readings.
   TArcMitglied MitgliedSchreiben(const std::string& name, std::uint16_t datum, std::uint16_t zeit, TArcQuelle& quelle,
                                  std::string_view dateiname);
+  // A member of another archive as it stands there: its header and its `Groesse` stored bytes,
+  // which `gespeichert` gives from the first on (garbled or not, they are copied as they are).
+  // Raises EArcSchreibfehler when they end early.
+  TArcMitglied MitgliedKopieren(const TArcMitglied& alt, TArcQuelle& gespeichert);
   // The end mark; then everything is handed to the port.
   void Abschliessen();
 
@@ -56,6 +63,7 @@ class TArcSchreiber {
   void Pass2(const TArcMitglied& m, const arc::TAnalyse& a, TArcQuelle& quelle, std::string_view dateiname);
 
   TArcSchreibwahl wahl_;
+  arc::TArcPasswort passwort_;
   std::unique_ptr<arc::TSchreibPuffer> aus_;
   std::unique_ptr<arc::TMethodenwahl> analyse_;
 };

@@ -27,6 +27,7 @@ class TKodierPuffer {
   }
 
   const std::uint8_t* Daten() const { return daten_.get(); }
+  std::uint8_t* Daten() { return daten_.get(); }
   std::size_t Groesse() const { return groesse_; }
   void Leeren() { groesse_ = 0; }
 

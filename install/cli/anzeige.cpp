@@ -23,6 +23,32 @@ std::string DosZeit(std::uint16_t zeit) {
   return puffer;
 }
 
+std::string Quote(std::uint64_t gepackt, std::uint64_t entpackt) {
+  if (entpackt == 0) return "0%";
+  return std::to_string((gepackt * 100 + entpackt / 2) / entpackt) + "%";
+}
+
+// Stored bytes beyond the decoded ones save nothing, as in arc's list.
+std::string Ersparnis(std::uint64_t gepackt, std::uint64_t entpackt) {
+  if (entpackt == 0 || gepackt >= entpackt) return "0%";
+  return std::to_string(100 - (gepackt * 100 + entpackt / 2) / entpackt) + "%";
+}
+
+std::string MethodenWort(std::uint8_t methode) {
+  switch (methode) {
+    case 1:
+    case 2: return "gespeichert";
+    case 3: return "gepackt";
+    case 4: return "gequetscht";
+    case 5:
+    case 6:
+    case 7:
+    case 8: return "gecruncht";
+    case 9: return "gesquasht";
+    default: return "unbekannt";
+  }
+}
+
 std::string Spalte(std::string_view text, std::size_t breite, bool rechts) {
   std::size_t zeichen = 0;
   for (char c : text)

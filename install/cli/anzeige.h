@@ -16,6 +16,14 @@ std::string DateifehlerText(int fehlernummer, std::string_view vorgang, std::str
 std::string DosDatum(std::uint16_t datum);
 std::string DosZeit(std::uint16_t zeit);
 
+// The stored size in per cent of the decoded one ("42%"), and arc's saving, 100 % less that.
+std::string Quote(std::uint64_t gepackt, std::uint64_t entpackt);
+std::string Ersparnis(std::uint64_t gepackt, std::uint64_t entpackt);
+
+// A method as a German word: "gespeichert", "gepackt", "gequetscht", "gecruncht", "gesquasht";
+// "unbekannt" from method 10 on.
+std::string MethodenWort(std::uint8_t methode);
+
 // Pads to `breite` characters (not bytes) on the right or, with `rechts`, on the left.
 std::string Spalte(std::string_view text, std::size_t breite, bool rechts = false);
 

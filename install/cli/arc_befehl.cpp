@@ -1,257 +1,312 @@
 #include "install/cli/arc_befehl.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <ctime>
+#include <algorithm>
 #include <filesystem>
-#include <iomanip>
-#include <istream>
 #include <new>
-#include <optional>
 #include <ostream>
-#include <sstream>
+#include <string_view>
 
-#include "install/arc/arc_extrahieren.h"
 #include "install/arc/arc_format.h"
-#include "install/arc/arc_inhalt.h"
 #include "install/arc/datei_fehler.h"
-#include "install/arc/dos_zeit.h"
+#include "install/arc/schreib_fehler.h"
 #include "install/cli/anzeige.h"
-#include "install/cli/host_dateisystem.h"
-#include "install/cli/terminal_nachfrage.h"
+#include "install/cli/arc_aufruf.h"
+#include "install/cli/arc_lesebefehle.h"
+#include "install/cli/arc_schreibbefehle.h"
 #include "platform/befehlszeile/optionen.h"
+#include "platform/zeichensatz/cp850.h"
 #include "platform/zeichensatz/utf8.h"
 
 namespace deplox {
 
 const char* const kArcHilfe =
-    "Aufruf: deplox arc l ARCHIV\n"
-    "        deplox arc t ARCHIV\n"
-    "        deplox arc x ARCHIV [ZIELORDNER] [-o|--ueberschreiben] [--zeit]\n"
+    "Aufruf: deplox arc BEFEHL ARCHIV [ARGUMENTE …] [OPTIONEN]\n"
+    "        deplox arc BEFEHL --help\n"
     "\n"
-    "Liest ARC-Archive (Methoden 1 bis 9: gespeichert, gepackt, gequetscht, gecruncht,\n"
-    "gesquasht), jedes Mitglied mit CRC-16 geprüft.\n"
+    "Liest und schreibt ARC-Archive (Methoden 1 bis 9: gespeichert, gepackt, gequetscht,\n"
+    "gecruncht, gesquasht), jedes Mitglied mit CRC-16 geprüft.\n"
     "\n"
-    "  l  listet die Mitglieder: Name, Methode, gepackte und entpackte Größe, Quote\n"
-    "     (gepackt in Prozent von entpackt), Datum und Zeit, CRC; zuletzt die Summe.\n"
-    "  t  entpackt jedes Mitglied zur Probe, ohne etwas zu schreiben, und nennt je\n"
-    "     Mitglied \"OK\" oder die Meldung.\n"
-    "  x  extrahiert alle Mitglieder in den ZIELORDNER (ohne Angabe: den aktuellen\n"
-    "     Ordner; ein fehlender Ordner wird angelegt). Je Mitglied eine Zeile wie\n"
-    "     \"unSquashing : README.TXT\".\n"
+    "Lesen:\n"
+    "  l ARCHIV [MASKE …]               die Mitglieder auflisten\n"
+    "  v ARCHIV                         ausführlich auflisten, wie arc v\n"
+    "  t ARCHIV [MASKE …]               die Mitglieder zur Probe entpacken\n"
+    "  x ARCHIV [ZIELORDNER [MASKE …]]  die Mitglieder extrahieren\n"
+    "  p ARCHIV [MASKE …]               die Mitglieder auf die Standardausgabe schreiben\n"
+    "Schreiben:\n"
+    "  a ARCHIV DATEI …                 Dateien hinzufügen, gleichnamige Mitglieder ersetzen\n"
+    "  m ARCHIV DATEI …                 Dateien verschieben: hinzufügen, dann löschen\n"
+    "  u ARCHIV DATEI …                 aktualisieren: neue Dateien und solche, die neuer\n"
+    "                                   sind als ihr Mitglied\n"
+    "  f ARCHIV DATEI …                 auffrischen: nur Dateien, die neuer sind als ihr\n"
+    "                                   Mitglied\n"
+    "  d ARCHIV MASKE …                 Mitglieder löschen\n"
+    "  c ARCHIV [MASKE …]               Mitglieder mit der besten Methode neu packen\n"
     "\n"
-    "  -o, --ueberschreiben  vorhandene Dateien ohne Rückfrage ersetzen; sonst wird je\n"
+    "Masken sind DOS-Masken wie *.TXT oder A?.DAT, ohne Rücksicht auf Groß- und\n"
+    "Kleinschreibung; ohne Maske gilt jedes Mitglied (*.*). Eine Maske, die kein\n"
+    "Mitglied trifft, wird gemeldet.\n"
+    "\n"
+    "  -o, --ueberschreiben  (x) vorhandene Dateien ohne Rückfrage ersetzen; sonst wird je\n"
     "                        Datei gefragt: [N]ein, [O]K oder [A]lles (alle weiteren\n"
     "                        ohne Frage). Ohne Terminal lautet die Antwort Nein.\n"
-    "  --zeit                den extrahierten Dateien Datum und Zeit des Mitglieds geben\n"
+    "  --zeit                (x) den extrahierten Dateien Datum und Zeit des Mitglieds geben\n"
     "                        (sonst tragen sie die Zeit des Schreibens).\n"
-    "  --help                diese Hilfe\n"
+    "  --squash              (a m u f c) Methode 9 (gesquasht) statt 8 (gecruncht) erwägen\n"
+    "  --speichern           (a m u f c) nur speichern, nicht packen\n"
+    "  --sicherung           (a m u f d c) das alte Archiv als NAME.BAK behalten\n"
+    "  --passwort TEXT       (a m u f c x t p) Mitglieder verschlüsselt schreiben und\n"
+    "                        lesen, wie arc g es tut\n"
+    "  --help                diese Hilfe; nach einem Befehl dessen Hilfe\n"
     "\n"
     "Namen im Archiv sind DOS-Namen (Codepage 850) und werden als UTF-8 geschrieben.\n"
-    "Meldungen des Archivs gehen auf die Standardfehlerausgabe.\n"
+    "Ein geändertes Archiv wird ganz neu geschrieben und ersetzt das alte erst, wenn es\n"
+    "vollständig ist; scheitert etwas, bleibt das alte Byte für Byte erhalten.\n"
+    "Meldungen gehen auf die Standardfehlerausgabe.\n"
     "\n"
-    "Rückgabewert: 0 ohne Meldung, 1 wenn das Archiv eine Meldung ergab oder ein\n"
-    "Dateifehler die Arbeit beendete, 2 bei falschem Aufruf.\n";
+    "Rückgabewert: 0 ohne Meldung, 1 wenn das Archiv eine Meldung ergab, eine Maske\n"
+    "kein Mitglied traf oder ein Dateifehler die Arbeit beendete, 2 bei falschem Aufruf.\n";
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct TAufruf {
-  char Befehl = 0;
-  std::vector<std::string> Namen;
-  bool Ueberschreiben = false;
-  bool Zeit = false;
-  bool Hilfe = false;
+struct TBefehl {
+  char Zeichen;
+  const char* Hilfe;
 };
 
-// The archive under a name the unit can keep whole: its 79 characters count.
+constexpr const char* kMaskenHinweis =
+    "Masken sind DOS-Masken wie *.TXT oder A?.DAT, ohne Rücksicht auf Groß- und\n"
+    "Kleinschreibung; ohne Maske gilt jedes Mitglied (*.*).\n";
+
+constexpr const char* kSchreibHinweis =
+    "Jede Datei wird mit der Methode gespeichert, die die wenigsten Bytes ergibt\n"
+    "(gespeichert, gepackt, gequetscht oder gecruncht, mit --squash gesquasht statt\n"
+    "gecruncht). Ihr Name im Archiv ist ihr Grundname in Großbuchstaben (Codepage 850,\n"
+    "8.3); ein Name, der nicht passt, wird mit der Datei gemeldet, und nichts wird\n"
+    "geschrieben. Das Archiv wird ganz neu geschrieben und ersetzt das alte erst, wenn\n"
+    "es vollständig ist; ein beschädigtes Archiv bleibt unverändert.\n"
+    "\n"
+    "  --squash         Methode 9 (gesquasht) statt 8 (gecruncht) erwägen\n"
+    "  --speichern      nur speichern, nicht packen\n"
+    "  --sicherung      das alte Archiv als NAME.BAK behalten\n"
+    "  --passwort TEXT  die neuen Mitglieder verschlüsseln, wie arc g\n";
+
+const TBefehl kBefehle[] = {
+    {'l',
+     "Aufruf: deplox arc l ARCHIV [MASKE …]\n\n"
+     "Listet die Mitglieder: Name, Methode, gepackte und entpackte Größe, Quote\n"
+     "(gepackt in Prozent von entpackt), Datum und Zeit, CRC; zuletzt die Summe.\n"},
+    {'v',
+     "Aufruf: deplox arc v ARCHIV\n\n"
+     "Listet die Mitglieder ausführlich in den Spalten von arc v: Name, Länge, Methode,\n"
+     "Ersparnis (100 % weniger die Quote), gepackte Größe, Datum, Zeit und CRC; zuletzt\n"
+     "die Summe.\n"},
+    {'t',
+     "Aufruf: deplox arc t ARCHIV [MASKE …] [--passwort TEXT]\n\n"
+     "Entpackt jedes Mitglied zur Probe, ohne etwas zu schreiben, und nennt je Mitglied\n"
+     "\"OK\" oder die Meldung.\n"},
+    {'x',
+     "Aufruf: deplox arc x ARCHIV [ZIELORDNER [MASKE …]] [-o|--ueberschreiben] [--zeit]\n"
+     "                                                     [--passwort TEXT]\n\n"
+     "Extrahiert die Mitglieder in den ZIELORDNER (ohne Angabe: den aktuellen Ordner;\n"
+     "ein fehlender Ordner wird angelegt). Je Mitglied eine Zeile wie\n"
+     "\"unSquashing : README.TXT\".\n\n"
+     "  -o, --ueberschreiben  vorhandene Dateien ohne Rückfrage ersetzen; sonst wird je\n"
+     "                        Datei gefragt: [N]ein, [O]K oder [A]lles (alle weiteren\n"
+     "                        ohne Frage). Ohne Terminal lautet die Antwort Nein.\n"
+     "  --zeit                den Dateien Datum und Zeit des Mitglieds geben\n"},
+    {'p',
+     "Aufruf: deplox arc p ARCHIV [MASKE …] [--passwort TEXT]\n\n"
+     "Schreibt die entpackten Mitglieder nacheinander auf die Standardausgabe;\n"
+     "Meldungen gehen auf die Standardfehlerausgabe.\n"},
+    {'a',
+     "Aufruf: deplox arc a ARCHIV DATEI … [OPTIONEN]\n\n"
+     "Fügt die Dateien hinzu; ein Mitglied gleichen Namens wird ersetzt. Ein fehlendes\n"
+     "Archiv wird angelegt. Neue Mitglieder kommen vor das erste, dessen Name größer ist.\n"},
+    {'m',
+     "Aufruf: deplox arc m ARCHIV DATEI … [OPTIONEN]\n\n"
+     "Wie a, dann werden die Dateien gelöscht, aber erst, wenn das neue Archiv\n"
+     "vollständig an seinem Platz ist.\n"},
+    {'u',
+     "Aufruf: deplox arc u ARCHIV DATEI … [OPTIONEN]\n\n"
+     "Fügt Dateien hinzu, die das Archiv noch nicht hat, und ersetzt Mitglieder, deren\n"
+     "Datei neuer ist (ihre DOS-Zeit später als die des Mitglieds).\n"},
+    {'f',
+     "Aufruf: deplox arc f ARCHIV DATEI … [OPTIONEN]\n\n"
+     "Ersetzt nur Mitglieder, deren Datei neuer ist (ihre DOS-Zeit später als die des\n"
+     "Mitglieds); andere Dateien bleiben draußen.\n"},
+    {'d',
+     "Aufruf: deplox arc d ARCHIV MASKE … [--sicherung]\n\n"
+     "Löscht die Mitglieder, die eine der Masken trifft.\n"},
+    {'c',
+     "Aufruf: deplox arc c ARCHIV [MASKE …] [OPTIONEN]\n\n"
+     "Packt die Mitglieder, die die Masken treffen, mit der besten Methode neu; Name,\n"
+     "Datum und Zeit bleiben. Mit --passwort werden sie damit gelesen und geschrieben.\n"},
+};
+
+const TBefehl* BefehlSuchen(std::string_view text) {
+  if (text.size() != 1) return nullptr;
+  for (const TBefehl& b : kBefehle)
+    if (b.Zeichen == text[0]) return &b;
+  return nullptr;
+}
+
+bool Schreibend(char befehl) { return std::string_view("amufdc").find(befehl) != std::string_view::npos; }
+
+std::string BefehlsHilfe(const TBefehl& b) {
+  std::string text = b.Hilfe;
+  if (std::string_view("ltxpdc").find(b.Zeichen) != std::string_view::npos) text += "\n" + std::string(kMaskenHinweis);
+  if (std::string_view("amufc").find(b.Zeichen) != std::string_view::npos) text += "\n" + std::string(kSchreibHinweis);
+  if (b.Zeichen == 'd') text += "\n  --sicherung      das alte Archiv als NAME.BAK behalten\n";
+  if (std::string_view("xtp").find(b.Zeichen) != std::string_view::npos)
+    text += "\n  --passwort TEXT  die Mitglieder entschlüsselt lesen, wie arc g\n";
+  return text + "\nRückgabewert: 0 ohne Meldung, 1 bei einer Meldung oder einem Dateifehler, 2 bei\nfalschem Aufruf.\n";
+}
+
+const std::vector<plattform::TOptionDefinition> kArcOptionen = {
+    {"ueberschreiben", false, 'o'}, {"zeit", false},      {"squash", false},
+    {"speichern", false},           {"sicherung", false}, {"passwort", true},
+};
+
+void NurFuer(bool gesetzt, char befehl, std::string_view befehle, const char* text) {
+  if (gesetzt && befehle.find(befehl) == std::string_view::npos) throw plattform::EAufruf(text);
+}
+
+struct TGelesen {
+  TArcAufruf Aufruf;
+  const TBefehl* Hilfe = nullptr;  // the help asked for; the overview when Zeichen is 0
+  bool HilfeGefragt = false;
+};
+
+TGelesen AufrufLesen(const std::vector<std::string>& argumente) {
+  const plattform::TOptionen o = plattform::OptionenLesen(argumente, kArcOptionen);
+  TGelesen g;
+  if (o.Hilfe) {
+    g.HilfeGefragt = true;
+    if (!o.Argumente.empty()) {
+      g.Hilfe = BefehlSuchen(o.Argumente[0]);
+      if (!g.Hilfe) plattform::UnbekannterBefehl(o.Argumente[0]);
+    }
+    return g;
+  }
+  if (o.Argumente.empty()) throw plattform::EAufruf("Es fehlt der Befehl (l, v, t, x, p, a, m, u, f, d oder c).");
+  if (!BefehlSuchen(o.Argumente[0])) plattform::UnbekannterBefehl(o.Argumente[0]);
+  TArcAufruf& a = g.Aufruf;
+  a.Befehl = o.Argumente[0][0];
+  if (o.Argumente.size() < 2) throw plattform::EAufruf("Es fehlt das Archiv.");
+  a.Archiv = o.Argumente[1];
+  const std::vector<std::string> rest(o.Argumente.begin() + 2, o.Argumente.end());
+  switch (a.Befehl) {
+    case 'v':
+      plattform::ArgumenteHoechstens(o, 2);
+      break;
+    case 'x':
+      if (!rest.empty()) a.Zielordner = rest[0];
+      if (rest.size() > 1) a.Masken.assign(rest.begin() + 1, rest.end());
+      break;
+    case 'a':
+    case 'm':
+    case 'u':
+    case 'f':
+      if (rest.empty()) throw plattform::EAufruf("Es fehlen die Dateien.");
+      a.Dateien = rest;
+      break;
+    case 'd':
+      if (rest.empty()) throw plattform::EAufruf("Es fehlen die Masken der Mitglieder, die gelöscht werden sollen.");
+      a.Masken = rest;
+      break;
+    default:
+      a.Masken = rest;
+      break;
+  }
+  a.Ueberschreiben = o.Gesetzt("ueberschreiben");
+  a.Zeit = o.Gesetzt("zeit");
+  a.Squash = o.Gesetzt("squash");
+  a.Speichern = o.Gesetzt("speichern");
+  a.Sicherung = o.Gesetzt("sicherung");
+  if (const std::string* p = o.Wert("passwort")) a.Passwort = *p;
+  NurFuer(a.Ueberschreiben || a.Zeit, a.Befehl, "x", "Die Optionen -o und --zeit gelten nur f\xC3\xBCr x.");
+  NurFuer(a.Squash || a.Speichern, a.Befehl, "amufc",
+          "Die Optionen --squash und --speichern gelten nur f\xC3\xBCr a, m, u, f und c.");
+  NurFuer(a.Sicherung, a.Befehl, "amufdc", "Die Option --sicherung gilt nur f\xC3\xBCr a, m, u, f, d und c.");
+  NurFuer(a.Passwort.has_value(), a.Befehl, "amufcxtp",
+          "Die Option --passwort gilt nur f\xC3\xBCr a, m, u, f, c, x, t und p.");
+  if (a.Squash && a.Speichern) throw plattform::EAufruf("Die Optionen --squash und --speichern schlie\xC3\x9F" "en einander aus.");
+  if (a.Passwort && a.Passwort->empty()) throw plattform::EAufruf("Das Passwort darf nicht leer sein.");
+  return g;
+}
+
+}  // namespace
+
 std::string NameFuerDieEinheit(const std::string& pfad) {
   if (pfad.size() <= arc::kHoechstePfadLaenge) return pfad;
   return fs::path(pfad).filename().string().substr(0, arc::kHoechstePfadLaenge);
 }
 
-std::string Methode(const TArcMitglied& m) {
-  return std::to_string(m.MethodeImArchiv) + " " + std::string(arc::MethodenInfo(m.MethodeImArchiv).ArcName);
+arc::TArcAuswahl MaskenAuswahl(const std::vector<std::string>& masken) {
+  std::vector<std::string> dos;
+  for (const std::string& m : masken) {
+    std::string d;
+    try {
+      d = plattform::Utf8ZuCp850(m, plattform::TUngueltigesUtf8::Fehler);
+    } catch (const plattform::EUngueltigesUtf8& f) {
+      throw plattform::EAufruf("Die Maske " + m + " ist " + f.what() + ".");
+    }
+    if (std::count(d.begin(), d.end(), '?') != std::count(m.begin(), m.end(), '?'))
+      throw plattform::EAufruf("Die Maske " + m + " hat Zeichen au\xC3\x9F" "erhalb der Codepage 850.");
+    dos.push_back(std::move(d));
+  }
+  return arc::TArcAuswahl(std::move(dos));
 }
 
-std::string Quote(std::uint64_t gepackt, std::uint64_t entpackt) {
-  if (entpackt == 0) return "0%";
-  return std::to_string((gepackt * 100 + entpackt / 2) / entpackt) + "%";
-}
-
-// A number right-aligned in its column, with a blank before it however long it is.
-std::string Zahlspalte(const std::string& zahl, std::size_t breite) { return Spalte(" " + zahl, breite, true); }
-
-std::string Hex4(std::uint16_t wert) {
-  std::ostringstream s;
-  s << std::uppercase << std::hex << std::setw(4) << std::setfill('0') << wert;
-  return s.str();
+bool UnbenutzteMaskenMelden(const arc::TArcAuswahl& auswahl, std::ostream& fehler) {
+  const std::vector<std::string> unbenutzt = auswahl.Unbenutzt();
+  for (const std::string& m : unbenutzt) fehler << "deplox: Kein Mitglied passt zu " << AnzeigeText(m) << '\n';
+  return !unbenutzt.empty();
 }
 
 void Melden(std::ostream& fehler, const TArcBericht& bericht) {
   for (const std::string& m : bericht.Meldungen) fehler << AnzeigeText(m) << '\n';
 }
 
-int Auflisten(const std::string& archiv, std::ostream& aus, std::ostream& fehler) {
-  const std::string name = NameFuerDieEinheit(archiv);
-  THostDateisystem dateisystem(name, archiv, ".", true);
-  const TArcInhalt inhalt = ArcInhalt(name, dateisystem);
-  aus << Spalte("Name", 13) << "  " << Spalte("Methode", 26) << Spalte("Gepackt", 10, true)
-      << Spalte("Entpackt", 11, true) << Spalte("Quote", 7, true) << "  " << Spalte("Datum", 10) << "  "
-      << Spalte("Zeit", 8) << "  CRC\n";
-  std::uint64_t gepackt = 0;
-  std::uint64_t entpackt = 0;
-  for (const TArcMitglied& m : inhalt.Mitglieder) {
-    const TArcEintrag& e = m.Eintrag;
-    gepackt += e.Groesse;
-    entpackt += e.Laenge;
-    aus << Spalte(NamensText(e), 13) << "  " << Spalte(Methode(m), 26) << Zahlspalte(std::to_string(e.Groesse), 10)
-        << Zahlspalte(std::to_string(e.Laenge), 11) << Zahlspalte(Quote(e.Groesse, e.Laenge), 7) << "  "
-        << DosDatum(e.Datum) << "  " << DosZeit(e.Zeit) << "  " << Hex4(e.Crc) << '\n';
-  }
-  const std::size_t n = inhalt.Mitglieder.size();
-  aus << Spalte("Summe: " + std::to_string(n) + (n == 1 ? " Datei" : " Dateien"), 41)
-      << Zahlspalte(std::to_string(gepackt), 10) << Zahlspalte(std::to_string(entpackt), 11)
-      << Zahlspalte(Quote(gepackt, entpackt), 7) << '\n';
-  Melden(fehler, inhalt.Bericht);
-  return inhalt.Bericht.Fehler() ? kAusgangFehler : kAusgangOk;
-}
-
-// Each member's result on one line; reports outside a member go to standard error.
-class TPruefung : public TArcBeobachter {
- public:
-  TPruefung(std::ostream& aus, std::ostream& fehler) : aus_(aus), fehler_(fehler) {}
-  void MitgliedBeginnt(const TArcMitglied& m, const std::string&) override {
-    imMitglied_ = true;
-    meldungen_.clear();
-    name_ = NamensText(m.Eintrag);
-  }
-  // The line names the member already.
-  void Gemeldet(const TArcMeldung& meldung) override {
-    if (imMitglied_)
-      meldungen_ += (meldungen_.empty() ? "" : "; ") + MeldungsText(meldung, "", false);
-    else
-      fehler_ << MeldungsText(meldung, "") << '\n';
-  }
-  void MitgliedBeendet(const TArcMitglied&, const std::string&) override {
-    aus_ << name_ << ": " << (meldungen_.empty() ? "OK" : meldungen_) << '\n';
-    imMitglied_ = false;
-  }
-
- private:
-  std::ostream& aus_;
-  std::ostream& fehler_;
-  bool imMitglied_ = false;
-  std::string name_;
-  std::string meldungen_;
-};
-
-class TExtraktion : public TArcBeobachter {
- public:
-  TExtraktion(std::ostream& aus, std::ostream& fehler, const THostDateisystem& dateisystem, std::string ziel,
-              bool zeit)
-      : aus_(aus), fehler_(fehler), dateisystem_(dateisystem), ziel_(std::move(ziel)), zeit_(zeit) {}
-  void MitgliedBeginnt(const TArcMitglied&, const std::string& zeile) override {
-    aus_ << AnzeigeText(zeile) << '\n' << std::flush;
-  }
-  void Gemeldet(const TArcMeldung& meldung) override { fehler_ << MeldungsText(meldung, ziel_) << '\n' << std::flush; }
-  void MitgliedBeendet(const TArcMitglied& m, const std::string& zielpfad) override {
-    if (zeit_) ZeitSetzen(dateisystem_.HostPfad(zielpfad), m.Eintrag.Datum, m.Eintrag.Zeit);
-  }
-
- private:
-  // DOS times are local times; an impossible one is left alone.
-  static void ZeitSetzen(const std::string& pfad, std::uint16_t datum, std::uint16_t zeit) {
-    const std::optional<std::time_t> sekunden = arc::DosOrtszeit({datum, zeit});
-    if (!sekunden) return;
-    const timespec zeiten[2] = {{*sekunden, 0}, {*sekunden, 0}};
-    ::utimensat(AT_FDCWD, pfad.c_str(), zeiten, 0);
-  }
-  std::ostream& aus_;
-  std::ostream& fehler_;
-  const THostDateisystem& dateisystem_;
-  std::string ziel_;
-  bool zeit_;
-};
-
-int Pruefen(const std::string& archiv, std::ostream& aus, std::ostream& fehler, std::istream& ein) {
-  const std::string name = NameFuerDieEinheit(archiv);
-  THostDateisystem dateisystem(name, archiv, ".", true);
-  TTerminalNachfrage frage(ein, fehler, false, [](const std::string& p) { return p; });
-  TPruefung pruefung(aus, fehler);
-  const TArcBericht bericht = ArcExtrahieren(name, kHostZiel, true, {dateisystem, frage, &pruefung});
-  return bericht.Fehler() ? kAusgangFehler : kAusgangOk;
-}
-
-int Extrahieren(const TAufruf& a, std::ostream& aus, std::ostream& fehler, std::istream& ein, bool terminal) {
-  const std::string& archiv = a.Namen[0];
-  const std::string ziel = a.Namen.size() > 1 ? a.Namen[1] : ".";
-  std::error_code fehlercode;
-  if (!fs::is_directory(ziel, fehlercode)) {
-    fs::create_directories(ziel, fehlercode);
-    if (!fs::is_directory(ziel, fehlercode)) {
-      const int nummer = fehlercode ? fehlercode.value() : ENOTDIR;
-      fehler << "deplox: " << DateifehlerText(nummer, "Zielordner kann nicht angelegt werden", ziel) << '\n';
-      return kAusgangFehler;
-    }
-  }
-  const std::string name = NameFuerDieEinheit(archiv);
-  THostDateisystem dateisystem(name, archiv, ziel, false);
-  TTerminalNachfrage frage(ein, fehler, terminal,
-                          [&dateisystem](const std::string& p) { return plattform::Sichtbar(dateisystem.HostPfad(p)); });
-  TExtraktion extraktion(aus, fehler, dateisystem, ziel, a.Zeit);
-  const TArcBericht bericht = ArcExtrahieren(name, kHostZiel, a.Ueberschreiben, {dateisystem, frage, &extraktion});
-  return bericht.Fehler() ? kAusgangFehler : kAusgangOk;
-}
-
-const std::vector<plattform::TOptionDefinition> kArcOptionen = {{"ueberschreiben", false, 'o'}, {"zeit", false}};
-
-TAufruf AufrufLesen(const std::vector<std::string>& argumente) {
-  const plattform::TOptionen o = plattform::OptionenLesen(argumente, kArcOptionen);
-  TAufruf a;
-  a.Hilfe = o.Hilfe;
-  if (a.Hilfe) return a;
-  if (o.Argumente.empty()) throw plattform::EAufruf("Es fehlt der Befehl (l, t oder x).");
-  const std::string& befehl = o.Argumente[0];
-  if (befehl != "l" && befehl != "t" && befehl != "x") plattform::UnbekannterBefehl(befehl);
-  a.Befehl = befehl[0];
-  if (o.Argumente.size() < 2) throw plattform::EAufruf("Es fehlt das Archiv.");
-  plattform::ArgumenteHoechstens(o, a.Befehl == 'x' ? 3 : 2);
-  a.Namen.assign(o.Argumente.begin() + 1, o.Argumente.end());
-  a.Ueberschreiben = o.Gesetzt("ueberschreiben");
-  a.Zeit = o.Gesetzt("zeit");
-  if (a.Befehl != 'x' && (a.Ueberschreiben || a.Zeit))
-    throw plattform::EAufruf("Die Optionen -o und --zeit gelten nur f\xC3\xBCr x.");
-  return a;
-}
-
-}  // namespace
-
 int ArcBefehl(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler, std::istream& ein,
               bool terminal) {
-  TAufruf a;
+  plattform::TDosDateisystem dos{plattform::TLaufwerke{}};
+  return ArcBefehl(argumente, aus, fehler, ein, terminal, dos);
+}
+
+int ArcBefehl(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler, std::istream& ein,
+              bool terminal, plattform::TDosDateisystem& dos) {
+  TGelesen g;
   try {
-    a = AufrufLesen(argumente);
+    g = AufrufLesen(argumente);
   } catch (const plattform::EAufruf& f) {
     fehler << plattform::AufrufFehlerText("deplox", "deplox arc --help", f);
     return kAusgangAufruf;
   }
-  if (a.Hilfe) {
-    aus << kArcHilfe;
+  if (g.HilfeGefragt) {
+    aus << (g.Hilfe ? BefehlsHilfe(*g.Hilfe) : std::string(kArcHilfe));
     return kAusgangOk;
   }
 
+  const TArcAufruf& a = g.Aufruf;
   try {
+    if (Schreibend(a.Befehl)) return ArchivAendern(a, aus, fehler, dos);
     switch (a.Befehl) {
-      case 'l': return Auflisten(a.Namen[0], aus, fehler);
-      case 't': return Pruefen(a.Namen[0], aus, fehler, ein);
+      case 'l': return Auflisten(a, aus, fehler);
+      case 'v': return Ausfuehrlich(a, aus, fehler);
+      case 't': return Pruefen(a, aus, fehler, ein);
+      case 'p': return Ausgeben(a, aus, fehler);
       default: return Extrahieren(a, aus, fehler, ein, terminal);
     }
+  } catch (const plattform::EAufruf& f) {
+    fehler << plattform::AufrufFehlerText("deplox", "deplox arc --help", f);
+    return kAusgangAufruf;
   } catch (const EDateiFehler& f) {
     fehler << "deplox: " << f.what() << '\n';
+  } catch (const EArcSchreibfehler& f) {
+    fehler << "deplox: " << plattform::Sichtbar(f.what()) << '\n';
   } catch (const std::bad_alloc&) {
     fehler << "deplox: Nicht genügend Arbeitsspeicher\n";
   }

@@ -1,8 +1,11 @@
 #pragma once
-// `deplox arc BEFEHL ARCHIV ...`: list, test and extract ARC archives on host paths.
+// `deplox arc BEFEHL ARCHIV ...`: list, test, extract and print ARC archives on host paths,
+// and add, move, update, freshen, delete and convert their members.
 #include <iosfwd>
 #include <string>
 #include <vector>
+
+#include "platform/dos/dos_dateisystem.h"
 
 namespace deplox {
 
@@ -15,6 +18,10 @@ inline constexpr int kAusgangAufruf = 2;
 // `argumente` are the words after "arc". `terminal`: standard input is a terminal.
 int ArcBefehl(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
               std::istream& ein, bool terminal);
+// The same with the DOS layer through which the writing commands read their files and the old
+// archive and write the new one (a test's, which can make the medium full or a read fail).
+int ArcBefehl(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
+              std::istream& ein, bool terminal, plattform::TDosDateisystem& dos);
 
 extern const char* const kArcHilfe;
 

@@ -54,7 +54,7 @@ const char* const kInstallationHilfe =
     "Rückgabewert: 0 alles installiert, 1 eine Datei oder ein Archiv ist fehlgeschlagen oder\n"
     "die Installation wurde abgebrochen, 2 Fehler im Installationsskript oder falscher Aufruf.\n"
     "\n"
-    "ARC-Archive auflisten, prüfen und entpacken: \"deplox arc --help\".\n";
+    "ARC-Archive lesen, schreiben und ändern: \"deplox arc --help\".\n";
 
 namespace {
 

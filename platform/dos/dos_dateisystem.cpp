@@ -307,14 +307,18 @@ TDosDatei TDosDateisystem::Anlegen(std::string_view pfad) {
 }
 
 TDosDatei TDosDateisystem::Ersetzen(std::string_view pfad, TDosDatei vorlage) {
-  constexpr const char* kVorgang = "Datei kann nicht angelegt werden";
   const auto a = Aufloesen(pfad);
-  if (!a) Unaufloesbar(kVorgang, pfad, standort_);
+  if (!a) Unaufloesbar("Datei kann nicht angelegt werden", pfad, standort_);
+  return HostErsetzen(a->Host, pfad, vorlage);
+}
+
+TDosDatei TDosDateisystem::HostErsetzen(const fs::path& host, std::string_view pfad, TDosDatei vorlage) {
+  constexpr const char* kVorgang = "Datei kann nicht angelegt werden";
   unsigned rechte = 0666;
   struct stat st {};
   if (vorlage != kKeineDosDatei && ::fstat(Offen(vorlage).fd, &st) == 0) rechte = st.st_mode & 0777;
   try {
-    return Eintragen(TOffen{-1, std::string(pfad), true, std::make_unique<TErsetzendeDatei>(a->Host, rechte, TSicherung::NurErsetzte)});
+    return Eintragen(TOffen{-1, std::string(pfad), true, std::make_unique<TErsetzendeDatei>(host, rechte, TSicherung::NurErsetzte)});
   } catch (const ESchreibfehler& f) {
     throw EEAFehler(f.Fehlernummer(), kVorgang, pfad);
   }
@@ -416,10 +420,13 @@ void TDosDateisystem::Schliessen(TDosDatei datei) {
 }
 
 void TDosDateisystem::Loeschen(std::string_view pfad) {
-  constexpr const char* kVorgang = "Datei kann nicht gel\xF6scht werden";
   const auto a = Aufloesen(pfad);
-  if (!a) Unaufloesbar(kVorgang, pfad, standort_);
-  if (::unlink(a->Host.c_str()) != 0) throw EEAFehler(errno, kVorgang, pfad);
+  if (!a) Unaufloesbar("Datei kann nicht gel\xF6scht werden", pfad, standort_);
+  HostLoeschen(a->Host, pfad);
+}
+
+void TDosDateisystem::HostLoeschen(const fs::path& host, std::string_view pfad) {
+  if (::unlink(host.c_str()) != 0) throw EEAFehler(errno, "Datei kann nicht gel\xF6scht werden", pfad);
 }
 
 std::string DateiEinlesen(TDosDateisystem& dos, std::string_view pfad) {

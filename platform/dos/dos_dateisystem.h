@@ -82,7 +82,7 @@ class TDosDateisystem : public THostPfade {
   // Opens an existing regular file for reading only; never blocks on a named pipe.
   virtual TDosDatei Oeffnen(std::string_view pfad);
   // The same for a file the host names, which may have no DOS path; `name` for messages.
-  TDosDatei HostOeffnen(const std::filesystem::path& host, std::string_view name);
+  virtual TDosDatei HostOeffnen(const std::filesystem::path& host, std::string_view name);
   // A new empty file; one of that name is unlinked first, so that a link of that name is never
   // written through and a file being read under that name stays whole for its reader.
   virtual TDosDatei Anlegen(std::string_view pfad);
@@ -93,6 +93,9 @@ class TDosDateisystem : public THostPfade {
   // is replaced keeps its own. Its date and time are those of the writing. The data is flushed
   // to the disk before it replaces a file, not for a new one.
   virtual TDosDatei Ersetzen(std::string_view pfad, TDosDatei vorlage = kKeineDosDatei);
+  // The same for a file the host names, which may have no DOS path; `name` for messages.
+  virtual TDosDatei HostErsetzen(const std::filesystem::path& host, std::string_view name,
+                                 TDosDatei vorlage = kKeineDosDatei);
   // False when the medium was full; the old file then stays.
   virtual bool ErsetzenAbschliessen(TDosDatei datei);
   // A block of up to `anzahl` bytes from an open file to a replacement, inside the system where
@@ -107,6 +110,8 @@ class TDosDateisystem : public THostPfade {
   // Closing a file opened for reading never fails.
   virtual void Schliessen(TDosDatei datei);
   virtual void Loeschen(std::string_view pfad);
+  // The same for a file the host names.
+  void HostLoeschen(const std::filesystem::path& host, std::string_view name);
 
  protected:
   // Uebertragen's way through the program, by Lesen and Schreiben.

@@ -7,6 +7,7 @@
 #include "platform/datei/ersetzende_datei.h"
 #include "platform/xdg/basisordner.h"
 #include "platform/zeichensatz/cp1252.h"
+#include "platform/zeichensatz/utf8.h"
 
 namespace plattform {
 namespace {
@@ -74,14 +75,15 @@ TMenueOrdner TMenueOrdner::DesBenutzers() {
 std::string SichererName(std::string_view utf8) {
   std::string aus;
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto byte = static_cast<unsigned char>(utf8[i]);
-    const std::size_t laenge = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+    char32_t z = 0;
+    std::size_t laenge = Utf8Lesen(utf8, i, z);
+    const bool gueltig = laenge != 0;
+    if (!gueltig) laenge = 1;
     const std::string_view zeichen = utf8.substr(i, laenge);
     i += laenge;
-    // C1 controls are U+0080 to U+009F, in UTF-8 "\xC2\x80" to "\xC2\x9F".
-    const bool steuer = byte < 0x20 || byte == 0x7F ||
-                        (byte == 0xC2 && zeichen.size() == 2 && static_cast<unsigned char>(zeichen[1]) < 0xA0);
-    const bool ersetzen = steuer || byte == '/' || byte == '\\' || byte == ' ' || (aus.empty() && byte == '.');
+    const bool steuer = z < 0x20 || (z >= 0x7F && z < 0xA0);  // C0, DEL and C1
+    const bool ersetzen =
+        !gueltig || steuer || z == '/' || z == '\\' || z == ' ' || (aus.empty() && z == '.');
     const std::string_view teil = ersetzen ? std::string_view("_") : zeichen;
     if (aus.size() + teil.size() > kNamenslaenge) break;
     aus += teil;

@@ -113,6 +113,8 @@ TEST(DesktopMenue, SichereNamen) {
       {"..", "_."},
       {"a\tb\nc\x7f" "d", "a_b_c_d"},
       {"\xC2\x81x", "_x"},  // a C1 control, as cp1252's byte 0x81 arrives
+      {"a\xC0\xAF" "b", "a__b"},  // an overlong "/" is no character: each byte replaced
+      {"\xE2\x82", "__"},         // a sequence cut short
       {"", "_"},
       // Cut at 80 bytes, never inside a character.
       {std::string(51, 'x') + "ä" + std::string(40, 'y'), std::string(51, 'x') + "ä" + std::string(27, 'y')},

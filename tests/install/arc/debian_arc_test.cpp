@@ -17,6 +17,7 @@
 
 #include "install/arc/arc_inhalt.h"
 #include "install/arc/arc_schreiben.h"
+#include "install/arc/passwort.h"
 #include "tests/install/arc/speicher_ports.h"
 #include "tests/install/arc/inhalte.h"
 #include "tests/install/arc/testlauf.h"
@@ -169,6 +170,39 @@ TEST_F(DebianArc, ArcXLiestDieArchiveDerTestkodierer) {
   }
 }
 
+// Garbled members both ways: arc's "g" archives read through the password, ours read by arc.
+TEST_F(DebianArc, PasswortWieArcG) {
+  const std::vector<TInhalt> inhalte = Inhalte();
+  const fs::path quelle = ordner / "quelle_g";
+  fs::create_directories(quelle);
+  std::string namen;
+  for (const TInhalt& i : inhalte) {
+    Schreiben(quelle / i.Name, i.Daten);
+    namen += " " + i.Name;
+  }
+  ASSERT_EQ(Arc(quelle, "agGeheim seins.arc" + namen), 0);
+  TLauf lauf;
+  lauf.Fs.Dateien[kArchiv] = Lesen(quelle / "seins.arc");
+  const arc::TArcPasswort passwort("geheim");
+  arc::TPasswortDateisystem fs(lauf.Fs, kArchiv, ArcInhalt(kArchiv, lauf.Fs).Mitglieder, passwort);
+  EXPECT_THAT(ArcExtrahieren(kArchiv, kZiel, true, {fs, lauf.Frage, nullptr}).Meldungen, ::testing::IsEmpty());
+  for (const TInhalt& i : inhalte) EXPECT_EQ(lauf.Datei(i.Name), i.Daten) << i.Name;
+
+  std::vector<std::unique_ptr<TSpeicherQuelle>> quellen;
+  std::vector<TArcNeueDatei> dateien;
+  for (const TInhalt& i : inhalte) {
+    quellen.push_back(std::make_unique<TSpeicherQuelle>(i.Daten));
+    dateien.push_back({i.Name, 0x5D94, 0x4309, quellen.back().get()});
+  }
+  TSpeicherAusgabe aus;
+  ArcSchreiben(dateien, aus, {false, {}, "Geheim"});
+  Schreiben(ordner / "unsers.arc", aus.Daten);
+  const fs::path ausgepackt = ordner / "aus_g";
+  fs::create_directories(ausgepackt);
+  Arc(ausgepackt, "xgGeheim " + (ordner / "unsers.arc").string());
+  for (const TInhalt& i : inhalte) EXPECT_EQ(Lesen(ausgepackt / i.Name), i.Daten) << i.Name;
+}
+
 // Archives of the unit's own writer, every method and the chosen one, read by the three
 // peers. unar goes wrong on arc's own archives when a crunched member with clear codes
 // follows another member, so it gets one archive per member; and it fails every member whose
@@ -196,7 +230,7 @@ TEST_F(DebianArc, UnsereArchiveLesenArcNomarchUndUnar) {
         dateien.push_back({i.Name, 0x5D94, 0x4309, quellen.back().get()});
       }
       TSpeicherAusgabe aus;
-      const std::vector<TArcMitglied> mitglieder = ArcSchreiben(dateien, aus, {art.Squash, art.Methode});
+      const std::vector<TArcMitglied> mitglieder = ArcSchreiben(dateien, aus, {art.Squash, art.Methode, {}});
       return std::pair(aus.Daten, mitglieder);
     };
     const fs::path archiv = ordner / (wozu + ".arc");

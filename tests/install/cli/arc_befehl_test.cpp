@@ -78,6 +78,50 @@ TEST_F(ArcBefehlTest, ListeMitSpaltenUndSumme) {
   EXPECT_EQ(fehler.str(), "");
 }
 
+TEST_F(ArcBefehlTest, AusfuehrlicheListeWieArcV) {
+  const std::string archiv = Schreiben("t.arc", Archiv({MitZeit(Kodiert(3, "\x9A" "BERSCH.TXT", TBytes(100, 'x'))),
+                                                        MitZeit(Kodiert(2, "Z.DAT", Bytes("1234")))}));
+  EXPECT_EQ(Aufruf({"v", archiv}), kAusgangOk);
+  EXPECT_EQ(aus.str(),
+            "Name               Länge  Methode      Ersparnis    Gepackt  Datum       Zeit      CRC\n"
+            "ÜBERSCH.TXT          100  gepackt            97%          3  20.12.1996  14:03:22  "
+            + CrcText(TBytes(100, 'x'))
+            + "\n"
+            "Z.DAT                  4  gespeichert         0%          4  20.12.1996  14:03:22  "
+            + CrcText(Bytes("1234"))
+            + "\n"
+            "Summe: 2 Dateien     104                     93%          7\n");
+}
+
+TEST_F(ArcBefehlTest, MaskenWaehlenMitgliederFuerLTXUndP) {
+  const std::string archiv = Schreiben("m.arc", Archiv({Kodiert(2, "A1.DAT", Bytes("a1")), Kodiert(2, "B.TXT", Bytes("b")),
+                                                        Kodiert(8, "LIES.TXT", Text(3000))}));
+  struct Fall {
+    std::vector<std::string> Argumente;
+    int Rueckgabe;
+    std::string Ausgabe;  // a part of it
+    std::string Meldung;
+  };
+  const std::string ziel = (ordner / "ziel").string();
+  const Fall faelle[] = {
+      {{"l", archiv, "*.txt"}, kAusgangOk, "Summe: 2 Dateien", ""},
+      {{"t", archiv, "A?.DAT", "*.EXE"}, kAusgangFehler, "A1.DAT: OK\n", "deplox: Kein Mitglied passt zu *.EXE\n"},
+      {{"x", archiv, ziel, "b.*"}, kAusgangOk, "Extracting  : B.TXT\n", ""},
+      {{"p", archiv, "A1.DAT", "B.TXT"}, kAusgangOk, "a1b", ""},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(Aufruf(f.Argumente), f.Rueckgabe) << f.Argumente[0];
+    EXPECT_THAT(aus.str(), HasSubstr(f.Ausgabe)) << f.Argumente[0];
+    EXPECT_EQ(fehler.str(), f.Meldung) << f.Argumente[0];
+  }
+  EXPECT_EQ(Aufruf({"t", archiv, "*.TXT"}), kAusgangOk);
+  EXPECT_EQ(aus.str(), "B.TXT: OK\nLIES.TXT: OK\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(ziel), fs::directory_iterator()), 1);
+  EXPECT_EQ(Aufruf({"p", archiv, "LIES.TXT"}), kAusgangOk);
+  const TBytes text = Text(3000);
+  EXPECT_EQ(aus.str(), std::string(text.begin(), text.end()));
+}
+
 TEST_F(ArcBefehlTest, PruefenNenntJedesMitgliedUndSchreibtNichts) {
   TTestMitglied falsch = Kodiert(9, "B.TXT", Bytes("zweiter Inhalt"));
   falsch.Crc ^= 1;
@@ -381,13 +425,22 @@ TEST_F(ArcBefehlTest, ListeHaeltSpaltenBeiJederGroesseAuseinander) {
 
 TEST_F(ArcBefehlTest, FalscheAufrufeUndHilfe) {
   for (const std::vector<std::string>& falsch :
-       std::vector<std::vector<std::string>>{{}, {"q", "a.arc"}, {"x"}, {"l", "a", "b"}, {"x", "a", "b", "c"},
-                                             {"x", "-q", "a"}, {"l", "-o", "a"}}) {
+       std::vector<std::vector<std::string>>{{}, {"q", "a.arc"}, {"x"}, {"v", "a", "b"}, {"d", "a"}, {"a", "a"},
+                                             {"x", "-q", "a"}, {"l", "-o", "a"}, {"x", "a", "--squash"}}) {
     EXPECT_EQ(Aufruf(falsch), kAusgangAufruf);
     EXPECT_THAT(fehler.str(), HasSubstr("deplox arc --help"));
   }
   EXPECT_EQ(Aufruf({"--help"}), kAusgangOk);
   EXPECT_THAT(aus.str(), HasSubstr("Rückgabewert: 0 ohne Meldung, 1"));
+  // Each command has its own.
+  for (const char* befehl : {"l", "v", "t", "x", "p", "a", "m", "u", "f", "d", "c"}) {
+    EXPECT_EQ(Aufruf({befehl, "--help"}), kAusgangOk) << befehl;
+    EXPECT_THAT(aus.str(), ::testing::StartsWith(std::string("Aufruf: deplox arc ") + befehl + " ARCHIV")) << befehl;
+    EXPECT_THAT(aus.str(), HasSubstr("Rückgabewert:")) << befehl;
+  }
+  EXPECT_EQ(Aufruf({"a", "--help"}), kAusgangOk);
+  EXPECT_THAT(aus.str(), HasSubstr("--sicherung"));
+  EXPECT_EQ(Aufruf({"q", "--help"}), kAusgangAufruf);
 }
 
 TEST_F(ArcBefehlTest, FalscheAufrufeMitDenTextenVonSalrix) {
@@ -398,9 +451,17 @@ TEST_F(ArcBefehlTest, FalscheAufrufeMitDenTextenVonSalrix) {
       {{"q", "a.arc"}, "Unbekannter Befehl: q"},
       {{"x", "-q", "a"}, "Unbekannte Option: -q"},
       {{"x", "a", "--zeit=1"}, "Die Option --zeit nimmt keinen Wert an."},
-      {{"l", "a", "b"}, "Unerwartetes Argument: b"},
+      {{"v", "a", "b"}, "Unerwartetes Argument: b"},
       {{"t"}, "Es fehlt das Archiv."},
       {{"l", "--ueberschreiben", "a"}, "Die Optionen -o und --zeit gelten nur für x."},
+      {{"a", "a"}, "Es fehlen die Dateien."},
+      {{"d", "a"}, "Es fehlen die Masken der Mitglieder, die gelöscht werden sollen."},
+      {{"x", "a", "--speichern"}, "Die Optionen --squash und --speichern gelten nur für a, m, u, f und c."},
+      {{"a", "a", "b", "--squash", "--speichern"}, "Die Optionen --squash und --speichern schließen einander aus."},
+      {{"l", "a", "--sicherung"}, "Die Option --sicherung gilt nur für a, m, u, f, d und c."},
+      {{"d", "a", "b", "--passwort", "x"}, "Die Option --passwort gilt nur für a, m, u, f, c, x, t und p."},
+      {{"t", "a", "--passwort="}, "Das Passwort darf nicht leer sein."},
+      {{"l", "a", "€.TXT"}, "Die Maske €.TXT hat Zeichen außerhalb der Codepage 850."},
   };
   for (const auto& f : faelle) {
     EXPECT_EQ(Aufruf(f.argumente), kAusgangAufruf);

@@ -5,8 +5,8 @@
 // unit's decoders and the models read differently.
 //
 // Input: byte 0 the choice (low three bits: best, squash, 2, 3, 4, 8, 9; the next two bits:
-// each file repeated 1, 8, 64 or 4096 times, so that LZW tables fill, clear and cross blocks);
-// then the files, separated by the bytes "|||".
+// each file repeated 1, 8, 64 or 4096 times, so that LZW tables fill, clear and cross blocks;
+// the next one: garbled by a password); then the files, separated by the bytes "|||".
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -16,6 +16,7 @@
 #include "install/arc/arc_extrahieren.h"
 #include "install/arc/arc_inhalt.h"
 #include "install/arc/arc_schreiben.h"
+#include "install/arc/passwort.h"
 #include "tests/install/arc/speicher_dateisystem.h"
 #include "tests/install/arc/speicher_ports.h"
 #include "tests/install/arc/vorlage.h"
@@ -39,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   wahl.Squash = (daten[0] & 7) == 1;
   static const std::size_t kWiederholung[] = {1, 8, 64, 4096};
   const std::size_t mal = kWiederholung[(daten[0] >> 3) & 3];
+  if (daten[0] & 0x20) wahl.Passwort = "Geheim";
 
   std::vector<TBytes> dateien;
   const std::string_view rest(reinterpret_cast<const char*>(daten + 1), groesse - 1);
@@ -66,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   deplox::test::TSpeicherDateisystem fs;
   fs.Dateien[archiv] = aus.Daten;
   TNieFragen frage;
-  if (deplox::ArcExtrahieren(archiv, ziel, true, {fs, frage, nullptr}).Fehler()) std::abort();
+  const deplox::arc::TArcPasswort passwort(wahl.Passwort);
+  deplox::arc::TPasswortDateisystem lesen(fs, archiv, mitglieder, passwort);
+  if (deplox::ArcExtrahieren(archiv, ziel, true, {lesen, frage, nullptr}).Fehler()) std::abort();
   for (std::size_t i = 0; i < dateien.size(); ++i)
     if (fs.Dateien.at(ziel + "D" + std::to_string(i) + ".DAT") != dateien[i]) std::abort();
 
@@ -74,7 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   for (const deplox::TArcMitglied& m : mitglieder) {
     if (m.Methode < 4) continue;
     const auto anfang = aus.Daten.begin() + static_cast<std::ptrdiff_t>(m.Position);
-    folge.push_back({m.Methode, TBytes(anfang, anfang + m.Eintrag.Groesse), m.Eintrag.Laenge});
+    TBytes gespeichert(anfang, anfang + m.Eintrag.Groesse);
+    passwort.Anwenden(gespeichert.data(), gespeichert.size(), 0);
+    folge.push_back({m.Methode, std::move(gespeichert), m.Eintrag.Laenge});
   }
   if (!folge.empty() && deplox::test::FolgeDekodieren(folge, false) != deplox::test::FolgeDekodieren(folge, true))
     std::abort();

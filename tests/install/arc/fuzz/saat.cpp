@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   const TBytes inhalte[] = {Text(600), BinaerMitNullen(700), Zufall(300), TBytes(500, 'A'), Markenreich(400), {}};
   int n = 0;
   if (art == "schreiben") {
-    for (int wahl = 0; wahl < 32; ++wahl) {
+    for (int wahl = 0; wahl < 64; ++wahl) {
       for (const TBytes& daten : inhalte) {
         TBytes eingabe{static_cast<std::uint8_t>(wahl)};
         eingabe.insert(eingabe.end(), daten.begin(), daten.end());
