@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Decoded MB/s per method of `deplox arc x`, Debian's `nomarch` and `arc x` on the same
-# 8 MiB archives, each extracting into an empty folder; best of N runs (default 3).
+# 8 MiB archives, each extracting into an empty folder; best of N runs (default 3). Last, `cp` of
+# the same decoded files into an empty folder, beside the stored members.
 #   bench/install/vergleich.sh [N]
 # Needs the Release build (./test.sh or cmake --build --preset release).
 set -euo pipefail
@@ -42,9 +43,11 @@ messen() {
 mbs() { if [ "$1" = "-" ]; then echo "-"; else awk -v n="$entpackt" -v t="$1" 'BEGIN { printf "%.0f", n / 1000000 / t }'; fi; }
 
 printf '%-8s %12s %12s %12s %10s\n' Methode "deplox MB/s" "nomarch MB/s" "arc MB/s" Faktor
+declare -A deploxZeit
 for m in 1 2 3 4 5 6 7 8 9; do
   archiv=$arbeit/daten/m$m.arc
   d=$(messen "$arbeit/d" "$PWD/$bin/deplox" arc x "$archiv" .)
+  deploxZeit[$m]=$d
   n=$(messen "$arbeit/n" nomarch "$archiv")
   a=$(messen "$arbeit/a" arc x "$archiv")
   # The factor over the faster of the two others.
@@ -56,4 +59,13 @@ for m in 1 2 3 4 5 6 7 8 9; do
   done
   if [ -n "$schneller" ] && [ "$d" != "-" ]; then faktor=$(awk -v s="$schneller" -v d="$d" 'BEGIN { printf "%.1f", s / d }'); fi
   printf '%-8s %12s %12s %12s %10s\n' "$m" "$(mbs "$d")" "$(mbs "$n")" "$(mbs "$a")" "$faktor"
+done
+
+originale=()
+for f in "$arbeit"/daten/*.*; do case $f in *.arc) ;; *) originale+=("$f") ;; esac; done
+c=$(messen "$arbeit/c" cp "${originale[@]}" .)
+for m in 1 2; do
+  [ "${deploxZeit[$m]}" = "-" ] && continue
+  awk -v m="$m" -v d="${deploxZeit[$m]}" -v c="$c" -v n="$entpackt" \
+    'BEGIN { printf "Methode %s: %.0f MB/s, cp derselben Dateien %.0f MB/s: %.2f x cp\n", m, n / 1e6 / d, n / 1e6 / c, c / d }'
 done

@@ -7,46 +7,14 @@
 #include "install/arc/arc_zustand.h"
 #include "install/arc/crunch.h"
 #include "install/arc/dateiname.h"
+#include "install/arc/kopieren.h"
 #include "install/arc/lzw.h"
-#include "install/arc/rle.h"
 #include "install/arc/squeeze.h"
 
 namespace deplox {
 namespace {
 
 using arc::TArcZustand;
-
-// Once `Laenge` bytes of a packed member are out, the rest may hold only what writes nothing:
-// a repeat count of 1, or a marker at the very end.
-bool RleSchreibtNoch(TArcZustand& z) {
-  bool nachMarke = z.NachMarke;
-  for (int c = z.LiesDatenByte(); c >= 0; c = z.LiesDatenByte()) {
-    if (!nachMarke && c == arc::kWiederholMarke)
-      nachMarke = true;
-    else if (nachMarke && c == 1)
-      nachMarke = false;
-    else
-      return true;
-  }
-  return false;
-}
-
-// Methods 1 to 3 take the stored bytes as they lie in the read buffer.
-template <bool kMitRle>
-void Kopieren(TArcZustand& z) {
-  while (!z.Voll()) {
-    const std::span<const std::uint8_t> block = z.DatenBlock();
-    if (block.empty()) break;
-    if constexpr (kMitRle) {
-      z.Verbrauchen(arc::SchreibeRleBlock(z, block.data(), block.size()));
-    } else {
-      const std::size_t n = std::min<std::size_t>(block.size(), z.Offen);
-      z.SchreibeBlock(block.data(), n);
-      z.Verbrauchen(n);
-    }
-  }
-  if constexpr (kMitRle) z.Ueberschuss = z.Voll() && RleSchreibtNoch(z);
-}
 
 void Squeeze(TArcZustand& z) { arc::SqueezeEntpacken(z); }
 void CrunchAlt(TArcZustand& z) { arc::CrunchEntpacken(z, false, false); }
@@ -59,7 +27,7 @@ using TDekodierer = void (*)(TArcZustand&);
 
 // Indexed by the method byte; method 1 never gets here (the header reader makes it 2).
 constexpr TDekodierer kDekodierer[arc::kErsteUnbekannteMethode] = {
-    nullptr,        Kopieren<false>,  Kopieren<false>, Kopieren<true>,  Squeeze,
+    nullptr,        arc::GespeichertKopieren, arc::GespeichertKopieren, arc::GepacktKopieren, Squeeze,
     CrunchAlt,      CrunchAltGepackt, CrunchNeu,       CrunchDynamisch, Squash,
 };
 

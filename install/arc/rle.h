@@ -1,7 +1,9 @@
 #pragma once
 // The run-length layer of methods 3, 4, 6, 7 and 8: 0x90 n repeats the last plain byte so
 // that it stands n times in all; 0x90 0 is a literal 0x90.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "install/arc/arc_zustand.h"
 
@@ -25,41 +27,36 @@ inline void SchreibeRle(TArcZustand& z, std::uint8_t c) {
   z.SchreibeWiederholt(z.LetztesByte, c - 1u);
 }
 
-namespace rle_detail {
-
-// SchreibeRle over `anzahl` bytes, the k-th being `byte(k)`, with the layer's state held
-// locally; stops early once the member's `Laenge` is written. The number of bytes taken.
-template <typename TByte>
-inline std::size_t Block(TArcZustand& z, std::size_t anzahl, TByte byte) {
-  bool nachMarke = z.NachMarke;
-  std::uint8_t letztes = z.LetztesByte;
+// SchreibeRle over the bytes, until the member's `Laenge` is written; the number of bytes taken.
+// The plain bytes between two markers write one byte each, so they go out as one block: the
+// next marker is found with memchr instead of looking at every byte.
+inline std::size_t SchreibeRleBlock(TArcZustand& z, const std::uint8_t* daten, std::size_t anzahl) {
   std::size_t i = 0;
-  for (; i < anzahl && !z.Voll(); ++i) {
-    const std::uint8_t c = byte(i);
-    if (!nachMarke) {
-      if (c == kWiederholMarke) {
-        nachMarke = true;
-      } else {
-        letztes = c;
-        z.SchreibeByte(c);
-      }
+  while (i < anzahl && !z.Voll()) {
+    if (z.NachMarke) {
+      const std::uint8_t c = daten[i++];
+      z.NachMarke = false;
+      if (c == 0)
+        z.SchreibeByte(kWiederholMarke);  // the last byte stays what it was
+      else
+        z.SchreibeWiederholt(z.LetztesByte, c - 1u);
       continue;
     }
-    nachMarke = false;
-    if (c == 0)
-      z.SchreibeByte(kWiederholMarke);
-    else
-      z.SchreibeWiederholt(letztes, c - 1u);
+    const void* marke = std::memchr(daten + i, kWiederholMarke, anzahl - i);
+    const std::size_t ende = marke ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(marke) - daten) : anzahl;
+    // As many of them as the member still takes.
+    const std::size_t n = std::min<std::size_t>(ende - i, z.Offen);
+    if (n > 0) {
+      z.SchreibeBlock(daten + i, n);
+      z.LetztesByte = daten[i + n - 1];
+      i += n;
+    }
+    if (i == ende && i < anzahl && !z.Voll()) {
+      z.NachMarke = true;
+      ++i;
+    }
   }
-  z.NachMarke = nachMarke;
-  z.LetztesByte = letztes;
   return i;
-}
-
-}  // namespace rle_detail
-
-inline std::size_t SchreibeRleBlock(TArcZustand& z, const std::uint8_t* daten, std::size_t anzahl) {
-  return rle_detail::Block(z, anzahl, [daten](std::size_t i) { return daten[i]; });
 }
 
 }  // namespace deplox::arc

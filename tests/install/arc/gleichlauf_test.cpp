@@ -1,4 +1,4 @@
-// The decoders of methods 4 to 9 against their models (tests/install/arc/vorlage.h): on encoded
+// The decoders of methods 2 to 9 against their models (tests/install/arc/vorlage.h): on encoded
 // members, on members cut short or capped by `Laenge`, and on damaged and random stored data,
 // they must write the same bytes, report the same, take the same stored bytes and leave the
 // same state for the next member.
@@ -93,7 +93,35 @@ TEST_P(Gleichlauf, BeschaedigteUndZufaelligeDaten) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Methoden, Gleichlauf, ::testing::Range(4, 10));
+INSTANTIATE_TEST_SUITE_P(Methoden, Gleichlauf, ::testing::Range(2, 10));
+
+// Packed members whose markers fall on every place of the read blocks: before, on and after a
+// block's last byte, a repeat count beginning the next block, runs that fill the member up.
+TEST(GleichlaufGepackt, MarkenAnDenBlockgrenzen) {
+  std::mt19937 zufall(90);
+  std::vector<TProbeMitglied> folge;
+  for (int runde = 0; runde < 24; ++runde) {
+    TBytes gespeichert;
+    while (gespeichert.size() < 9000) {
+      const std::size_t lauf = zufall() % (runde % 3 == 0 ? 5 : 300);
+      for (std::size_t i = 0; i < lauf; ++i) gespeichert.push_back(static_cast<std::uint8_t>(zufall() % 0x90));
+      gespeichert.push_back(0x90);
+      // A count: a literal 0x90, a short or a long repeat, and at times a second marker.
+      const std::uint8_t zaehler[] = {0, 1, 2, 3, 200, 255, 0x90};
+      gespeichert.push_back(zaehler[zufall() % std::size(zaehler)]);
+    }
+    const std::uint32_t laenge = runde % 4 == 0 ? static_cast<std::uint32_t>(zufall() % 9000) : 1u << 20;
+    folge.push_back({3, gespeichert, laenge});
+  }
+  // `Laenge` just before a marker, on it, inside a repeat and just after one; each followed by
+  // a member that starts with a repeat, so that the state left behind shows.
+  const TBytes kurz = {'A', 'B', 'C', 0x90, 0x05, 'D', 0x90, 0x00, 'E'};
+  for (const std::uint32_t laenge : {0u, 2u, 3u, 4u, 7u, 8u, 9u, 10u, 11u, 12u}) {
+    folge.push_back({3, kurz, laenge});
+    folge.push_back({3, {0x90, 0x04, 'F'}, 1u << 20});
+  }
+  Vergleichen(folge, "Marken");
+}
 
 // Dynamic LZW with clear codes, whole and with bits flipped: after a clear, entries of the
 // epoch before must not be taken for what they held, in this member nor in the next.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "install/arc/kopieren.h"
 #include "install/arc/rle.h"
 #include "tests/install/arc/speicher_dateisystem.h"
 
@@ -295,8 +296,36 @@ void VorlageLzw(TArcZustand& z, bool squash) {
   if (z.Voll()) z.Ueberschuss = leer ? ersterGanz : code >= 0 && ganz();
 }
 
+// Stored and packed: one stored byte after the other.
+
+void VorlageKopieren(TArcZustand& z, bool mitRle) {
+  while (!z.Voll()) {
+    const int c = z.LiesDatenByte();
+    if (c < 0) break;
+    Schreiben(z, mitRle, static_cast<std::uint8_t>(c));
+  }
+  if (!mitRle || !z.Voll()) return;
+  // What follows `Laenge` writes nothing only as repeat counts of 1 and a marker at the end.
+  // The first byte that would write something is the last one taken.
+  bool nachMarke = z.NachMarke;
+  while (!z.Ueberschuss) {
+    const int c = z.LiesDatenByte();
+    if (c < 0) break;
+    if (nachMarke) {
+      z.Ueberschuss = c != 1;
+      nachMarke = false;
+    } else if (c == arc::kWiederholMarke) {
+      nachMarke = true;
+    } else {
+      z.Ueberschuss = true;
+    }
+  }
+}
+
 TDekodierer UnitDekodierer(std::uint8_t methode) {
   switch (methode) {
+    case 2: return [](TArcZustand& z) { arc::GespeichertKopieren(z); };
+    case 3: return [](TArcZustand& z) { arc::GepacktKopieren(z); };
     case 4: return [](TArcZustand& z) { arc::SqueezeEntpacken(z); };
     case 5: return [](TArcZustand& z) { arc::CrunchEntpacken(z, false, false); };
     case 6: return [](TArcZustand& z) { arc::CrunchEntpacken(z, false, true); };
@@ -308,6 +337,8 @@ TDekodierer UnitDekodierer(std::uint8_t methode) {
 
 TDekodierer VorlageDekodierer(std::uint8_t methode) {
   switch (methode) {
+    case 2: return [](TArcZustand& z) { VorlageKopieren(z, false); };
+    case 3: return [](TArcZustand& z) { VorlageKopieren(z, true); };
     case 4: return [](TArcZustand& z) { VorlageSqueeze(z); };
     case 5: return [](TArcZustand& z) { VorlageCrunch(z, false, false); };
     case 6: return [](TArcZustand& z) { VorlageCrunch(z, false, true); };

@@ -1,7 +1,8 @@
 #pragma once
-// The decoders of methods 4 to 9 as they stood before their lookup tables: one tree step per
-// bit, one table step per byte. The unit's decoders must agree with them on every input, damaged
-// or not, in bytes written, reports, bytes taken and the state left for the next member.
+// The decoders of methods 2 to 9 as they stood before their lookup tables and block copies: one
+// stored byte at a time, one tree step per bit, one table step per byte. The unit's decoders must
+// agree with them on every input, damaged or not, in bytes written, reports, bytes taken and the
+// state left for the next member.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,13 +12,14 @@
 
 namespace deplox::test {
 
+void VorlageKopieren(arc::TArcZustand& z, bool mitRle);
 void VorlageSqueeze(arc::TArcZustand& z);
 void VorlageCrunch(arc::TArcZustand& z, bool neuerHash, bool mitRle);
 void VorlageLzw(arc::TArcZustand& z, bool squash);
 
 using TDekodierer = void (*)(arc::TArcZustand&);
 
-// The unit's decoder and the model of one method (4 to 9).
+// The unit's decoder and the model of one method (2 to 9).
 TDekodierer UnitDekodierer(std::uint8_t methode);
 TDekodierer VorlageDekodierer(std::uint8_t methode);
 

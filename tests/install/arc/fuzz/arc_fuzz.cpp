@@ -2,7 +2,7 @@
 // in-memory file system. Any crash, sanitizer report or hang is a fault; so is an output file
 // longer than its member's `Laenge` (a stored member's `Groesse`) or one outside the target
 // folder, and so is a member of
-// methods 4 to 9 that the unit's decoder and its model (vorlage.h) decode differently.
+// methods 2 to 9 that the unit's decoder and its model (vorlage.h) decode differently.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   // The members one after the other in one state, so that damaged members meet old tables.
   std::vector<deplox::test::TProbeMitglied> folge;
   for (const auto& m : inhalt.Mitglieder) {
-    if (m.Methode < 4 || m.Methode > 9 || m.Position > groesse) continue;
+    if (m.Methode < 2 || m.Methode > 9 || m.Position > groesse) continue;
     const std::size_t n = std::min<std::size_t>(m.Eintrag.Groesse, groesse - m.Position);
     folge.push_back({m.Methode, TBytes(daten + m.Position, daten + m.Position + n), std::min(m.Eintrag.Laenge, 1u << 20)});
   }
