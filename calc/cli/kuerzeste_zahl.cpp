@@ -156,17 +156,39 @@ char* KurzeZahlSchreiben(char* ziel, const x87::TTeile& teile) {
   if (E < -14 || E > 46 || m == x87::kFuehrendesBit || (m >> 63) == 0) return nullptr;
   const int s = 63 - E;  // -k, from 17 to 77
   const u128 x = static_cast<u128>(m) * kZehntausend;
-  const u128 n128 = (x + (static_cast<u128>(1) << (s - 1))) >> s;
-  const u128 y = n128 << s;
-  const u128 abstand = y > x ? y - x : x - y;
-  if (abstand >= kZehntausend / 2) return nullptr;
-  auto n = static_cast<std::uint64_t>(n128);
+  // The low s bits of x are within 10^4 / 2 of a multiple of 2^s: the nearest n is the one.
+  const u128 maske = (static_cast<u128>(1) << s) - 1;
+  if (((x + (kZehntausend / 2 - 1)) & maske) > kZehntausend - 2) return nullptr;
+  auto n = static_cast<std::uint64_t>((x + (static_cast<u128>(1) << (s - 1))) >> s);
   // n / 10^4 within [10^-4, 10^14).
   if (n < 1 || n >= 1000000000000000000ULL) return nullptr;
   int exponent = -4;
-  while (n % 10 == 0) {
-    n /= 10;
-    ++exponent;
+  if (n % kZehntausend == 0) {
+    n /= kZehntausend;
+    exponent = 0;
+    while (n % 10 == 0) {
+      n /= 10;
+      ++exponent;
+    }
+  } else {
+    if (n % 100 == 0) {
+      n /= 100;
+      exponent += 2;
+    }
+    if (n % 10 == 0) {
+      n /= 10;
+      ++exponent;
+    }
+  }
+  // Most amounts: a whole number without trailing zeros, or a point among the digits. Both are
+  // written in fixed form, which is never longer than the other there.
+  const int stellen = Stellen(n);
+  if (exponent == 0 || (exponent < 0 && stellen > -exponent)) {
+    char* z = ziel;
+    if (teile.Negativ) *z++ = '-';
+    Ziffern(n, stellen, z);
+    z += stellen;
+    return exponent == 0 ? z : Einfuegen(z, -exponent, '.');
   }
   return Schreiben(ziel, teile.Negativ, n, exponent);
 }
