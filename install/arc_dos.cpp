@@ -1,5 +1,6 @@
 #include "install/arc_dos.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "platform/dos/ea_fehler.h"
@@ -43,14 +44,17 @@ bool TDosArcDateisystem::NameBindbar(const std::string& pfad) {
 
 // Reading never raises for the unit: what cannot be opened or read is an archive that ends.
 TDateiNummer TDosArcDateisystem::Oeffnen(const std::string& pfad) {
+  TDateiNummer datei = kKeineDatei;
   try {
-    return dos_.Oeffnen(DosPfad(pfad));
+    datei = dos_.Oeffnen(DosPfad(pfad));
   } catch (const plattform::EEAFehler&) {
     return kKeineDatei;
   }
+  vorrat_[datei] = TVorrat{};
+  return datei;
 }
 
-std::size_t TDosArcDateisystem::Lesen(TDateiNummer datei, std::uint8_t* ziel, std::size_t anzahl) {
+std::size_t TDosArcDateisystem::DirektLesen(TDateiNummer datei, std::uint8_t* ziel, std::size_t anzahl) {
   try {
     return dos_.Lesen(datei, ziel, anzahl);
   } catch (const plattform::EEAFehler&) {
@@ -58,7 +62,49 @@ std::size_t TDosArcDateisystem::Lesen(TDateiNummer datei, std::uint8_t* ziel, st
   }
 }
 
+std::size_t TDosArcDateisystem::Lesen(TDateiNummer datei, std::uint8_t* ziel, std::size_t anzahl) {
+  const auto it = vorrat_.find(datei);
+  if (it == vorrat_.end()) return DirektLesen(datei, ziel, anzahl);
+  TVorrat& v = it->second;
+  if (v.Anfang == v.Ende && anzahl >= kVorrat) {
+    v.Position += v.Ende;
+    v.Anfang = v.Ende = 0;
+    const std::size_t n = DirektLesen(datei, ziel, anzahl);
+    v.Position += n;
+    return n;
+  }
+  if (v.Anfang == v.Ende) {
+    v.Daten.resize(kVorrat);
+    v.Position += v.Ende;
+    v.Anfang = 0;
+    try {
+      v.Ende = dos_.Lesen(datei, v.Daten.data(), kVorrat);
+    } catch (const plattform::EEAFehler&) {
+      // The piece could not be read: the block asked for alone, as without reading ahead, so
+      // that a bad place costs what lies in it and no more.
+      v.Ende = 0;
+      const std::size_t n = DirektLesen(datei, ziel, anzahl);
+      v.Position += n;
+      return n;
+    }
+  }
+  const std::size_t n = std::min(anzahl, v.Ende - v.Anfang);
+  std::copy_n(v.Daten.data() + v.Anfang, n, ziel);
+  v.Anfang += n;
+  return n;
+}
+
 void TDosArcDateisystem::Positionieren(TDateiNummer datei, std::uint64_t position) {
+  const auto it = vorrat_.find(datei);
+  if (it != vorrat_.end()) {
+    TVorrat& v = it->second;
+    // Inside the piece read the file stays where it is.
+    if (position >= v.Position && position - v.Position <= v.Ende) {
+      v.Anfang = static_cast<std::size_t>(position - v.Position);
+      return;
+    }
+    v = TVorrat{std::move(v.Daten), position, 0, 0};
+  }
   try {
     dos_.Positionieren(datei, position);
   } catch (const plattform::EEAFehler&) {
@@ -83,7 +129,10 @@ std::size_t TDosArcDateisystem::Schreiben(TDateiNummer datei, const std::uint8_t
   return dos_.Schreiben(datei, daten, anzahl);
 }
 
-void TDosArcDateisystem::Schliessen(TDateiNummer datei) { dos_.Schliessen(datei); }
+void TDosArcDateisystem::Schliessen(TDateiNummer datei) {
+  vorrat_.erase(datei);
+  dos_.Schliessen(datei);
+}
 
 void TDosArcDateisystem::Loeschen(const std::string& pfad) { dos_.Loeschen(DosPfad(pfad)); }
 

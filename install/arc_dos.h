@@ -4,6 +4,8 @@
 // names of the archive; the installer's are cp1252. The archive's name and the target folder are
 // given to the unit in code page 850 and mapped back here whole, so no character of them is lost
 // and the unit's reports hold one code page only.
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,19 @@ class TDosArcDateisystem : public TArcDateisystem {
   std::int64_t FreierPlatz(int laufwerk) override;
 
  private:
+  // The unit reads its archive in blocks of 4096 bytes, a call of the system each; a file opened
+  // for reading is read ahead here in pieces of kVorrat bytes, from which those blocks are served.
+  // The file's own position stays at the end of the piece.
+  static constexpr std::size_t kVorrat = std::size_t{64} << 10;
+  struct TVorrat {
+    std::vector<std::uint8_t> Daten;
+    std::uint64_t Position = 0;  // of Daten[0] in the file
+    std::size_t Anfang = 0;      // the next byte to hand out
+    std::size_t Ende = 0;        // of what was read
+  };
+  std::size_t DirektLesen(TDateiNummer datei, std::uint8_t* ziel, std::size_t anzahl);
+
+  std::map<TDateiNummer, TVorrat> vorrat_;
   plattform::TDosDateisystem& dos_;
   std::string archiv_;
   std::string archivEinheit_;

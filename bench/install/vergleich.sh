@@ -2,11 +2,13 @@
 # Decoded MB/s per method of `deplox arc x`, Debian's `nomarch` and `arc x` on the same
 # 8 MiB archives, each extracting into an empty folder; best of N runs (default 3). Last, `cp` of
 # the same decoded files into an empty folder, beside the stored members.
-#   bench/install/vergleich.sh [N]
+#   bench/install/vergleich.sh [N] [VORHER]
+# VORHER, an older deplox, is measured in the same run (the figures before a change).
 # Needs the Release build (./test.sh or cmake --build --preset release).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 laeufe=${1:-3}
+vorher=${2:+$(realpath "$2")}
 bin=build/release/bin
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
@@ -42,7 +44,10 @@ messen() {
 
 mbs() { if [ "$1" = "-" ]; then echo "-"; else awk -v n="$entpackt" -v t="$1" 'BEGIN { printf "%.0f", n / 1000000 / t }'; fi; }
 
-printf '%-8s %12s %12s %12s %10s\n' Methode "deplox MB/s" "nomarch MB/s" "arc MB/s" Faktor
+printf '%-8s %12s %12s %12s %10s' Methode "deplox MB/s" "nomarch MB/s" "arc MB/s" Faktor
+[ -z "$vorher" ] || printf ' %14s %10s' "vorher MB/s" Faktor
+printf '\n'
+
 declare -A deploxZeit
 for m in 1 2 3 4 5 6 7 8 9; do
   archiv=$arbeit/daten/m$m.arc
@@ -58,7 +63,15 @@ for m in 1 2 3 4 5 6 7 8 9; do
     if [ -z "$schneller" ] || kleiner "$t" "$schneller"; then schneller=$t; fi
   done
   if [ -n "$schneller" ] && [ "$d" != "-" ]; then faktor=$(awk -v s="$schneller" -v d="$d" 'BEGIN { printf "%.1f", s / d }'); fi
-  printf '%-8s %12s %12s %12s %10s\n' "$m" "$(mbs "$d")" "$(mbs "$n")" "$(mbs "$a")" "$faktor"
+  printf '%-8s %12s %12s %12s %10s' "$m" "$(mbs "$d")" "$(mbs "$n")" "$(mbs "$a")" "$faktor"
+  if [ -n "$vorher" ]; then
+    v=$(messen "$arbeit/v" "$vorher" arc x "$archiv" .)
+    vf="-"
+    if [ -n "$schneller" ] && [ "$v" != "-" ]; then vf=$(awk -v s="$schneller" -v d="$v" 'BEGIN { printf "%.1f", s / d }'); fi
+    printf ' %14s %10s' "$(mbs "$v")" "$vf"
+  fi
+  printf '\n'
+
 done
 
 originale=()
