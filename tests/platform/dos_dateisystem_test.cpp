@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -299,8 +300,10 @@ TEST_F(DosDateisystem, FehlertexteNennenVorgangPfadUndGrund) {
 TEST_F(DosDateisystem, FreierPlatzJeLaufwerk) {
   const TArbeitsordner hier(c_);
   TDosDateisystem dos(laufwerke_);
-  EXPECT_GT(dos.FreierPlatz('C'), 0);
-  EXPECT_EQ(dos.FreierPlatz(0), dos.FreierPlatz('C')) << "0 is the current drive";
+  const std::int64_t c = dos.FreierPlatz('C');
+  EXPECT_GT(c, 0);
+  // Other programs write to the same disk between the two readings: alike, not equal.
+  EXPECT_LT(std::llabs(dos.FreierPlatz(0) - c), std::int64_t{256} << 20) << "0 is the current drive";
   EXPECT_EQ(dos.FreierPlatz('Q'), -1);
 }
 
