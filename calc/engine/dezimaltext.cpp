@@ -239,6 +239,7 @@ std::string FestkommaTextGenau(long double wert, int breite, int stellen) {
 }  // namespace detail
 
 long double AbschneidenStellen(long double wert, int stellen) {
+  if (wert == 0.0L) return wert;  // a zero of either sign is its own text
   TDezimal d;
   if (stellen >= 0 && stellen <= kStellen && SchnellZerlegen(wert, d)) {
     std::uint64_t n = d.Z;

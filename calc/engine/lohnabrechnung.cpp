@@ -17,7 +17,7 @@ long double SteuerBruttoBerechnen(const TLohnEingabe& e) {
   return (e.BruttoMonat * 12.0L - e.FreibetragMonat * 12.0L) / 12.0L;
 }
 
-TLohnErgebnis LohnabrechnungBerechnen(const TLohnEingabe& e) {
+[[gnu::flatten]] TLohnErgebnis LohnabrechnungBerechnen(const TLohnEingabe& e) {
   const TJahresParameter& parameter = JahresParameterFuer(e.Jahr);
   const long double W = e.BruttoMonat * 12.0L;
   const long double kinder = e.Steuerklasse >= 5 ? 0.0L : e.Kinder;

@@ -35,7 +35,21 @@ TMonatssteuern MonatssteuernBerechnen(long double bruttoMonat, long double freib
                                       std::uint8_t steuerklasse, long double kinder,
                                       long double kirchensteuersatz, bool beamter, std::int16_t jahr);
 
-// The church tax of the same wage for another rate (the table's 9 % column).
+// The monthly taxes of the annual ones: the wage tax of JahresLohnsteuer, the surcharge and the
+// church tax of JahressteuerMitKinderfreibetraegen, each cut to the pfennig. The church tax for
+// another rate is the table's 9 % column.
+long double LohnsteuerImMonat(long double jahresLohnsteuer);
+long double SolidaritaetszuschlagImMonat(long double jahressteuerMitKinderfreibetraegen, std::uint8_t steuerklasse);
 long double KirchensteuerFuerSatz(long double jahressteuerMitKinderfreibetraegen, long double satz);
+
+namespace detail {
+// The same step by step through the decimal text of each quotient, as the rule writes them; the
+// functions above take whole annual taxes in integers instead, and the tests compare both.
+[[gnu::noinline]] long double LohnsteuerImMonatSchrittweise(long double jahresLohnsteuer);
+[[gnu::noinline]] long double SolidaritaetszuschlagImMonatSchrittweise(long double jahressteuerMitKinderfreibetraegen,
+                                                                       std::uint8_t steuerklasse);
+[[gnu::noinline]] long double KirchensteuerFuerSatzSchrittweise(long double jahressteuerMitKinderfreibetraegen,
+                                                                long double satz);
+}  // namespace detail
 
 }  // namespace salrix

@@ -11,4 +11,10 @@ long double TarifEinkommensteuer(long double x);
 // the rule of its own for classes 5 and 6.
 long double Jahressteuer(long double x, std::uint8_t steuerklasse);
 
+namespace detail {
+// Jahressteuer step by step through the tariff, without the table of the steps; kept for the
+// comparison with it.
+[[gnu::noinline]] long double JahressteuerDirekt(long double x, std::uint8_t steuerklasse);
+}  // namespace detail
+
 }  // namespace salrix

@@ -66,4 +66,12 @@ inline constexpr auto kFuenfer64 = Potenzen<std::uint64_t, 28>(5);
 inline constexpr auto kZehnerL = Potenzen<long double, 28>(10.0L);
 static_assert(kZehnerL[27] == 1e27L && kZehner128[38] / kZehner64[19] == kZehner64[19]);
 
+// The whole number that a value below 2^63 in magnitude rounds to in the FPU's mode (to
+// nearest): one fistp, where a conversion would switch the mode to truncation and back.
+inline std::int64_t Ganzzahl(long double wert) {
+  std::int64_t n;
+  __asm__("fistpll %0" : "=m"(n) : "t"(wert) : "st");
+  return n;
+}
+
 }  // namespace salrix::x87

@@ -15,14 +15,21 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 // Truncation toward zero that stays a floating-point value and keeps the sign of zero.
 // Adding 2^63 rounds a smaller magnitude to a whole number without switching the FPU's
-// rounding mode (which truncl does, at some cost on every call of the tariff).
+// rounding mode (which truncl does, at some cost on every call of the tariff). Below 1 the
+// result is a zero of the value's sign, which x * 0 gives without asking for the sign bit.
 inline long double Int(long double x) {
   constexpr long double kZweiHoch63 = 9223372036854775808.0L;
   const long double betrag = std::fabs(x);
   if (!(betrag < kZweiHoch63)) return x;  // already whole, or not a number
-  long double ganz = (betrag + kZweiHoch63) - kZweiHoch63;
-  if (ganz > betrag) ganz -= 1.0L;
-  return std::copysign(ganz, x);
+  if (betrag < 1.0L) return x * 0.0L;
+  if (x > 0.0L) {
+    long double ganz = (x + kZweiHoch63) - kZweiHoch63;
+    if (ganz > x) ganz -= 1.0L;
+    return ganz;
+  }
+  long double ganz = (x - kZweiHoch63) + kZweiHoch63;
+  if (ganz < x) ganz += 1.0L;
+  return ganz;
 }
 
 struct TDezimalGelesen {
@@ -43,7 +50,8 @@ TDezimalGelesen KommaDezimalLesen(std::string_view text);
 long double TextZuZahl(std::string_view text);
 
 // Cuts (toward zero) after `stellen` decimals of the value's 18-significant-digit decimal text.
-long double AbschneidenStellen(long double wert, int stellen);
+// Not inlined: the calculation takes in its small functions, but the text's exact path is long.
+[[gnu::noinline]] long double AbschneidenStellen(long double wert, int stellen);
 
 // To a multiple of 0.5: fraction >= 0.75 up, < 0.25 down, otherwise .5.
 long double AufHalbeRunden(long double wert);

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+
 #include "calc/engine/fehler.h"
+#include "calc/engine/jahresparameter.h"
 
 namespace salrix {
 namespace {
@@ -92,6 +98,80 @@ TEST(Monatssteuern, KlassenFuenfUndSechsZiehenKeineKinderfreibetraegeAb) {
 TEST(Monatssteuern, UngueltigeKlasse) {
   EXPECT_THROW(MonatssteuernBerechnen(4500, 0, 0, 0, 0, false, 1997), ESteuerklasseUngueltig);
   EXPECT_THROW(MonatssteuernBerechnen(4500, 0, 7, 0, 0, false, 1997), ESteuerklasseUngueltig);
+}
+
+// Same value and, for zeros, the same sign; NaN as NaN.
+::testing::AssertionResult Gleich(long double ist, long double soll) {
+  if ((ist == soll && std::signbit(ist) == std::signbit(soll)) || (std::isnan(ist) && std::isnan(soll))) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << static_cast<double>(ist) << " statt " << static_cast<double>(soll);
+}
+
+// Two ways to one amount: the same value, or the same error text.
+template <class F, class G>
+::testing::AssertionResult Gleichwertig(F schnell, G schrittweise) {
+  std::string fehlerSchnell, fehlerSchrittweise;
+  long double a = 0.0L, b = 0.0L;
+  try { a = schnell(); } catch (const std::exception& e) { fehlerSchnell = e.what(); }
+  try { b = schrittweise(); } catch (const std::exception& e) { fehlerSchrittweise = e.what(); }
+  if (fehlerSchnell != fehlerSchrittweise) {
+    return ::testing::AssertionFailure() << "Fehler \"" << fehlerSchnell << "\" statt \"" << fehlerSchrittweise << "\"";
+  }
+  return Gleich(a, b);
+}
+
+// The monthly taxes of whole annual taxes in integers against the cut of each quotient's decimal
+// text: every annual tax up to two million DM, a sample up to the bound of the integers and
+// beyond, and values that are no whole annual taxes at all.
+TEST(Monatssteuern, GanzeJahressteuernGleichDemSchnittDesDezimaltexts) {
+  const auto pruefen = [](long double E) {
+    ASSERT_TRUE(Gleichwertig([&] { return LohnsteuerImMonat(E); }, [&] { return detail::LohnsteuerImMonatSchrittweise(E); }))
+        << static_cast<double>(E);
+    for (const std::uint8_t klasse : {std::uint8_t{1}, std::uint8_t{3}}) {
+      ASSERT_TRUE(Gleichwertig([&] { return SolidaritaetszuschlagImMonat(E, klasse); },
+                               [&] { return detail::SolidaritaetszuschlagImMonatSchrittweise(E, klasse); }))
+          << static_cast<double>(E) << " Klasse " << int{klasse};
+    }
+    for (const long double satz : {0.0L, -0.0L, 8.0L, 9.0L, 8.5L, 100.0L}) {
+      ASSERT_TRUE(Gleichwertig([&] { return KirchensteuerFuerSatz(E, satz); },
+                               [&] { return detail::KirchensteuerFuerSatzSchrittweise(E, satz); }))
+          << static_cast<double>(E) << " Satz " << static_cast<double>(satz);
+    }
+  };
+  for (long E = 0; E <= 2000000; ++E) pruefen(static_cast<long double>(E));
+  std::mt19937_64 zufall(1332);
+  for (int i = 0; i < 200000; ++i) pruefen(static_cast<long double>(zufall() % 2000000000ULL));
+  for (const long double E : {-0.0L, -1.0L, 0.5L, 1332.5L, 999999999.0L, 1e9L, 1e9L + 1.0L, 1e18L, 1e30L,
+                              std::numeric_limits<long double>::infinity(), std::numeric_limits<long double>::quiet_NaN()}) {
+    pruefen(E);
+  }
+}
+
+// The second run, skipped without child allowances, against a calculation that makes it: the
+// same annual tax with and without, for every class, year, civil-servant switch and many wages;
+// with -0 children the allowance is a negative zero, and the run is made.
+TEST(Monatssteuern, OhneKinderfreibetraegeDieZweiteRechnungWieDieErste) {
+  std::mt19937_64 zufall(6264);
+  std::uniform_real_distribution<long double> brutto(-100.0L, 20000.0L);
+  for (int i = 0; i < 20000; ++i) {
+    const long double b = (i % 1000 == 0) ? -0.0L : brutto(zufall);
+    const long double frei = (zufall() & 1) ? 0.0L : 250.0L;
+    const auto klasse = static_cast<std::uint8_t>(1 + zufall() % 6);
+    const long double kinder = (zufall() & 1) ? 0.0L : -0.0L;
+    const bool beamter = (zufall() & 1) != 0;
+    const auto jahr = static_cast<std::int16_t>(1996 + zufall() % 2);
+    const TMonatssteuern m = MonatssteuernBerechnen(b, frei, klasse, kinder, 9.0L, beamter, jahr);
+    const TJahresParameter& p = JahresParameterFuer(jahr);
+    long double K = p.Kinderfreibetrag * kinder;
+    if (klasse >= 5) K = 0.0L;
+    if (klasse == 4) K = K / 2.0L;
+    const TJahreslohnsteuer erster = JahreslohnsteuerBerechnen(b * 12.0L, frei * 12.0L, klasse, beamter, p, 0.0L);
+    const TJahreslohnsteuer zweiter =
+        JahreslohnsteuerBerechnen(b * 12.0L - K, frei * 12.0L, klasse, beamter, p, erster.Vorsorgepauschale);
+    ASSERT_TRUE(Gleich(m.JahressteuerMitKinderfreibetraegen, zweiter.Steuer)) << static_cast<double>(b);
+    ASSERT_TRUE(Gleich(m.JahresLohnsteuer, erster.Steuer)) << static_cast<double>(b);
+  }
 }
 
 }  // namespace

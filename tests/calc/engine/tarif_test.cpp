@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <random>
+#include <string>
 
 namespace salrix {
 namespace {
@@ -67,6 +70,53 @@ TEST(Jahressteuer, NegativesEinkommenGibtNull) {
   // Just below 0, classes 5 and 6 keep the sign of zero of Int(k * 0.259 * 54).
   EXPECT_TRUE(std::signbit(Jahressteuer(-1.8001L, 6)));
   EXPECT_FALSE(std::signbit(Jahressteuer(-1.8001L, 1)));
+}
+
+// Same value and, for zeros, the same sign; NaN as NaN.
+::testing::AssertionResult Gleich(long double ist, long double soll) {
+  if ((ist == soll && std::signbit(ist) == std::signbit(soll)) || (std::isnan(ist) && std::isnan(soll))) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << static_cast<double>(ist) << " statt " << static_cast<double>(soll);
+}
+
+// The table's tax and the rule's for one amount: the same value, or the same error text.
+::testing::AssertionResult WieDieRegel(long double x, std::uint8_t klasse) {
+  std::string tabelle, regel;
+  long double t = 0.0L, r = 0.0L;
+  try { t = Jahressteuer(x, klasse); } catch (const std::exception& e) { tabelle = e.what(); }
+  try { r = detail::JahressteuerDirekt(x, klasse); } catch (const std::exception& e) { regel = e.what(); }
+  if (tabelle != regel) return ::testing::AssertionFailure() << "Fehler \"" << tabelle << "\" statt \"" << regel << "\"";
+  return Gleich(t, r);
+}
+
+// The table of the steps against the rule itself: every step of both tables and of zone 4 at its
+// lower edge, just below it, at the 0.1999 every taxable amount carries, and before the next;
+// classes 5 and 6 at their limit inside step 1164; and what the table leaves to the rule.
+TEST(Jahressteuer, TabelleDerStufenGleichDerRegel) {
+  const long double grenzfaelle[] = {0.0L, -0.0L, -1.8001L, -54.0L, -1e9L, 53.9999L, 54.0L, 62855.9999L, 62856.0L,
+                                     62856.1999L, 62909.9999L, 62910.0L, 120041.9999L, 120042.0L, 240084.0L, 1e15L, 1e30L,
+                                     1e4000L, std::numeric_limits<long double>::infinity(),
+                                     -std::numeric_limits<long double>::infinity(),
+                                     std::numeric_limits<long double>::quiet_NaN(), std::numeric_limits<long double>::denorm_min()};
+  for (std::uint8_t klasse = 1; klasse <= 6; ++klasse) {
+    for (const long double x : grenzfaelle) {
+      ASSERT_TRUE(WieDieRegel(x, klasse)) << static_cast<double>(x) << " Klasse " << int{klasse};
+    }
+    for (int j = -3; j < 2 * 2300; ++j) {
+      const long double stufe = 54.0L * j;
+      for (const long double x : {stufe, std::nextafterl(stufe, -1e9L), stufe + 0.1999L, stufe + 53.9999L}) {
+        ASSERT_TRUE(WieDieRegel(x, klasse)) << static_cast<double>(x) << " Klasse " << int{klasse};
+      }
+    }
+  }
+  std::mt19937_64 zufall(54);
+  std::uniform_real_distribution<long double> betrag(-1000.0L, 300000.0L);
+  for (int i = 0; i < 100000; ++i) {
+    const long double x = betrag(zufall);
+    const auto klasse = static_cast<std::uint8_t>(1 + zufall() % 6);
+    ASSERT_TRUE(WieDieRegel(x, klasse)) << static_cast<double>(x) << " Klasse " << int{klasse};
+  }
 }
 
 }  // namespace
