@@ -51,11 +51,14 @@ bool IstAscii(std::string_view text) {
   return true;
 }
 
-bool SchalterLesen(std::string_view zelle, std::string_view spalte) {
-  if (zelle == "1") return true;
-  if (zelle == "0") return false;
+[[noreturn, gnu::cold, gnu::noinline]] void KeinSchalter(std::string_view zelle, std::string_view spalte) {
   throw EZeilenfehler("Ung\xC3\xBCltiger Wert \"" + plattform::Sichtbar(zelle) + "\" in der Spalte " + std::string(spalte) +
                       " (erlaubt sind 1 und 0)");
+}
+
+bool SchalterLesen(std::string_view zelle, std::string_view spalte) {
+  if (zelle.size() == 1 && (zelle[0] == '1' || zelle[0] == '0')) return zelle[0] == '1';
+  KeinSchalter(zelle, spalte);
 }
 
 // The window's design values, which a column that the file does not have keeps.
@@ -133,7 +136,7 @@ TZeilenrechner::TZeilenrechner(const std::vector<std::string>& kopf, const std::
   }
 }
 
-void TZeilenrechner::ZelleSetzen(std::size_t i, std::string_view zelle, bool ascii) {
+inline void TZeilenrechner::ZelleSetzen(std::size_t i, std::string_view zelle, bool ascii) {
   const TZiel& ziel = ziele_[i];
   if (ziel.Schalter) {
     sichten_.*ziel.Schalter = SchalterLesen(zelle, kopf_[i]);
