@@ -44,8 +44,11 @@ struct TFaltung {
 };
 constexpr TFaltung Faltung(unsigned bits) { return {Gespiegelt(XHochModP(bits + 63)), Gespiegelt(XHochModP(bits - 1))}; }
 
-constexpr TFaltung kUeber512 = Faltung(512);  // four remainders side by side, 64 bytes apart
-constexpr TFaltung kUeber128 = Faltung(128);  // one remainder onto the next 16 bytes
+constexpr TFaltung kUeber2048 = Faltung(2048);  // four 512-bit remainders side by side, 256 bytes apart
+constexpr TFaltung kUeber512 = Faltung(512);    // four 128-bit remainders side by side, 64 bytes apart
+constexpr TFaltung kUeber384 = Faltung(384);
+constexpr TFaltung kUeber256 = Faltung(256);
+constexpr TFaltung kUeber128 = Faltung(128);    // one remainder onto the next 16 bytes
 
 }  // namespace
 
@@ -53,25 +56,58 @@ constexpr TFaltung kUeber128 = Faltung(128);  // one remainder onto the next 16 
 
 bool Crc16FaltenMoeglich() {
   __builtin_cpu_init();
-  return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse2");
+  return __builtin_cpu_supports("pclmul");
+}
+
+bool Crc16Falten512Moeglich() {
+  __builtin_cpu_init();
+  return Crc16FaltenMoeglich() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("vpclmulqdq");
 }
 
 namespace {
 
-__attribute__((target("pclmul,sse2"))) inline __m128i Falten(__m128i rest, __m128i k, __m128i weiter) {
+__attribute__((target("pclmul"))) inline __m128i Konstanten(const TFaltung& k) {
+  return _mm_set_epi64x(static_cast<long long>(k.FuerZweiteHaelfte), static_cast<long long>(k.FuerErsteHaelfte));
+}
+
+__attribute__((target("pclmul"))) inline __m128i Falten(__m128i rest, __m128i k, __m128i weiter) {
   const __m128i a = _mm_clmulepi64_si128(rest, k, 0x00);
   const __m128i b = _mm_clmulepi64_si128(rest, k, 0x11);
   return _mm_xor_si128(_mm_xor_si128(a, b), weiter);
 }
 
-__attribute__((target("pclmul,sse2"))) inline __m128i Laden(const std::uint8_t* p) {
+__attribute__((target("pclmul"))) inline __m128i Laden(const std::uint8_t* p) {
   return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+// The last 128-bit remainder, then the bytes after it.
+__attribute__((target("pclmul"))) std::uint16_t Abschliessen(__m128i r, const std::uint8_t* p, std::size_t n) {
+  const __m128i k128 = Konstanten(kUeber128);
+  for (; n >= 16; n -= 16, p += 16) r = Falten(r, k128, Laden(p));
+  std::uint8_t rest[16];
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(rest), r);
+  return Crc16Tabelle({p, n}, Crc16Tabelle(rest, 0));
+}
+
+#define DEPLOX_ZIEL_512 __attribute__((target("pclmul,avx512f,vpclmulqdq")))
+
+DEPLOX_ZIEL_512 inline __m512i Falten512(__m512i rest, __m512i k, __m512i weiter) {
+  const __m512i a = _mm512_clmulepi64_epi128(rest, k, 0x00);
+  const __m512i b = _mm512_clmulepi64_epi128(rest, k, 0x11);
+  return _mm512_ternarylogic_epi64(a, b, weiter, 0x96);  // a ^ b ^ weiter
+}
+
+DEPLOX_ZIEL_512 inline __m512i Laden512(const std::uint8_t* p) { return _mm512_loadu_si512(p); }
+
+DEPLOX_ZIEL_512 inline __m512i Konstanten512(const TFaltung& k) {
+  const auto hi = static_cast<long long>(k.FuerZweiteHaelfte);
+  const auto lo = static_cast<long long>(k.FuerErsteHaelfte);
+  return _mm512_set_epi64(hi, lo, hi, lo, hi, lo, hi, lo);
 }
 
 }  // namespace
 
-__attribute__((target("pclmul,sse2"))) std::uint16_t Crc16Falten(std::span<const std::uint8_t> daten,
-                                                                  std::uint16_t crc) {
+__attribute__((target("pclmul"))) std::uint16_t Crc16Falten(std::span<const std::uint8_t> daten, std::uint16_t crc) {
   const std::uint8_t* p = daten.data();
   std::size_t n = daten.size();
   if (n < 64) return Crc16Tabelle(daten, crc);
@@ -84,8 +120,7 @@ __attribute__((target("pclmul,sse2"))) std::uint16_t Crc16Falten(std::span<const
   p += 64;
   n -= 64;
 
-  const __m128i k512 = _mm_set_epi64x(static_cast<long long>(kUeber512.FuerZweiteHaelfte),
-                                      static_cast<long long>(kUeber512.FuerErsteHaelfte));
+  const __m128i k512 = Konstanten(kUeber512);
   for (; n >= 64; n -= 64, p += 64) {
     r0 = Falten(r0, k512, Laden(p));
     r1 = Falten(r1, k512, Laden(p + 16));
@@ -93,23 +128,66 @@ __attribute__((target("pclmul,sse2"))) std::uint16_t Crc16Falten(std::span<const
     r3 = Falten(r3, k512, Laden(p + 48));
   }
 
-  const __m128i k128 = _mm_set_epi64x(static_cast<long long>(kUeber128.FuerZweiteHaelfte),
-                                      static_cast<long long>(kUeber128.FuerErsteHaelfte));
+  const __m128i k128 = Konstanten(kUeber128);
   __m128i r = Falten(r0, k128, r1);
   r = Falten(r, k128, r2);
   r = Falten(r, k128, r3);
-  for (; n >= 16; n -= 16, p += 16) r = Falten(r, k128, Laden(p));
+  return Abschliessen(r, p, n);
+}
 
-  std::uint8_t rest[16];
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(rest), r);
-  crc = Crc16Tabelle(rest, 0);
-  return Crc16Tabelle({p, n}, crc);
+// The same with four 128-bit remainders in each of four 512-bit registers.
+DEPLOX_ZIEL_512 std::uint16_t Crc16Falten512(std::span<const std::uint8_t> daten, std::uint16_t crc) {
+  const std::uint8_t* p = daten.data();
+  std::size_t n = daten.size();
+  if (n < 256) return Crc16Falten(daten, crc);
+
+  __m512i r0 = _mm512_xor_si512(Laden512(p), _mm512_set_epi64(0, 0, 0, 0, 0, 0, 0, crc));
+  __m512i r1 = Laden512(p + 64);
+  __m512i r2 = Laden512(p + 128);
+  __m512i r3 = Laden512(p + 192);
+  p += 256;
+  n -= 256;
+
+  const __m512i k2048 = Konstanten512(kUeber2048);
+  for (; n >= 256; n -= 256, p += 256) {
+    r0 = Falten512(r0, k2048, Laden512(p));
+    r1 = Falten512(r1, k2048, Laden512(p + 64));
+    r2 = Falten512(r2, k2048, Laden512(p + 128));
+    r3 = Falten512(r3, k2048, Laden512(p + 192));
+  }
+
+  const __m512i k512 = Konstanten512(kUeber512);
+  __m512i r = Falten512(r0, k512, r1);
+  r = Falten512(r, k512, r2);
+  r = Falten512(r, k512, r3);
+  for (; n >= 64; n -= 64, p += 64) r = Falten512(r, k512, Laden512(p));
+
+  // The four lanes onto the last: 48, 32 and 16 bytes before it.
+  alignas(64) std::uint8_t spuren[64];
+  _mm512_store_si512(spuren, r);
+  __m128i x = Laden(spuren + 48);
+  x = Falten(Laden(spuren + 32), Konstanten(kUeber128), x);
+  x = Falten(Laden(spuren + 16), Konstanten(kUeber256), x);
+  x = Falten(Laden(spuren), Konstanten(kUeber384), x);
+  return Abschliessen(x, p, n);
+}
+
+std::uint16_t Crc16Lang(std::span<const std::uint8_t> daten, std::uint16_t crc) {
+  static const int weg = Crc16Falten512Moeglich() ? 2 : Crc16FaltenMoeglich() ? 1 : 0;
+  switch (weg) {
+    case 2: return Crc16Falten512(daten, crc);
+    case 1: return Crc16Falten(daten, crc);
+    default: return Crc16Tabelle(daten, crc);
+  }
 }
 
 #else
 
 bool Crc16FaltenMoeglich() { return false; }
+bool Crc16Falten512Moeglich() { return false; }
 std::uint16_t Crc16Falten(std::span<const std::uint8_t> daten, std::uint16_t crc) { return Crc16Tabelle(daten, crc); }
+std::uint16_t Crc16Falten512(std::span<const std::uint8_t> daten, std::uint16_t crc) { return Crc16Tabelle(daten, crc); }
+std::uint16_t Crc16Lang(std::span<const std::uint8_t> daten, std::uint16_t crc) { return Crc16Tabelle(daten, crc); }
 
 #endif
 

@@ -76,17 +76,21 @@ inline std::uint16_t Crc16Tabelle(std::span<const std::uint8_t> daten, std::uint
   return crc;
 }
 
-// Carry-less multiplication folds 64 bytes a step into four 128-bit remainders; true where the
-// processor has it. Crc16Falten may only be called then, and gives what Crc16Tabelle gives.
+// Carry-less multiplication folds 64 bytes a step into four 128-bit remainders, or 256 bytes a
+// step into four 512-bit ones; each is true where the processor has it. Either may only be
+// called then, and gives what Crc16Tabelle gives.
 bool Crc16FaltenMoeglich();
+bool Crc16Falten512Moeglich();
 std::uint16_t Crc16Falten(std::span<const std::uint8_t> daten, std::uint16_t crc = 0);
+std::uint16_t Crc16Falten512(std::span<const std::uint8_t> daten, std::uint16_t crc = 0);
+// The widest of the three this processor has.
+std::uint16_t Crc16Lang(std::span<const std::uint8_t> daten, std::uint16_t crc = 0);
 
 // Below this length the tables are as quick as the folding's set-up.
 inline constexpr std::size_t kCrcFaltenAb = 256;
 
 inline std::uint16_t Crc16(std::span<const std::uint8_t> daten, std::uint16_t crc = 0) {
-  static const bool falten = Crc16FaltenMoeglich();
-  if (falten && daten.size() >= kCrcFaltenAb) return Crc16Falten(daten, crc);
+  if (daten.size() >= kCrcFaltenAb) return Crc16Lang(daten, crc);
   return Crc16Tabelle(daten, crc);
 }
 

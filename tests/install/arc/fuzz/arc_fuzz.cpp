@@ -3,7 +3,7 @@
 // longer than its member's `Laenge` (a stored member's `Groesse`) or one outside the target
 // folder, and so is a member of
 // methods 2 to 9 that the unit's decoder and its model (vorlage.h) decode differently, or a CRC
-// of the input that the folding and the byte-wise reference give differently.
+// of the input that a folding and the byte-wise reference give differently.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -36,7 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   if (deplox::arc::Crc16FaltenMoeglich() && groesse >= 2) {
     const auto start = static_cast<std::uint16_t>(daten[0] | daten[1] << 8);
     const std::span<const std::uint8_t> rest(daten + 2, groesse - 2);
-    if (deplox::arc::Crc16Falten(rest, start) != deplox::arc::Crc16Bytes(rest, start)) std::abort();
+    const std::uint16_t erwartet = deplox::arc::Crc16Bytes(rest, start);
+    if (deplox::arc::Crc16Falten(rest, start) != erwartet) std::abort();
+    if (deplox::arc::Crc16Falten512Moeglich() && deplox::arc::Crc16Falten512(rest, start) != erwartet) std::abort();
   }
 
   const std::string archiv = "A:\\F.ARC";
