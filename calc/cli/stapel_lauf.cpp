@@ -70,10 +70,9 @@ void FelderPruefen(const TCsvLeser& leser, std::size_t spalten) {
 bool EinFaden(TCsvLeser& leser, const TStapelkopf& kopf, TSammler& sammler) {
   bool fehlerGehabt = false;
   TZeilenrechner rechner(kopf.Namen, kopf.Spalten);
-  std::vector<std::string> zeile;
-  while (leser.Naechster(zeile)) {
+  while (leser.Naechster()) {
     FelderPruefen(leser, kopf.Spalten.size());
-    fehlerGehabt |= rechner.Rechnen(zeile, leser, sammler.Puffer());
+    fehlerGehabt |= rechner.Rechnen(leser, sammler.Puffer());
     sammler.ZeileFertig();
   }
   return fehlerGehabt;
@@ -185,7 +184,6 @@ class TWerkstatt {
   static void FadenBenennen(const char* name) { pthread_setname_np(pthread_self(), name); }
 
   void Arbeiten(TZeilenrechner& rechner) {
-    std::vector<std::string> zeile;
     for (;;) {
       TBlock* block = nullptr;
       {
@@ -195,7 +193,7 @@ class TWerkstatt {
         block = schlange_.front();
         schlange_.pop_front();
       }
-      Rechnen(rechner, zeile, *block);
+      Rechnen(rechner, *block);
       bool erwartet = false;
       {
         const std::lock_guard<std::mutex> sperre(m_);
@@ -208,7 +206,7 @@ class TWerkstatt {
   }
 
   // Reads the part's records as the one thread reads the file, and computes them.
-  void Rechnen(TZeilenrechner& rechner, std::vector<std::string>& zeile, TBlock& b) {
+  void Rechnen(TZeilenrechner& rechner, TBlock& b) {
     b.Ausgabe.clear();
     b.Enden.clear();
     b.FehlerGehabt = false;
@@ -216,9 +214,9 @@ class TWerkstatt {
     try {
       TCsvLeser leser(b.Teil.Daten, b.Teil.ErsteZeile, b.Teil.Abgeschnitten);
       leser.FelderBegrenzen(spaltenzahl_);
-      while (leser.Naechster(zeile)) {
+      while (leser.Naechster()) {
         FelderPruefen(leser, spaltenzahl_);
-        b.FehlerGehabt |= rechner.Rechnen(zeile, leser, b.Ausgabe);
+        b.FehlerGehabt |= rechner.Rechnen(leser, b.Ausgabe);
         b.Enden.push_back(b.Ausgabe.size());
       }
     } catch (...) {
