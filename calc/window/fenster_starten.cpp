@@ -1,12 +1,12 @@
 #include "calc/window/fenster_starten.h"
 
-#include <QIcon>
 #include <filesystem>
 #include <system_error>
 
 #include "calc/window/form1.h"
 #include "calc/window/hilfe_themen.h"
 #include "calc/window/programmzustand.h"
+#include "calc/window/ressourcen.h"
 #include "platform/fenster/anwendung.h"
 #include "platform/fenster/schriften.h"
 
@@ -35,7 +35,7 @@ int FensterStarten(int argc, char** argv) {
 
   plattform::AnwendungstitelSetzen(kAnwendungstitel);
   HilfeEinrichten();
-  anwendung.setWindowIcon(QIcon(QStringLiteral(":/salrix/symbol/salrix-64.png")));
+  anwendung.setWindowIcon(Programmsymbol());
 
   TForm1 form(zustand);
   form.show();
