@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
+#include "calc/engine/tarif.h"
 #include "calc/window/form1.h"
 #include "calc/window/hilfe_themen.h"
 #include "calc/window/programmzustand.h"
@@ -19,6 +21,13 @@ std::filesystem::path EinstellungsdateiBilden(const std::string& arbeitsordner) 
 }
 
 int FensterStarten(int argc, char** argv) {
+  // The first recalculation comes before the window shows and would make the tariff's table
+  // itself; made meanwhile, while Qt opens the display, it is ready by then.
+  std::jthread tarif;
+  try {
+    tarif = std::jthread([] { TarifVorbereiten(); });
+  } catch (const std::system_error&) {
+  }
   plattform::TSchriftenVorlauf schriften;
   plattform::TAnwendung anwendung(argc, argv);
   schriften.Abwarten();
