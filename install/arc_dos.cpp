@@ -50,6 +50,10 @@ TDateiNummer TDosArcDateisystem::Oeffnen(const std::string& pfad) {
   } catch (const plattform::EEAFehler&) {
     return kKeineDatei;
   }
+  return Vorauslesend(datei);
+}
+
+TDateiNummer TDosArcDateisystem::Vorauslesend(TDateiNummer datei) {
   vorrat_[datei] = TVorrat{};
   return datei;
 }
@@ -66,12 +70,18 @@ std::size_t TDosArcDateisystem::Lesen(TDateiNummer datei, std::uint8_t* ziel, st
   const auto it = vorrat_.find(datei);
   if (it == vorrat_.end()) return DirektLesen(datei, ziel, anzahl);
   TVorrat& v = it->second;
-  if (v.Anfang == v.Ende && anzahl >= kVorrat) {
+  if (anzahl >= kVorrat / 2) {
+    // What the piece still holds, the rest straight from the file: a stretch this long keeps
+    // its length, so that the stored member's reads stay in step with its writes.
+    std::size_t n = std::min(anzahl, v.Ende - v.Anfang);
+    std::copy_n(v.Daten.data() + v.Anfang, n, ziel);
+    v.Anfang += n;
+    if (n == anzahl) return n;
     v.Position += v.Ende;
     v.Anfang = v.Ende = 0;
-    const std::size_t n = DirektLesen(datei, ziel, anzahl);
-    v.Position += n;
-    return n;
+    const std::size_t m = DirektLesen(datei, ziel + n, anzahl - n);
+    v.Position += m;
+    return n + m;
   }
   if (v.Anfang == v.Ende) {
     v.Daten.resize(kVorrat);

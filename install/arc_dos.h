@@ -36,10 +36,16 @@ class TDosArcDateisystem : public TArcDateisystem {
   void Loeschen(const std::string& pfad) override;
   std::int64_t FreierPlatz(int laufwerk) override;
 
+ protected:
+  // A file opened for reading elsewhere, read ahead from here on like those Oeffnen opens.
+  TDateiNummer Vorauslesend(TDateiNummer datei);
+
  private:
   // The unit reads its archive in blocks of 4096 bytes, a call of the system each; a file opened
   // for reading is read ahead here in pieces of kVorrat bytes, from which those blocks are served.
-  // The file's own position stays at the end of the piece.
+  // The file's own position stays at the end of the piece. A read of half a piece or more (a
+  // stored member's) takes what the piece holds and the rest from the file as it is: a piece
+  // would save it nothing.
   static constexpr std::size_t kVorrat = std::size_t{64} << 10;
   struct TVorrat {
     std::vector<std::uint8_t> Daten;

@@ -1,5 +1,6 @@
 #include "calc/cli/csv.h"
 
+#include <emmintrin.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -107,8 +108,15 @@ void TCsvLeser::FeldPruefen(const std::string& feld) const {
 }
 
 bool TCsvLeser::Naechster(std::vector<std::string>& felder) {
-  // The fields' strings are reused from record to record, so a long file allocates nothing.
+  const bool gelesen = Naechster();
+  felder.assign(Felder().begin(), Felder().end());
+  return gelesen;
+}
+
+bool TCsvLeser::Naechster() {
   felderzahl_ = 0;
+  behalten_ = 0;
+  satztext_ = {};
   if (erstes_) {
     erstes_ = false;
     // A byte order mark some editors put before UTF-8 text.
@@ -123,19 +131,79 @@ bool TCsvLeser::Naechster(std::vector<std::string>& felder) {
     SichtSetzen();
     anfangszeile_ = zeile_;
     const int c = Ansehen();
-    if (c == kEnde) {
-      felder.clear();
-      return false;
-    }
+    if (c == kEnde) return false;
     if (c != '\n' && c != '\r') break;
     Zeichen();
   }
+  return (!zeichenweise_ && SchnellerSatz()) || ZeichenweiserSatz();
+}
 
+// Most records are plain ASCII without quotes or CR and end with LF within the buffer and the
+// record's room: their fields are views of the buffer, their separators found 16 bytes at a
+// time. Any other record is left as it was for the byte-wise way.
+bool TCsvLeser::SchnellerSatz() {
+  const char* const grenze = daten_ + sicht_;
+  const char* p = daten_ + position_;
+  const char* feld = p;
+  std::size_t n = 0;
+  const auto feldEnde = [&](const char* ende) {
+    if (n < hoechstFelder_) {
+      if (n == felder_.size()) felder_.emplace_back();
+      felder_[n] = {feld, static_cast<std::size_t>(ende - feld)};
+    }
+    ++n;
+    feld = ende + 1;
+  };
+  const auto kommas = [&](unsigned maske) {
+    for (; maske != 0; maske &= maske - 1) feldEnde(p + __builtin_ctz(maske));
+  };
+  const char* zeilenende = nullptr;
+  for (; p + 16 <= grenze; p += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto gleich = [&v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+    const auto komma = static_cast<unsigned>(_mm_movemask_epi8(gleich(',')));
+    // The high bit of a byte above 0x7F is its own mark.
+    const auto besonders = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(gleich('"'), gleich('\r')), _mm_or_si128(gleich('\n'), v))));
+    if (besonders == 0) {
+      kommas(komma);
+      continue;
+    }
+    const int stelle = __builtin_ctz(besonders);
+    if (p[stelle] != '\n') return false;
+    kommas(komma & ((1u << stelle) - 1));
+    zeilenende = p + stelle;
+    break;
+  }
+  for (; zeilenende == nullptr; ++p) {
+    if (p == grenze) return false;
+    const auto c = static_cast<unsigned char>(*p);
+    if (c == ',') {
+      feldEnde(p);
+    } else if (c == '\n') {
+      zeilenende = p;
+    } else if (c == '"' || c == '\r' || c >= 0x80) {
+      return false;
+    }
+  }
+  feldEnde(zeilenende);
+  felderzahl_ = n;
+  behalten_ = std::min(n, hoechstFelder_);
+  satztext_ = {daten_ + position_, static_cast<std::size_t>(zeilenende - (daten_ + position_))};
+  position_ = static_cast<std::size_t>(zeilenende + 1 - daten_);
+  ++zeile_;
+  gequotet_ = false;
+  ascii_ = true;
+  return true;
+}
+
+bool TCsvLeser::ZeichenweiserSatz() {
+  // The copies are reused from record to record, so a long file allocates nothing.
   gequotet_ = false;
   ascii_ = true;
   for (;;) {
-    if (felderzahl_ < hoechstFelder_ && felderzahl_ == felder.size()) felder.emplace_back();
-    std::string& feld = felderzahl_ < hoechstFelder_ ? felder[felderzahl_] : ueberzaehlig_;
+    if (felderzahl_ < hoechstFelder_ && felderzahl_ == kopien_.size()) kopien_.emplace_back();
+    std::string& feld = felderzahl_ < hoechstFelder_ ? kopien_[felderzahl_] : ueberzaehlig_;
     ++felderzahl_;
     feld.clear();
     unsigned oder = 0;  // any byte above 0x7F makes the field worth a UTF-8 check
@@ -178,7 +246,9 @@ bool TCsvLeser::Naechster(std::vector<std::string>& felder) {
       ascii_ = false;
     }
     if (c != ',') {
-      if (felder.size() > felderzahl_) felder.resize(felderzahl_);
+      behalten_ = std::min(felderzahl_, hoechstFelder_);
+      if (felder_.size() < behalten_) felder_.resize(behalten_);
+      for (std::size_t i = 0; i < behalten_; ++i) felder_[i] = kopien_[i];
       return true;
     }
   }

@@ -2,6 +2,7 @@
 // Comma-separated values as RFC 4180 has them, read as a stream in memory bounded per record.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,7 +39,17 @@ class TCsvLeser {
 
   // The next record; false at the end of the file. Completely empty lines are skipped. CR, LF
   // and CR LF all end a line outside quotes. Every field is UTF-8.
+  bool Naechster();
+  // The fields of the last record that are kept, valid until the next call of Naechster.
+  std::span<const std::string_view> Felder() const { return {felder_.data(), behalten_}; }
+  // The last record as the file has it, without its line end, when its fields are that text's
+  // pieces between commas; a view without data otherwise.
+  std::string_view Satztext() const { return satztext_; }
+  // Naechster with the fields copied into `felder`.
   bool Naechster(std::vector<std::string>& felder);
+  // Reads every record byte by byte, as the records the quick way does not take: the tests
+  // compare the two.
+  void NurZeichenweise() { zeichenweise_ = true; }
   // The line on which the last record began (1-based).
   long Zeile() const { return anfangszeile_; }
 
@@ -69,6 +80,8 @@ class TCsvLeser {
   [[noreturn]] void ZuLang() const;
   void FeldPruefen(const std::string& feld) const;
   unsigned Lauf(std::string& feld, const std::array<bool, 256>& endet);
+  bool SchnellerSatz();
+  bool ZeichenweiserSatz();
 
   int datei_;  // -1 for a part in memory
   std::vector<char> puffer_;
@@ -85,7 +98,12 @@ class TCsvLeser {
   long anfangszeile_ = 0;
   std::size_t hoechstFelder_ = static_cast<std::size_t>(-1);
   std::size_t felderzahl_ = 0;
+  std::vector<std::string_view> felder_;  // views of the buffer or of kopien_
+  std::size_t behalten_ = 0;              // the kept ones among them
+  std::string_view satztext_;
+  std::vector<std::string> kopien_;       // the fields read byte by byte
   std::string ueberzaehlig_;  // the field being read beyond the limit
+  bool zeichenweise_ = false;
   bool erstes_ = true;
   bool gequotet_ = false;
   bool ascii_ = true;

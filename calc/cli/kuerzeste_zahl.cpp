@@ -77,6 +77,18 @@ char* Einfuegen(char* ende, int hinten, char zeichen) {
 }
 
 // ceil(a / 10) and floor(b / 10) while a multiple of ten is left in [a, b]; returns the count.
+int ZiffernStreichen(std::uint64_t& a, std::uint64_t& b) {
+  int gestrichen = 0;
+  for (;;) {
+    const std::uint64_t a2 = (a + 9) / 10;
+    const std::uint64_t b2 = b / 10;
+    if (a2 > b2) return gestrichen;
+    a = a2;
+    b = b2;
+    ++gestrichen;
+  }
+}
+
 int ZiffernStreichen(u128& a, u128& b) {
   int gestrichen = 0;
   while (b >= kUint64Grenze) {
@@ -89,14 +101,7 @@ int ZiffernStreichen(u128& a, u128& b) {
   }
   auto a64 = static_cast<std::uint64_t>(a);
   auto b64 = static_cast<std::uint64_t>(b);
-  for (;;) {
-    const std::uint64_t a2 = (a64 + 9) / 10;
-    const std::uint64_t b2 = b64 / 10;
-    if (a2 > b2) break;
-    a64 = a2;
-    b64 = b2;
-    ++gestrichen;
-  }
+  gestrichen += ZiffernStreichen(a64, b64);
   a = a64;
   b = b64;
   return gestrichen;
@@ -193,11 +198,92 @@ char* KurzeZahlSchreiben(char* ziel, const x87::TTeile& teile) {
   return Schreiben(ziel, teile.Negativ, n, exponent);
 }
 
+// The decimals of a fraction r * 2^-s (0 < r < 2^s, 17 <= s <= 63) that round to the value:
+// the fewest, and of those the nearest (ties to even). At 10^d with 10^d > 2^s the interval
+// (4r +- 2) * 2^-(s+2), 2^-s wide, holds a multiple of 10^-d, and every bound fits 64 bits.
+// Writes them from z on and returns their end.
+char* BruchSchreiben(char* z, std::uint64_t r, int s, bool geschlossen) {
+  const int d = x87::Log10Von2(s) + 1;
+  const int sh = s + 2 - d;
+  const u128 f = x87::kFuenfer64[static_cast<std::size_t>(d)];
+  const u128 maske = (static_cast<u128>(1) << sh) - 1;
+  const u128 mitte = static_cast<u128>(r) << 2;
+  const u128 lo = (mitte - 2) * f;
+  const u128 hi = (mitte + 2) * f;
+  auto a = static_cast<std::uint64_t>(lo >> sh) + 1;
+  if ((lo & maske) == 0 && geschlossen) --a;
+  auto b = static_cast<std::uint64_t>(hi >> sh);
+  if ((hi & maske) == 0 && !geschlossen) --b;
+  const int j = ZiffernStreichen(a, b);
+
+  const u128 v = mitte * f;
+  const auto vGanz = static_cast<std::uint64_t>(v >> sh);
+  const u128 vRest = v & maske;
+  std::uint64_t t = vGanz;
+  bool auf;
+  if (j == 0) {
+    const u128 halb = static_cast<u128>(1) << (sh - 1);
+    auf = vRest > halb || (vRest == halb && (t & 1) != 0);
+  } else {
+    const std::uint64_t p = x87::kZehner64[static_cast<std::size_t>(j)];
+    t = vGanz / p;
+    const std::uint64_t rest = vGanz - t * p;
+    const std::uint64_t halb = p / 2;
+    auf = rest > halb || (rest == halb && (vRest != 0 || (t & 1) != 0));
+  }
+  if (auf) ++t;
+  if (t < a) t = a;
+  if (t > b) t = b;
+  // Fewer decimals would have been found: t has no trailing zero, and at least one digit.
+  Ziffern(t, d - j, z);
+  return z + (d - j);
+}
+
+// Values in [1, 2^47), the range of the amounts. Every whole number below 2^64 is a value, so
+// all decimals that round to one share its whole part, and the fewest digits are the fewest
+// decimals; the fixed form is then never longer than the other, but for whole numbers with
+// many trailing zeros.
+char* AbEinsSchreiben(char* ziel, const x87::TTeile& teile) {
+  const std::uint64_t m = teile.Signifikand;
+  const int s = 63 - (teile.Exponent - x87::kExponentVersatz);
+  const std::uint64_t ganz = m >> s;
+  const std::uint64_t r = m & ((std::uint64_t{1} << s) - 1);
+  char* z = ziel;
+  if (teile.Negativ) *z++ = '-';
+  const int stellen = Stellen(ganz);
+  Ziffern(ganz, stellen, z);
+  if (r == 0) {
+    int nullen = 0;
+    while (nullen < stellen - 1 && z[stellen - 1 - nullen] == '0') ++nullen;
+    const int k = stellen - nullen;
+    if (stellen > k + (k > 1 ? 1 : 0) + 4) {
+      return Schreiben(ziel, teile.Negativ, ganz / x87::kZehner64[static_cast<std::size_t>(nullen)], nullen);
+    }
+    return z + stellen;
+  }
+  z += stellen;
+  *z++ = '.';
+  // Most amounts have at most six decimals. Below 2^44 a value is less than 10^-6 wide, so one
+  // such decimal at most rounds to it: the nearest n / 10^6, when it is within half a unit in
+  // the last place, |n * 2^s - r * 10^6| < 10^6 / 2. Its digits less their trailing zeros.
+  constexpr std::uint64_t kMillion = 1000000;
+  if (s >= 20) {
+    const u128 x = static_cast<u128>(r) * kMillion;
+    const u128 maske = (static_cast<u128>(1) << s) - 1;
+    if (((x + (kMillion / 2 - 1)) & maske) <= kMillion - 2) {
+      Ziffern(static_cast<std::uint64_t>((x + (static_cast<u128>(1) << (s - 1))) >> s), 6, z);
+      z += 6;
+      while (z[-1] == '0') --z;
+      return z;
+    }
+  }
+  return BruchSchreiben(z, r, s, (m & 1) == 0);
+}
+
 }  // namespace
 
-char* KuerzesteZahlSchreiben(char* ziel, const long double& wert) {
+char* detail::KuerzesteZahlAllgemein(char* ziel, const long double& wert) {
   const x87::TTeile teile = x87::Zerlegen(wert);
-  if (char* ende = KurzeZahlSchreiben(ziel, teile)) return ende;
   const std::uint64_t m = teile.Signifikand;
   const bool negativ = teile.Negativ;
   const int exponent = teile.Exponent;
@@ -251,6 +337,14 @@ char* KuerzesteZahlSchreiben(char* ziel, const long double& wert) {
     return Schreiben(ziel, negativ, t, j - q);
   }
   return nullptr;
+}
+
+char* KuerzesteZahlSchreiben(char* ziel, const long double& wert) {
+  const x87::TTeile teile = x87::Zerlegen(wert);
+  const int E = teile.Exponent - x87::kExponentVersatz;
+  if (E >= 0 && E <= 46 && (teile.Signifikand >> 63) != 0) return AbEinsSchreiben(ziel, teile);
+  if (char* ende = KurzeZahlSchreiben(ziel, teile)) return ende;
+  return detail::KuerzesteZahlAllgemein(ziel, wert);
 }
 
 bool KuerzesteZahlAnhaengen(std::string& ziel, long double wert) {

@@ -15,4 +15,9 @@ bool KuerzesteZahlAnhaengen(std::string& ziel, long double wert);
 inline constexpr int kMaxKuerzesteZahl = 48;
 char* KuerzesteZahlSchreiben(char* ziel, const long double& wert);
 
+namespace detail {
+// The same by the interval search alone, without the fast paths: their twin in the tests.
+char* KuerzesteZahlAllgemein(char* ziel, const long double& wert);
+}  // namespace detail
+
 }  // namespace salrix::cli

@@ -46,10 +46,9 @@ void FelderPruefen(const TCsvLeser& leser, std::size_t spalten) {
 bool EinFaden(TCsvLeser& leser, const TStapelkopf& kopf, TSammler& sammler) {
   bool fehlerGehabt = false;
   TZeilenrechner rechner(kopf.Namen, kopf.Spalten);
-  std::vector<std::string> zeile;
-  while (leser.Naechster(zeile)) {
+  while (leser.Naechster()) {
     FelderPruefen(leser, kopf.Spalten.size());
-    fehlerGehabt |= rechner.Rechnen(zeile, leser, sammler.Puffer());
+    fehlerGehabt |= rechner.Rechnen(leser, sammler.Puffer());
     sammler.ZeileFertig();
   }
   return fehlerGehabt;
@@ -112,7 +111,6 @@ class TWerkstatt {
 
  private:
   void Arbeiten(TZeilenrechner& rechner) {
-    std::vector<std::string> zeile;
     for (;;) {
       TBlock* block = nullptr;
       {
@@ -122,7 +120,7 @@ class TWerkstatt {
         block = schlange_.front();
         schlange_.pop_front();
       }
-      Rechnen(rechner, zeile, *block);
+      Rechnen(rechner, *block);
       {
         const std::lock_guard<std::mutex> sperre(m_);
         block->Fertig = true;
@@ -132,7 +130,7 @@ class TWerkstatt {
   }
 
   // Reads the part's records as the one thread reads the file, and computes them.
-  void Rechnen(TZeilenrechner& rechner, std::vector<std::string>& zeile, TBlock& b) {
+  void Rechnen(TZeilenrechner& rechner, TBlock& b) {
     b.Ausgabe.clear();
     b.Enden.clear();
     b.FehlerGehabt = false;
@@ -140,9 +138,9 @@ class TWerkstatt {
     try {
       TCsvLeser leser(b.Teil.Daten, b.Teil.ErsteZeile, b.Teil.Abgeschnitten);
       leser.FelderBegrenzen(spaltenzahl_);
-      while (leser.Naechster(zeile)) {
+      while (leser.Naechster()) {
         FelderPruefen(leser, spaltenzahl_);
-        b.FehlerGehabt |= rechner.Rechnen(zeile, leser, b.Ausgabe);
+        b.FehlerGehabt |= rechner.Rechnen(leser, b.Ausgabe);
         b.Enden.push_back(b.Ausgabe.size());
       }
     } catch (...) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 #include "calc/cli/abrechnen.h"
@@ -50,11 +51,14 @@ bool IstAscii(std::string_view text) {
   return true;
 }
 
-bool SchalterLesen(std::string_view zelle, std::string_view spalte) {
-  if (zelle == "1") return true;
-  if (zelle == "0") return false;
+[[noreturn, gnu::cold, gnu::noinline]] void KeinSchalter(std::string_view zelle, std::string_view spalte) {
   throw EZeilenfehler("Ung\xC3\xBCltiger Wert \"" + plattform::Sichtbar(zelle) + "\" in der Spalte " + std::string(spalte) +
                       " (erlaubt sind 1 und 0)");
+}
+
+bool SchalterLesen(std::string_view zelle, std::string_view spalte) {
+  if (zelle.size() == 1 && (zelle[0] == '1' || zelle[0] == '0')) return zelle[0] == '1';
+  KeinSchalter(zelle, spalte);
 }
 
 // The window's design values, which a column that the file does not have keeps.
@@ -109,46 +113,57 @@ void TAusgabepuffer::Wachsen(std::size_t n) {
 }
 
 TZeilenrechner::TZeilenrechner(const std::vector<std::string>& kopf, const std::vector<TSpalte>& spalten)
-    : kopf_(kopf), spalten_(spalten), sichten_(Sichten(Vorgaben())), cp1252_(spalten.size()) {}
-
-void TZeilenrechner::ZelleSetzen(std::size_t i, const std::string& zelle, bool ascii) {
-  TEingabeSichten& t = sichten_;
-  // The engine reads cp1252; a cell of plain ASCII is that already.
-  const auto text = [&]() -> std::string_view {
-    if (ascii || IstAscii(zelle)) return zelle;
-    cp1252_[i] = Cp1252(zelle);
-    return cp1252_[i];
-  };
-  const std::string_view name = kopf_[i];
-  switch (spalten_[i]) {
-    case TSpalte::Steuerklasse: t.Steuerklasse = text(); break;
-    case TSpalte::Kinder: t.Kinder = text(); break;
-    case TSpalte::FreibetragMonat: t.FreibetragMonat = text(); break;
-    case TSpalte::BruttoMonat: t.BruttoMonat = text(); break;
-    case TSpalte::KVWert: t.KVWert = text(); break;
-    case TSpalte::KVProzent: t.KVProzent = SchalterLesen(zelle, name); break;
-    case TSpalte::PVWert: t.PVWert = text(); break;
-    case TSpalte::PVProzent: t.PVProzent = SchalterLesen(zelle, name); break;
-    case TSpalte::Kirchensteuersatz: t.Kirchensteuersatz = text(); break;
-    case TSpalte::Jahr: t.Jahr = text(); break;
-    case TSpalte::Beamter: t.Beamter = SchalterLesen(zelle, name); break;
-    case TSpalte::NeueBundeslaender: t.NeueBundeslaender = SchalterLesen(zelle, name); break;
-    case TSpalte::KindergeldDurchArbeitgeber: t.KindergeldDurchArbeitgeber = SchalterLesen(zelle, name); break;
-    case TSpalte::Empfaenger: t.Empfaenger = text(); break;
-    case TSpalte::Monat: t.Monat = text(); break;
+    : kopf_(kopf), sichten_(Sichten(Vorgaben())), cp1252_(spalten.size()) {
+  using S = TEingabeSichten;
+  for (const TSpalte spalte : spalten) {
+    switch (spalte) {
+      case TSpalte::Steuerklasse: ziele_.push_back({&S::Steuerklasse, nullptr}); break;
+      case TSpalte::Kinder: ziele_.push_back({&S::Kinder, nullptr}); break;
+      case TSpalte::FreibetragMonat: ziele_.push_back({&S::FreibetragMonat, nullptr}); break;
+      case TSpalte::BruttoMonat: ziele_.push_back({&S::BruttoMonat, nullptr}); break;
+      case TSpalte::KVWert: ziele_.push_back({&S::KVWert, nullptr}); break;
+      case TSpalte::KVProzent: ziele_.push_back({nullptr, &S::KVProzent}); break;
+      case TSpalte::PVWert: ziele_.push_back({&S::PVWert, nullptr}); break;
+      case TSpalte::PVProzent: ziele_.push_back({nullptr, &S::PVProzent}); break;
+      case TSpalte::Kirchensteuersatz: ziele_.push_back({&S::Kirchensteuersatz, nullptr}); break;
+      case TSpalte::Jahr: ziele_.push_back({&S::Jahr, nullptr}); break;
+      case TSpalte::Beamter: ziele_.push_back({nullptr, &S::Beamter}); break;
+      case TSpalte::NeueBundeslaender: ziele_.push_back({nullptr, &S::NeueBundeslaender}); break;
+      case TSpalte::KindergeldDurchArbeitgeber: ziele_.push_back({nullptr, &S::KindergeldDurchArbeitgeber}); break;
+      case TSpalte::Empfaenger: ziele_.push_back({&S::Empfaenger, nullptr}); break;
+      case TSpalte::Monat: ziele_.push_back({&S::Monat, nullptr}); break;
+    }
   }
 }
 
-bool TZeilenrechner::Rechnen(const std::vector<std::string>& zellen, const TCsvLeser& leser, TAusgabepuffer& aus) {
+inline void TZeilenrechner::ZelleSetzen(std::size_t i, std::string_view zelle, bool ascii) {
+  const TZiel& ziel = ziele_[i];
+  if (ziel.Schalter) {
+    sichten_.*ziel.Schalter = SchalterLesen(zelle, kopf_[i]);
+    return;
+  }
+  // The engine reads cp1252; a cell of plain ASCII is that already.
+  if (ascii || IstAscii(zelle)) {
+    sichten_.*ziel.Text = zelle;
+    return;
+  }
+  cp1252_[i] = Cp1252(zelle);
+  sichten_.*ziel.Text = cp1252_[i];
+}
+
+bool TZeilenrechner::Rechnen(const TCsvLeser& leser, TAusgabepuffer& aus) {
+  const std::span<const std::string_view> zellen = leser.Felder();
   if (leser.Gequotet()) {
     for (std::size_t i = 0; i < zellen.size(); ++i) {
       if (i) aus.push_back(',');
       CsvFeldAnhaengen(aus, zellen[i]);
     }
+  } else if (const std::string_view satz = leser.Satztext(); satz.data() != nullptr) {
+    aus.append(satz);
   } else {
     // Cells that were not quoted need no quotes: they hold no comma, quote or line end.
     std::size_t laenge = zellen.size();
-    for (const std::string& zelle : zellen) laenge += zelle.size();
+    for (const std::string_view zelle : zellen) laenge += zelle.size();
     char* z = aus.Platz(laenge);
     for (std::size_t i = 0; i < zellen.size(); ++i) {
       if (i) *z++ = ',';

@@ -65,16 +65,21 @@ class TZeilenrechner {
  public:
   TZeilenrechner(const std::vector<std::string>& kopf, const std::vector<TSpalte>& spalten);
 
-  // Appends the output line of the row that `leser` has just read into `zellen` (as many as the
-  // header has). Returns true when the row could not be computed and its text is in the Fehler
-  // column.
-  bool Rechnen(const std::vector<std::string>& zellen, const TCsvLeser& leser, TAusgabepuffer& aus);
+  // Appends the output line of the row that `leser` has just read (as many fields as the header
+  // has). Returns true when the row could not be computed and its text is in the Fehler column.
+  bool Rechnen(const TCsvLeser& leser, TAusgabepuffer& aus);
 
  private:
-  void ZelleSetzen(std::size_t spalte, const std::string& zelle, bool ascii);
+  // Where a column's cell goes: one of the window's texts, or a check box.
+  struct TZiel {
+    std::string_view TEingabeSichten::*Text;
+    bool TEingabeSichten::*Schalter;
+  };
+
+  void ZelleSetzen(std::size_t spalte, std::string_view zelle, bool ascii);
 
   const std::vector<std::string>& kopf_;
-  const std::vector<TSpalte>& spalten_;
+  std::vector<TZiel> ziele_;  // one per column
   TEingabeSichten sichten_;
   // A cell that is not plain ASCII, in cp1252, one per column.
   std::vector<std::string> cp1252_;

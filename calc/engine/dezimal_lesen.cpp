@@ -28,6 +28,41 @@ long double GenauLesen(const std::string& text) {
 }  // namespace
 
 TDezimalGelesen DezimalLesen(std::string_view text) {
+  long double wert;
+  if (detail::SchlichtLesen(text, '.', wert)) return {wert, 0};
+  return detail::DezimalLesenAllgemein(text);
+}
+
+bool detail::SchlichtLesen(std::string_view text, char trenner, long double& wert) {
+  // 19 digits and a separator at most: the digits' number fits 64 bits.
+  if (text.empty() || text.size() > std::size_t{kMaxSchnelleZiffern} + 1) return false;
+  std::uint64_t ziffern = 0;
+  int nachkomma = -1;  // digits after the separator, -1 before it
+  for (const char c : text) {
+    const auto ziffer = static_cast<unsigned>(static_cast<unsigned char>(c) - '0');
+    if (ziffer < 10) {
+      ziffern = ziffern * 10 + ziffer;
+      nachkomma += nachkomma >= 0 ? 1 : 0;
+    } else if ((c == '.' || c == trenner) && nachkomma < 0) {
+      nachkomma = 0;
+    } else {
+      return false;
+    }
+  }
+  const std::size_t stellen = text.size() - (nachkomma >= 0 ? 1 : 0);
+  if (stellen == 0 || stellen > std::size_t{kMaxSchnelleZiffern}) return false;
+  // An exact integer and an exact power of ten: one correctly rounded division.
+  if (ziffern == 0) {
+    wert = 0.0L;
+  } else if (nachkomma <= 0) {
+    wert = static_cast<long double>(ziffern);
+  } else {
+    wert = static_cast<long double>(ziffern) / kZehnerL[static_cast<std::size_t>(nachkomma)];
+  }
+  return true;
+}
+
+TDezimalGelesen detail::DezimalLesenAllgemein(std::string_view text) {
   const std::size_t n = text.size();
   std::size_t i = 0;
   while (i < n && text[i] == ' ') ++i;

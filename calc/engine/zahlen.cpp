@@ -11,6 +11,9 @@ std::string KommaZuPunkt(std::string_view text) {
 }
 
 TDezimalGelesen KommaDezimalLesen(std::string_view text) {
+  // A plain amount with a comma reads as the same with a point.
+  long double wert;
+  if (detail::SchlichtLesen(text, ',', wert)) return {wert, 0};
   // The texts of the fields hold at most 255 characters.
   constexpr std::size_t kStapelText = 256;
   const std::size_t komma = text.find(',');

@@ -65,6 +65,11 @@ std::string FestkommaText(long double wert, int breite, int stellen);
 std::optional<std::int32_t> GanzzahlLesen(std::string_view text);
 
 namespace detail {
+// Plain digits with at most one separator, '.' or `trenner`, and at most 19 digits: true and
+// their value in `wert`, which is DezimalLesen's; false for any other text. Most cells are such.
+bool SchlichtLesen(std::string_view text, char trenner, long double& wert);
+// DezimalLesen without that quick way: its twin in the tests.
+TDezimalGelesen DezimalLesenAllgemein(std::string_view text);
 // The exact reference path of the decimal text, kept for comparison with the fast path.
 long double AbschneidenStellenGenau(long double wert, int stellen);
 std::string FestkommaTextGenau(long double wert, int breite, int stellen);

@@ -1,4 +1,5 @@
 // The archive reader: 4096-byte blocks, delivered byte by byte; reading never raises.
+#include <algorithm>
 #include <array>
 
 #include "install/arc/arc_zustand.h"
@@ -54,6 +55,21 @@ int TArcZustand::NaechstesDatenByte() {
     return -1;
   }
   return Block_[Index_++];
+}
+
+std::size_t TArcZustand::DatenDirektLesen(std::uint8_t* ziel, std::size_t anzahl) {
+  anzahl = std::min<std::size_t>(anzahl, Rest);
+  if (anzahl == 0 || Index_ < Gueltig_ || Ende_ || Archiv_ == kKeineDatei) return 0;
+  const std::size_t n = Dateisystem.Lesen(Archiv_, ziel, anzahl);
+  if (n == 0 || n > anzahl) {
+    // The file's position after a failed read is not known: the block is read from the member's.
+    ArchivPositionieren(LesePosition());
+    return 0;
+  }
+  BlockPosition_ += Gueltig_ + n;
+  Index_ = Gueltig_ = 0;
+  Rest -= static_cast<std::uint32_t>(n);
+  return n;
 }
 
 bool TArcZustand::LiesKopf(const std::string& archivName, TArcMitglied& mitglied) {

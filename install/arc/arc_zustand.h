@@ -68,6 +68,11 @@ class TArcZustand {
     const std::size_t n = Index_ < Gueltig_ ? std::min<std::size_t>(Rest, Gueltig_ - Index_) : 0;
     return {Block_.get() + Index_, n};
   }
+  // With the read buffer used up: up to `anzahl` of the member's stored bytes read straight to
+  // `ziel`, past the read buffer, for a copy that needs them in no other place. 0 when the read
+  // gives nothing; the reader has then read its next block from where the member stands, as
+  // DatenBlock would, so that a place that cannot be read costs no more than one block.
+  std::size_t DatenDirektLesen(std::uint8_t* ziel, std::size_t anzahl);
   void Verbrauchen(std::size_t n) {
     Index_ += n;
     Rest -= static_cast<std::uint32_t>(n);

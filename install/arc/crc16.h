@@ -2,7 +2,8 @@
 // CRC-16/ARC: reflected polynomial 0xA001, initial value 0, no final XOR, through the standard
 // 256-entry table of that polynomial. Blocks are taken sixteen bytes at a time through fifteen
 // more tables derived from it, which gives the same value as one byte at a time: the sixteen
-// lookups of a step depend on the CRC before it only through the first two bytes.
+// lookups of a step depend on the CRC before it only through the first two bytes. Where the
+// processor multiplies without carry, long blocks are folded instead (crc16.cpp).
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -62,7 +63,9 @@ inline std::uint16_t Crc16Bytes(std::span<const std::uint8_t> daten, std::uint16
   return crc;
 }
 
-inline std::uint16_t Crc16(std::span<const std::uint8_t> daten, std::uint16_t crc = 0) {
+// Sixteen bytes a step through the tables: the path of every processor, and the twin that the
+// folding is held to.
+inline std::uint16_t Crc16Tabelle(std::span<const std::uint8_t> daten, std::uint16_t crc = 0) {
   using namespace crc_detail;
   const std::uint8_t* p = daten.data();
   std::size_t n = daten.size();
@@ -71,6 +74,24 @@ inline std::uint16_t Crc16(std::span<const std::uint8_t> daten, std::uint16_t cr
   }
   for (; n > 0; --n) crc = CrcByte(crc, *p++);
   return crc;
+}
+
+// Carry-less multiplication folds 64 bytes a step into four 128-bit remainders, or 256 bytes a
+// step into four 512-bit ones; each is true where the processor has it. Either may only be
+// called then, and gives what Crc16Tabelle gives.
+bool Crc16FaltenMoeglich();
+bool Crc16Falten512Moeglich();
+std::uint16_t Crc16Falten(std::span<const std::uint8_t> daten, std::uint16_t crc = 0);
+std::uint16_t Crc16Falten512(std::span<const std::uint8_t> daten, std::uint16_t crc = 0);
+// The widest of the three this processor has.
+std::uint16_t Crc16Lang(std::span<const std::uint8_t> daten, std::uint16_t crc = 0);
+
+// Below this length the tables are as quick as the folding's set-up.
+inline constexpr std::size_t kCrcFaltenAb = 256;
+
+inline std::uint16_t Crc16(std::span<const std::uint8_t> daten, std::uint16_t crc = 0) {
+  if (daten.size() >= kCrcFaltenAb) return Crc16Lang(daten, crc);
+  return Crc16Tabelle(daten, crc);
 }
 
 }  // namespace deplox::arc

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "install/arc/arc_format.h"
 #include "install/arc/arc_zustand.h"
 #include "install/arc/rle.h"
 
@@ -27,6 +28,16 @@ bool RleSchreibtNoch(TArcZustand& z) {
 
 void GespeichertKopieren(TArcZustand& z) {
   while (!z.Voll()) {
+    // Once the read buffer is used up, whole stretches go from the archive straight into the
+    // output buffer: one copy less, and reads as large as the writes.
+    const TArcZustand::TPufferPlatz platz = z.AusgabePlatz();
+    if (z.GeleseneDaten().empty() && std::min<std::size_t>(platz.Platz, z.Rest) >= kLeseBlock) {
+      const std::size_t n = z.DatenDirektLesen(platz.Ziel, platz.Platz);
+      if (n > 0) {
+        z.Uebernehmen(n);
+        continue;
+      }
+    }
     const std::span<const std::uint8_t> block = z.DatenBlock();
     if (block.empty()) break;
     const std::size_t n = std::min<std::size_t>(block.size(), z.Offen);

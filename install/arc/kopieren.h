@@ -1,6 +1,7 @@
 #pragma once
 // Methods 1 to 3: the stored bytes as they are, or through the run-length layer alone. Both take
-// them block by block as they lie in the read buffer.
+// them block by block as they lie in the read buffer; the stored ones, once it is used up,
+// straight from the archive into the output buffer.
 namespace deplox::arc {
 
 class TArcZustand;

@@ -55,7 +55,7 @@ auto THostDateisystem::Gemeldet(const std::string& pfad, F aufruf) const -> decl
 TDateiNummer THostDateisystem::Oeffnen(const std::string& pfad) {
   if (pfad != archivName_) return TDosArcDateisystem::Oeffnen(pfad);
   try {
-    return Dos.HostOeffnen(archivPfad_, pfad);
+    return Vorauslesend(Dos.HostOeffnen(archivPfad_, pfad));
   } catch (const plattform::EEAFehler&) {
     return kKeineDatei;
   }

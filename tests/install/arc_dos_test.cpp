@@ -94,6 +94,31 @@ TEST_F(DosArcDateisystem, BloeckeWieInDerDateiWohinEsAuchGeht) {
   fs.Schliessen(datei);
 }
 
+// A stored member's stretches of 65000 bytes take what the piece holds and the rest from the
+// file, one read of the system each, and keep their length wherever they start.
+TEST_F(DosArcDateisystem, LangeStreckenBehaltenIhreLaenge) {
+  constexpr std::size_t kStrecke = 65000;
+  for (const std::size_t vorweg : {std::size_t{0}, std::size_t{1}, std::size_t{16}}) {
+    TSchlechteStelle dos(laufwerke_);
+    TDosArcDateisystem fs(dos, "C:\\A.ARC", "C:\\");
+    const TDateiNummer datei = fs.Oeffnen(fs.ArchivFuerDieEinheit());
+    std::vector<std::uint8_t> block(kStrecke);
+    std::vector<std::uint8_t> gelesen;
+    for (std::size_t i = 0; i < vorweg; ++i) {  // blocks as for a header first
+      const std::size_t n = fs.Lesen(datei, block.data(), kBlock);
+      gelesen.insert(gelesen.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(n));
+    }
+    int strecken = 0;
+    for (std::size_t n; (n = fs.Lesen(datei, block.data(), kStrecke)) > 0; ++strecken) {
+      EXPECT_EQ(n, std::min(kStrecke, inhalt_.size() - gelesen.size())) << vorweg;
+      gelesen.insert(gelesen.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(n));
+    }
+    EXPECT_EQ(gelesen, inhalt_) << vorweg;
+    EXPECT_LE(dos.Lesezahl, strecken + (vorweg > 0 ? 2 : 1)) << vorweg;
+    fs.Schliessen(datei);
+  }
+}
+
 TEST_F(DosArcDateisystem, EineSchlechteStelleKostetNichtMehrAlsVorher) {
   for (const std::uint64_t schlecht : {std::uint64_t{0}, std::uint64_t{5}, std::uint64_t{4096}, std::uint64_t{70000},
                                        std::uint64_t{131071}, std::uint64_t{299999}}) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <random>
+#include <string>
 
 namespace salrix {
 namespace {
@@ -64,6 +65,34 @@ TEST(DezimalLesen, SchnellerWegGleichDemGenauenLeser) {
                   static_cast<unsigned long long>(bruch), static_cast<int>(zufall() % 40) - 20);
     ASSERT_TRUE(Gleich(DezimalLesen(text).Wert, std::strtold(text, nullptr))) << text;
   }
+}
+
+// Plain cells and their near misses, with a point, a comma, both or two: the quick way for plain
+// digits gives what the whole grammar gives, value, sign of zero and error position alike.
+TEST(DezimalLesen, SchlichteZiffernWieDieGanzeGrammatik) {
+  std::mt19937_64 zufall(1997);
+  const char kZeichen[] = "0000123456789..,, +-e";
+  for (int i = 0; i < 2000000; ++i) {
+    std::string text;
+    const std::size_t laenge = zufall() % 24;
+    for (std::size_t j = 0; j < laenge; ++j) {
+      text += zufall() % 4 == 0 ? kZeichen[zufall() % (sizeof kZeichen - 1)] : static_cast<char>('0' + zufall() % 10);
+    }
+    const TDezimalGelesen schnell = DezimalLesen(text);
+    const TDezimalGelesen allgemein = detail::DezimalLesenAllgemein(text);
+    ASSERT_EQ(schnell.Fehlerposition, allgemein.Fehlerposition) << '"' << text << '"';
+    ASSERT_TRUE(Gleich(schnell.Wert, allgemein.Wert)) << '"' << text << '"';
+    const TDezimalGelesen komma = KommaDezimalLesen(text);
+    const TDezimalGelesen kommaAllgemein = detail::DezimalLesenAllgemein(KommaZuPunkt(text));
+    ASSERT_EQ(komma.Fehlerposition, kommaAllgemein.Fehlerposition) << '"' << text << '"';
+    ASSERT_TRUE(Gleich(komma.Wert, kommaAllgemein.Wert)) << '"' << text << '"';
+  }
+  long double wert;
+  EXPECT_TRUE(detail::SchlichtLesen("1234567890123456789", '.', wert));
+  EXPECT_FALSE(detail::SchlichtLesen("12345678901234567890", '.', wert));
+  EXPECT_TRUE(detail::SchlichtLesen("1234567890.123456789", ',', wert));
+  EXPECT_FALSE(detail::SchlichtLesen("1,5", '.', wert));
+  EXPECT_FALSE(detail::SchlichtLesen(".", ',', wert));
 }
 
 TEST(KommaZuPunkt, NurDasErsteKomma) {

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <random>
 #include <thread>
 
+#include "install/arc/arc_format.h"
 #include "install/arc/arc_inhalt.h"
 #include "install/arc/crc16.h"
 #include "install/arc/datei_fehler.h"
@@ -309,6 +312,55 @@ TEST(ArcAusgabe, SchreibtIn65000erBloecken) {
     EXPECT_THAT(lauf.Extrahieren(Archiv({Kodiert(2, "GROSS.BIN", daten)})).Meldungen, IsEmpty());
     EXPECT_EQ(lauf.Datei("GROSS.BIN"), daten);
     EXPECT_EQ(lauf.Fs.Schreibvorgaenge.at(kZiel + "GROSS.BIN"), f.Schreibvorgaenge) << f.Laenge;
+  }
+}
+
+// Stored members go from the archive straight into the output buffer once the read buffer is
+// used up: whatever the lengths, wherever the member starts and however short the reads.
+TEST(ArcAusgabe, GespeichertesGehtAmLesepufferVorbei) {
+  std::mt19937 zufall(2);
+  for (const std::size_t laenge : {std::size_t{4095}, std::size_t{4097}, std::size_t{65000}, std::size_t{69096},
+                                   std::size_t{130001}, std::size_t{300000}}) {
+    for (const std::size_t vorlauf : {std::size_t{0}, std::size_t{1}, std::size_t{4066}}) {
+      for (const std::size_t grenze : {std::numeric_limits<std::size_t>::max(), std::size_t{5000}, std::size_t{1}}) {
+        if (grenze == 1 && laenge > 70000) continue;
+        TBytes daten(laenge);
+        for (auto& b : daten) b = static_cast<std::uint8_t>(zufall());
+        TLauf lauf;
+        lauf.Fs.Lesegrenze = grenze;
+        const TBytes archiv = Archiv({Gespeichert("A.TXT", std::string(vorlauf, 'a')), Kodiert(2, "B.BIN", daten),
+                                      Gespeichert("C.TXT", "danach")});
+        EXPECT_THAT(lauf.Extrahieren(archiv).Meldungen, IsEmpty()) << laenge << " " << vorlauf << " " << grenze;
+        EXPECT_EQ(lauf.Datei("B.BIN"), daten) << laenge << " " << vorlauf << " " << grenze;
+        EXPECT_EQ(lauf.Datei("C.TXT"), Bytes("danach"));
+        const std::vector<std::size_t>& schreiben = lauf.Fs.Schreibvorgaenge.at(kZiel + "B.BIN");
+        EXPECT_EQ(schreiben.size(), (laenge + 64999) / 65000);
+        EXPECT_TRUE(std::all_of(schreiben.begin(), schreiben.end() - 1, [](std::size_t n) { return n == 65000; }));
+        if (grenze > 65000 && laenge == 300000) {
+          EXPECT_LT(lauf.Fs.Lesezahl, 30) << "stretches, not 74 blocks";
+        }
+      }
+    }
+  }
+}
+
+// A place of the archive that cannot be read costs the member what lies from the start of the
+// 4096-byte block that holds it, as with block reads alone; the CRC tells of it.
+TEST(ArcAusgabe, UnlesbareStelleImGespeichertenKostetEinenBlock) {
+  TBytes daten(200000);
+  std::mt19937 zufall(3);
+  for (auto& b : daten) b = static_cast<std::uint8_t>(zufall());
+  const TBytes archiv = Archiv({Kodiert(2, "B.BIN", daten)});
+  const std::size_t anfang = 29;  // the member's first byte in the archive, in the first block
+  for (const std::size_t stelle : {std::size_t{4067}, std::size_t{4068}, std::size_t{8000}, std::size_t{65000},
+                                   std::size_t{100000}, std::size_t{199999}}) {
+    TLauf lauf;
+    lauf.Fs.Unlesbar = anfang + stelle;
+    EXPECT_THAT(lauf.Extrahieren(archiv).Meldungen, ElementsAre("CRC-Fehler")) << stelle;
+    const TBytes& aus = lauf.Datei("B.BIN");
+    EXPECT_LE(aus.size(), stelle);
+    EXPECT_LT(stelle - aus.size(), arc::kLeseBlock) << stelle;
+    EXPECT_TRUE(std::equal(aus.begin(), aus.end(), daten.begin())) << stelle;
   }
 }
 

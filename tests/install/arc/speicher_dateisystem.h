@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ class TSpeicherDateisystem : public TArcDateisystem {
   std::map<int, std::int64_t> FreierPlatzJeLaufwerk;   // missing drives: kFreiVorgabe
   std::int64_t FreiVorgabe = std::numeric_limits<std::int32_t>::max();
   std::size_t Schreibgrenze = std::numeric_limits<std::size_t>::max();  // bytes a medium takes
+  std::size_t Lesegrenze = std::numeric_limits<std::size_t>::max();  // bytes a read gives at most
+  std::optional<std::uint64_t> Unlesbar;  // a byte of every file that a read reaching it fails on
+  int Lesezahl = 0;
   std::set<std::string> Unbindbar;
   std::set<std::string> AnlegenScheitert;   // raise EDateiFehler with code 5
   std::map<std::string, std::vector<std::size_t>> Schreibvorgaenge;  // sizes of each write
@@ -36,10 +40,12 @@ class TSpeicherDateisystem : public TArcDateisystem {
     return Neu(pfad, false);
   }
   std::size_t Lesen(TDateiNummer datei, std::uint8_t* ziel, std::size_t anzahl) override {
+    ++Lesezahl;
     Offen& o = Handles_.at(datei);
     const TBytes& d = Dateien[o.Pfad];
     if (o.Position >= d.size()) return 0;
-    const std::size_t n = std::min<std::size_t>(anzahl, d.size() - o.Position);
+    const std::size_t n = std::min({anzahl, Lesegrenze, static_cast<std::size_t>(d.size() - o.Position)});
+    if (Unlesbar && *Unlesbar >= o.Position && *Unlesbar < o.Position + n) return 0;
     std::copy_n(d.begin() + static_cast<std::ptrdiff_t>(o.Position), n, ziel);
     o.Position += n;
     return n;

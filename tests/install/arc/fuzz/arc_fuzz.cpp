@@ -2,13 +2,15 @@
 // in-memory file system. Any crash, sanitizer report or hang is a fault; so is an output file
 // longer than its member's `Laenge` (a stored member's `Groesse`) or one outside the target
 // folder, and so is a member of
-// methods 2 to 9 that the unit's decoder and its model (vorlage.h) decode differently.
+// methods 2 to 9 that the unit's decoder and its model (vorlage.h) decode differently, or a CRC
+// of the input that a folding and the byte-wise reference give differently.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "install/arc/arc_extrahieren.h"
 #include "install/arc/arc_inhalt.h"
+#include "install/arc/crc16.h"
 #include "tests/install/arc/speicher_dateisystem.h"
 #include "tests/install/arc/vorlage.h"
 
@@ -31,6 +33,14 @@ class TAbwechselnd : public deplox::TArcNachfrage {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+  if (deplox::arc::Crc16FaltenMoeglich() && groesse >= 2) {
+    const auto start = static_cast<std::uint16_t>(daten[0] | daten[1] << 8);
+    const std::span<const std::uint8_t> rest(daten + 2, groesse - 2);
+    const std::uint16_t erwartet = deplox::arc::Crc16Bytes(rest, start);
+    if (deplox::arc::Crc16Falten(rest, start) != erwartet) std::abort();
+    if (deplox::arc::Crc16Falten512Moeglich() && deplox::arc::Crc16Falten512(rest, start) != erwartet) std::abort();
+  }
+
   const std::string archiv = "A:\\F.ARC";
   const std::string ziel = "C:\\Z\\";
   deplox::test::TSpeicherDateisystem fs;
