@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <exception>
 #include <utility>
 
@@ -14,6 +15,9 @@ namespace salrix::cli {
 namespace {
 
 constexpr std::size_t kPuffergroesse = std::size_t{1} << 20;
+// How far ahead a search for a quote or a CR looks: a file that has none is searched once per
+// window, one with a quote in every line only up to the next.
+constexpr std::size_t kSuchfenster = std::size_t{1} << 16;
 
 // The bytes the cutting looks at; all others only count.
 constexpr auto kBesonders = [] {
@@ -38,6 +42,7 @@ bool TCsvTeiler::Lesen() {
   if (n < 0) throw ECsvLesefehler(errno);
   anfang_ = 0;
   ende_ = static_cast<std::size_t>(n);
+  frei_ = 0;
   return ende_ > 0;
 }
 
@@ -106,6 +111,27 @@ bool TCsvTeiler::Naechster(TCsvTeil& teil, std::size_t bytes, std::size_t saetze
         }
         if (!inAnfuehrung_) satzEnde();
         continue;
+      }
+      if (!satzBegonnen_ && !inAnfuehrung_) {
+        // Lines without a quote or a CR end at their LF: memchr finds it, and nothing else of
+        // them needs a look.
+        std::size_t stelle = static_cast<std::size_t>(q - puffer_.data());
+        if (stelle >= frei_) {
+          const std::size_t fenster = std::min(ende_ - stelle, kSuchfenster);
+          const void* const anf = std::memchr(q, '"', fenster);
+          const std::size_t bis = anf ? static_cast<std::size_t>(static_cast<const char*>(anf) - q) : fenster;
+          const void* const cr = std::memchr(q, '\r', bis);
+          frei_ = stelle + (cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - q) : bis);
+        }
+        const char* const frei = puffer_.data() + frei_;
+        while (!schnitt) {
+          const char* const lf = static_cast<const char*>(std::memchr(q, '\n', static_cast<std::size_t>(frei - q)));
+          if (lf == nullptr || static_cast<std::size_t>(lf - q) >= kHoechsteSatzlaenge) break;
+          q = lf + 1;
+          ++zeile_;
+          satzEnde();
+        }
+        if (schnitt || q == e) continue;
       }
       const char* r = q;
       while (r < e && !kBesonders[static_cast<unsigned char>(*r)]) ++r;

@@ -39,6 +39,8 @@ class TCsvTeiler {
   std::vector<char> puffer_;
   std::size_t anfang_ = 0;
   std::size_t ende_ = 0;
+  // The buffer holds no quote and no CR from the position being read up to this one.
+  std::size_t frei_ = 0;
   long zeile_;
   bool inAnfuehrung_ = false;
   // A CR was the last byte: whether an LF follows decides where its line ends.

@@ -1,7 +1,9 @@
 #include "calc/cli/stapel_lauf.h"
 
+#include <pthread.h>
 #include <sched.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -26,6 +28,28 @@ class TSammler {
     if (puffer_.size() < kSchreibBlock) return;
     schreiben_(puffer_.Text());
     puffer_.clear();
+  }
+  // The rows of `zeilen`, whose lines end at `enden`, as ZeileFertig after each would give them
+  // out, copied in runs of rows: a piece that is all of one block goes out without a copy.
+  void Zeilen(std::string_view zeilen, const std::vector<std::size_t>& enden) {
+    std::size_t anfang = 0;
+    auto von = enden.begin();
+    while (von != enden.end()) {
+      const std::size_t fehlt = kSchreibBlock - puffer_.size();
+      const auto bis = std::lower_bound(von, enden.end(), anfang + fehlt);
+      if (bis == enden.end()) break;
+      const std::string_view stueck = zeilen.substr(anfang, *bis - anfang);
+      if (puffer_.size() == 0) {
+        schreiben_(stueck);
+      } else {
+        puffer_.append(stueck);
+        schreiben_(puffer_.Text());
+        puffer_.clear();
+      }
+      anfang = *bis;
+      von = bis + 1;
+    }
+    if (!enden.empty()) puffer_.append(zeilen.substr(anfang, enden.back() - anfang));
   }
   void Ende() {
     schreiben_(puffer_.Text());
@@ -69,17 +93,33 @@ struct TBlock {
   bool Fertig = false;  // under the workshop's lock
 };
 
-// The worker threads and their queue. Its destructor stops them and waits for them, also while
-// an exception leaves the run.
+// The worker threads, the writing thread and their queues: the main thread cuts the input into
+// blocks and hands them in; the workers compute them in any order; the writing thread gives out
+// their rows in the input's order and hands the blocks back. Its destructor stops the threads and
+// waits for them, also while an exception leaves the run.
 class TWerkstatt {
  public:
-  TWerkstatt(int faeden, const TStapelkopf& kopf) : spaltenzahl_(kopf.Spalten.size()) {
+  TWerkstatt(int faeden, const TStapelkopf& kopf, TSammler& sammler)
+      : spaltenzahl_(kopf.Spalten.size()),
+        hoechstens_(2 * static_cast<std::size_t>(faeden) + 2),
+        // Handed back a few at a time, so that the main thread is not woken for each.
+        genug_(std::max<std::size_t>(1, hoechstens_ / 4)),
+        sammler_(sammler) {
     // Each worker keeps its own texts and records; they are made here, on the main thread.
     for (int i = 0; i < faeden; ++i) rechner_.push_back(std::make_unique<TZeilenrechner>(kopf.Namen, kopf.Spalten));
     try {
-      for (int i = 0; i < faeden; ++i) faeden_.emplace_back([this, i] { Arbeiten(*rechner_[static_cast<std::size_t>(i)]); });
+      schreiber_ = std::thread([this] {
+        FadenBenennen("salrix-schreibt");
+        Schreiben();
+      });
+      for (int i = 0; i < faeden; ++i) {
+        faeden_.emplace_back([this, i] {
+          FadenBenennen("salrix-rechnet");
+          Arbeiten(*rechner_[static_cast<std::size_t>(i)]);
+        });
+      }
     } catch (const std::system_error&) {
-      // The system gives no more threads: the ones running do the work.
+      // The system gives no more threads: the workers running do the work, or the caller alone.
     }
   }
   ~TWerkstatt() {
@@ -88,28 +128,61 @@ class TWerkstatt {
       aus_ = true;
     }
     arbeit_.notify_all();
+    schreiberWeiter_.notify_all();
     for (std::thread& f : faeden_) f.join();
+    if (schreiber_.joinable()) schreiber_.join();
   }
   TWerkstatt(const TWerkstatt&) = delete;
   TWerkstatt& operator=(const TWerkstatt&) = delete;
 
-  std::size_t Faeden() const { return faeden_.size(); }
+  // Whether the threads run; without, nothing has been touched.
+  bool Laeuft() const { return schreiber_.joinable() && !faeden_.empty(); }
 
+  // A block to cut the next part into; nullptr once the writing has stopped at an error.
+  TBlock* Frei() {
+    std::unique_lock<std::mutex> sperre(m_);
+    if (frei_.empty() && !gestoppt_ && bloecke_.size() < hoechstens_) {
+      bloecke_.push_back(std::make_unique<TBlock>());
+      return bloecke_.back().get();
+    }
+    if (frei_.empty()) {
+      hauptWartet_ = true;
+      hauptWeiter_.wait(sperre, [this] { return gestoppt_ || frei_.size() >= genug_; });
+      hauptWartet_ = false;
+    }
+    if (gestoppt_) return nullptr;
+    TBlock* b = frei_.back();
+    frei_.pop_back();
+    return b;
+  }
+
+  // The writing thread waits for the block once it is computed, not before.
   void Abgeben(TBlock& block) {
     {
       const std::lock_guard<std::mutex> sperre(m_);
       block.Fertig = false;
       schlange_.push_back(&block);
+      reihe_.push_back(&block);
     }
     arbeit_.notify_one();
   }
 
-  void Abwarten(TBlock& block) {
-    std::unique_lock<std::mutex> sperre(m_);
-    fertig_.wait(sperre, [&] { return block.Fertig; });
+  // No more blocks: waits until all are written. Returns whether a row failed; throws what
+  // stopped the writing.
+  bool Abschliessen() {
+    {
+      const std::lock_guard<std::mutex> sperre(m_);
+      eingabeEnde_ = true;
+    }
+    schreiberWeiter_.notify_one();
+    schreiber_.join();
+    if (schreibfehler_) std::rethrow_exception(schreibfehler_);
+    return fehlerGehabt_;
   }
 
  private:
+  static void FadenBenennen(const char* name) { pthread_setname_np(pthread_self(), name); }
+
   void Arbeiten(TZeilenrechner& rechner) {
     for (;;) {
       TBlock* block = nullptr;
@@ -121,11 +194,14 @@ class TWerkstatt {
         schlange_.pop_front();
       }
       Rechnen(rechner, *block);
+      bool erwartet = false;
       {
         const std::lock_guard<std::mutex> sperre(m_);
         block->Fertig = true;
+        erwartet = schreiberWartet_ && block == reihe_.front();
       }
-      fertig_.notify_all();
+      // Only the block the writing waits for wakes it.
+      if (erwartet) schreiberWeiter_.notify_one();
     }
   }
 
@@ -148,76 +224,94 @@ class TWerkstatt {
     }
   }
 
+  // The writing thread: the blocks in the input's order, each once it is computed, up to the
+  // first error, which goes to the main thread.
+  void Schreiben() {
+    for (;;) {
+      TBlock* b = nullptr;
+      {
+        std::unique_lock<std::mutex> sperre(m_);
+        schreiberWartet_ = true;
+        schreiberWeiter_.wait(sperre, [this] {
+          return aus_ || (reihe_.empty() ? eingabeEnde_ : reihe_.front()->Fertig);
+        });
+        schreiberWartet_ = false;
+        if (aus_ || reihe_.empty()) return;
+        b = reihe_.front();
+        reihe_.pop_front();
+      }
+      try {
+        sammler_.Zeilen(b->Ausgabe.Text(), b->Enden);
+        fehlerGehabt_ |= b->FehlerGehabt;
+        if (b->Rechenfehler) std::rethrow_exception(b->Rechenfehler);
+        if (b->Lesefehler) std::rethrow_exception(b->Lesefehler);
+      } catch (...) {
+        {
+          const std::lock_guard<std::mutex> sperre(m_);
+          schreibfehler_ = std::current_exception();
+          gestoppt_ = true;
+        }
+        hauptWeiter_.notify_one();
+        return;
+      }
+      bool wecken = false;
+      {
+        const std::lock_guard<std::mutex> sperre(m_);
+        frei_.push_back(b);
+        wecken = hauptWartet_ && frei_.size() == genug_;
+      }
+      if (wecken) hauptWeiter_.notify_one();
+    }
+  }
+
   const std::size_t spaltenzahl_;
+  const std::size_t hoechstens_;
+  const std::size_t genug_;
+  TSammler& sammler_;  // by the writing thread alone while it runs
   std::vector<std::unique_ptr<TZeilenrechner>> rechner_;
-  std::vector<std::thread> faeden_;
+  std::vector<std::unique_ptr<TBlock>> bloecke_;
+
   std::mutex m_;
-  std::condition_variable arbeit_;
-  std::condition_variable fertig_;
-  std::deque<TBlock*> schlange_;
+  std::condition_variable arbeit_;          // the workers
+  std::condition_variable schreiberWeiter_;  // the writing thread
+  std::condition_variable hauptWeiter_;      // the main thread
+  std::deque<TBlock*> schlange_;  // cut, not yet taken by a worker
+  std::deque<TBlock*> reihe_;     // cut, not yet written, in the input's order
+  std::vector<TBlock*> frei_;     // written
+  bool schreiberWartet_ = false;
+  bool hauptWartet_ = false;
+  bool eingabeEnde_ = false;
+  bool gestoppt_ = false;
   bool aus_ = false;
+  // Of the writing thread, read by the main thread once it has ended.
+  bool fehlerGehabt_ = false;
+  std::exception_ptr schreibfehler_;
+
+  // Last, so that they end before the members they use.
+  std::thread schreiber_;
+  std::vector<std::thread> faeden_;
 };
 
 bool VieleFaeden(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& e, TSammler& sammler) {
-  // Declared before the workshop, so that they outlive its threads.
-  std::vector<std::unique_ptr<TBlock>> bloecke;
-  std::vector<TBlock*> frei;
-  std::deque<TBlock*> reihe;  // given to the workers, in the input's order
-  TWerkstatt werkstatt(e.Faeden, kopf);
-  if (werkstatt.Faeden() == 0) return EinFaden(leser, kopf, sammler);
-  // Enough that the workers find the next block while the main thread reads and writes.
-  const std::size_t hoechstens = 2 * werkstatt.Faeden() + 2;
-
-  bool fehlerGehabt = false;
-  const auto schreiben = [&](TBlock& b) {
-    werkstatt.Abwarten(b);
-    const std::string_view ausgabe = b.Ausgabe.Text();
-    std::size_t anfang = 0;
-    for (const std::size_t ende : b.Enden) {
-      sammler.Puffer().append(ausgabe.substr(anfang, ende - anfang));
-      sammler.ZeileFertig();
-      anfang = ende;
-    }
-    fehlerGehabt |= b.FehlerGehabt;
-    if (b.Rechenfehler) std::rethrow_exception(b.Rechenfehler);
-    if (b.Lesefehler) std::rethrow_exception(b.Lesefehler);
-  };
+  TWerkstatt werkstatt(e.Faeden, kopf, sammler);
+  if (!werkstatt.Laeuft()) return EinFaden(leser, kopf, sammler);
 
   // The main thread only cuts the input into parts; the workers read their fields.
   TCsvTeiler teiler(leser.Datei(), leser.Rest(), leser.NaechsteZeile());
   for (bool ende = false; !ende;) {
-    TBlock* b = nullptr;
-    if (!frei.empty()) {
-      b = frei.back();
-      frei.pop_back();
-    } else if (bloecke.size() < hoechstens) {
-      bloecke.push_back(std::make_unique<TBlock>());
-      b = bloecke.back().get();
-    } else {
-      b = reihe.front();
-      reihe.pop_front();
-      schreiben(*b);
-    }
+    TBlock* b = werkstatt.Frei();
+    if (b == nullptr) break;
     b->Lesefehler = nullptr;
     try {
-      if (!teiler.Naechster(b->Teil, e.BytesProBlock, e.ZeilenProBlock)) {
-        frei.push_back(b);
-        break;
-      }
+      if (!teiler.Naechster(b->Teil, e.BytesProBlock, e.ZeilenProBlock)) break;
     } catch (...) {
       b->Teil.Daten.clear();
       b->Lesefehler = std::current_exception();
       ende = true;
     }
-    reihe.push_back(b);
     werkstatt.Abgeben(*b);
   }
-  while (!reihe.empty()) {
-    TBlock* b = reihe.front();
-    reihe.pop_front();
-    schreiben(*b);
-  }
-  return fehlerGehabt;
+  return werkstatt.Abschliessen();
 }
 
 }  // namespace

@@ -143,6 +143,37 @@ TEST_F(CsvTeiler, ZuLangeSaetzeAmRand) {
   Vergleichen(kopf + "\"" + std::string(3 * n, 'z'), "offenes Anführungszeichen");
 }
 
+// Long runs of plain lines, which are cut by their line ends alone, with a quote, a CR, an empty
+// line or an error far into the file, past the windows in which the cutting looks for them and
+// past the end of what one read gives.
+TEST_F(CsvTeiler, LangeDateienMitSeltenenZeichen) {
+  std::string zeilen;
+  for (int i = 0; zeilen.size() < (std::size_t{5} << 18); ++i) zeilen += std::to_string(i) + ",4500.50,x\n";
+  const std::size_t mitte = zeilen.find('\n', 100000) + 1;
+  const std::size_t spaet = zeilen.find('\n', (std::size_t{1} << 20) - 20) + 1;
+  std::string zeilenumbrueche;
+  for (int i = 0; i < 300; ++i) zeilenumbrueche += "x\n";
+  const std::pair<const char*, std::string> faelle[] = {
+      {"ohne besondere Zeichen", zeilen},
+      {"Zeilenenden in Anführungszeichen",
+       zeilen.substr(0, mitte) + "1,\"" + zeilenumbrueche + "\",c\n" + zeilen.substr(mitte, spaet - mitte) + "1,\"" +
+           zeilenumbrueche + "\",c\n" + zeilen.substr(spaet)},
+      {"ein CR LF", zeilen.substr(0, mitte) + "1,2,3\r\n" + zeilen.substr(mitte)},
+      {"Leerzeilen", zeilen.substr(0, mitte) + "\n\n" + zeilen.substr(mitte, spaet - mitte) + "\n" + zeilen.substr(spaet)},
+      {"ein Anführungszeichen mitten im Feld", zeilen.substr(0, spaet) + "1,x\"y,3\n" + zeilen.substr(spaet)},
+  };
+  for (const auto& [wie, inhalt] : faelle) {
+    const TGelesen soll = Ganz("a,b,c\n" + inhalt);
+    for (const std::size_t bytes : {std::size_t{4096}, std::size_t{1} << 17}) {
+      for (const std::size_t saetze : {std::size_t{100}, std::size_t{1024}}) {
+        const TGelesen ist = InTeilen("a,b,c\n" + inhalt, bytes, saetze);
+        ASSERT_EQ(ist.Fehler, soll.Fehler) << wie << ", Teile von " << bytes << " Bytes, " << saetze << " Sätzen";
+        ASSERT_EQ(ist.Saetze, soll.Saetze) << wie << ", Teile von " << bytes << " Bytes, " << saetze << " Sätzen";
+      }
+    }
+  }
+}
+
 // Random files of the pieces above, also broken ones.
 TEST_F(CsvTeiler, ZufaelligeDateien) {
   const char* const stuecke[] = {"1",    "4500,50", "\"a,b\"", "\"x\ny\"", "\"\"\"\"", "\"\r\"", ",",   ",",
