@@ -22,15 +22,28 @@ constexpr u128 kUint64Grenze = static_cast<u128>(1) << 64;
 
 constexpr std::uint64_t kZehnHoch19 = 10000000000000000000ULL;
 
-// "00" to "99": two digits at a time.
+// "00" to "99": two digits at a time, the first in the lower byte.
 constexpr auto kZweiZiffern = [] {
-  std::array<char, 200> t{};
-  for (int i = 0; i < 100; ++i) {
-    t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-    t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
-  }
+  std::array<std::uint16_t, 100> t{};
+  for (int i = 0; i < 100; ++i) t[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(('0' + i / 10) | (('0' + i % 10) << 8));
   return t;
 }();
+
+// The 8 digits of n < 10^8 as one word, the first digit in its lowest byte: in memory, the text.
+// Two halves of four digits and four pairs, each independent of the others.
+std::uint64_t AchtZiffern(std::uint64_t n) {
+  const std::uint64_t vorne = n / 10000;
+  const std::uint64_t hinten = n % 10000;
+  const auto paar = [](std::uint64_t zwei) -> std::uint64_t { return kZweiZiffern[static_cast<std::size_t>(zwei)]; };
+  return paar(vorne / 100) | paar(vorne % 100) << 16 | paar(hinten / 100) << 32 | paar(hinten % 100) << 48;
+}
+
+// The last `anzahl` (1 to 8) digits of the word from z on. It stores 8 bytes: those after the
+// digits are room that the text's next characters take.
+void Block(char* z, std::uint64_t ziffern, int anzahl) {
+  ziffern >>= 8 * (8 - anzahl);
+  std::memcpy(z, &ziffern, 8);
+}
 
 int Stellen(std::uint64_t n) {
   // floor(log10) from the bit length, one too small at most.
@@ -46,15 +59,20 @@ int Stellen(u128 n) {
   return stellen;
 }
 
-// The last `anzahl` digits of n, zeros in front where it has fewer, written from z on.
+// The `anzahl` (at most 20) digits of n < 10^anzahl, zeros in front where it has fewer, written
+// from z on in blocks of eight; up to 8 bytes after them are written too.
 void Ziffern(std::uint64_t n, int anzahl, char* z) {
-  char* p = z + anzahl;
-  while (p - z >= 2) {
-    p -= 2;
-    std::memcpy(p, &kZweiZiffern[static_cast<std::size_t>(n % 100) * 2], 2);
-    n /= 100;
+  constexpr std::uint64_t kZehnHoch8 = 100000000;
+  if (anzahl <= 8) {
+    Block(z, AchtZiffern(n), anzahl);
+  } else if (anzahl <= 16) {
+    Block(z, AchtZiffern(n / kZehnHoch8), anzahl - 8);
+    Block(z + anzahl - 8, AchtZiffern(n % kZehnHoch8), 8);
+  } else {
+    Block(z, AchtZiffern(n / (kZehnHoch8 * kZehnHoch8)), anzahl - 16);
+    Block(z + anzahl - 16, AchtZiffern(n / kZehnHoch8 % kZehnHoch8), 8);
+    Block(z + anzahl - 8, AchtZiffern(n % kZehnHoch8), 8);
   }
-  if (p > z) *--p = static_cast<char>('0' + n % 10);
 }
 
 // The `anzahl` digits of t from z on; returns their end.
@@ -253,8 +271,10 @@ char* AbEinsSchreiben(char* ziel, const x87::TTeile& teile) {
   const int stellen = Stellen(ganz);
   Ziffern(ganz, stellen, z);
   if (r == 0) {
+    // With four trailing zeros at most the fixed form is the shorter.
+    if (ganz % 100000 != 0) return z + stellen;
     int nullen = 0;
-    while (nullen < stellen - 1 && z[stellen - 1 - nullen] == '0') ++nullen;
+    while (z[stellen - 1 - nullen] == '0') ++nullen;
     const int k = stellen - nullen;
     if (stellen > k + (k > 1 ? 1 : 0) + 4) {
       return Schreiben(ziel, teile.Negativ, ganz / x87::kZehner64[static_cast<std::size_t>(nullen)], nullen);
@@ -271,10 +291,11 @@ char* AbEinsSchreiben(char* ziel, const x87::TTeile& teile) {
     const u128 x = static_cast<u128>(r) * kMillion;
     const u128 maske = (static_cast<u128>(1) << s) - 1;
     if (((x + (kMillion / 2 - 1)) & maske) <= kMillion - 2) {
-      Ziffern(static_cast<std::uint64_t>((x + (static_cast<u128>(1) << (s - 1))) >> s), 6, z);
-      z += 6;
-      while (z[-1] == '0') --z;
-      return z;
+      const std::uint64_t ziffern = AchtZiffern(static_cast<std::uint64_t>((x + (static_cast<u128>(1) << (s - 1))) >> s)) >> 16;
+      std::memcpy(z, &ziffern, 8);
+      // The trailing zeros are the word's highest bytes that hold '0'; one digit at least is not.
+      constexpr std::uint64_t kSechsNullen = 0x303030303030;
+      return z + 6 - __builtin_clzll((ziffern ^ kSechsNullen) << 16) / 8;
     }
   }
   return BruchSchreiben(z, r, s, (m & 1) == 0);

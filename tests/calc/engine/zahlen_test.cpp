@@ -238,5 +238,25 @@ TEST(Dezimaltext18, SchnellerWegGleichDemGenauen) {
   }
 }
 
+// Just below a cut's next step, where the 18-digit text may round up to it: the amounts' own way
+// against the text's, up to 2^47 and at every number of decimals that it takes.
+TEST(AbschneidenStellen, KnappUnterDerNaechstenStufeWieDerText) {
+  std::mt19937_64 zufall(1997);
+  for (int i = 0; i < 400000; ++i) {
+    const int stellen = static_cast<int>(zufall() % 5);
+    const long double stufe = std::pow(10.0L, static_cast<long double>(-stellen));
+    const auto groesse = static_cast<long double>(zufall() >> (17 + zufall() % 47));
+    long double wert = (groesse + 1.0L) * stufe;
+    // From one to a few thousand units in the last place below it, and a few above.
+    int exponent;
+    std::frexp(wert, &exponent);
+    const auto schritte = static_cast<long double>(1 + zufall() % (i % 2 ? 4 : 4000));
+    wert += std::ldexp(zufall() % 8 ? -schritte : schritte, exponent - 64);
+    if (zufall() & 1) wert = -wert;
+    ASSERT_TRUE(Gleich(AbschneidenStellen(wert, stellen), detail::AbschneidenStellenGenau(wert, stellen)))
+        << detail::Dezimaltext18(wert) << " stellen " << stellen;
+  }
+}
+
 }  // namespace
 }  // namespace salrix
