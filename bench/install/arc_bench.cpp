@@ -1,12 +1,16 @@
 // Decoded MB/s of the archive unit per method, on 8 MiB archives held in memory; the output
-// is counted and dropped, so the figure is the unit's own work.
+// is counted and dropped, so the figure is the unit's own work. Beside it the CRC-16 of one output
+// buffer by each of its ways.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "bench/install/benchinhalt.h"
 #include "install/arc/arc_extrahieren.h"
+#include "install/arc/arc_format.h"
+#include "install/arc/crc16.h"
 
 namespace {
 
@@ -65,6 +69,27 @@ void ArcEntpacken(benchmark::State& state) {
 }
 
 BENCHMARK(ArcEntpacken)->DenseRange(1, 9)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The CRC of one full output buffer by each way: 0 the tables, 1 and 2 the foldings.
+void Crc16Puffer(benchmark::State& state) {
+  const int weg = static_cast<int>(state.range(0));
+  if ((weg == 1 && !deplox::arc::Crc16FaltenMoeglich()) || (weg == 2 && !deplox::arc::Crc16Falten512Moeglich())) {
+    state.SkipWithError("nicht auf diesem Prozessor");
+    return;
+  }
+  std::vector<std::uint8_t> puffer(deplox::arc::kAusgabePuffer);
+  for (std::size_t i = 0; i < puffer.size(); ++i) puffer[i] = static_cast<std::uint8_t>(i * 131 + i / 977);
+  std::uint16_t crc = 0;
+  for (auto _ : state) {
+    crc = weg == 0 ? deplox::arc::Crc16Tabelle(puffer, crc)
+          : weg == 1 ? deplox::arc::Crc16Falten(puffer, crc)
+                     : deplox::arc::Crc16Falten512(puffer, crc);
+    benchmark::DoNotOptimize(crc);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(puffer.size()));
+}
+
+BENCHMARK(Crc16Puffer)->DenseRange(0, 2);
 
 }  // namespace
 

@@ -20,7 +20,7 @@ quellen=(install/arc/*.cpp platform/zeichensatz/*.cpp)
 flags=(-std=c++20 -O1 -g -I. -fno-omit-frame-pointer -pthread)
 clang++ "${flags[@]}" -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   "${quellen[@]}" tests/install/arc/vorlage.cpp "tests/install/arc/fuzz/$ziel.cpp" -o "$aus/$ziel"
-clang++ "${flags[@]}" tests/install/arc/kodierer.cpp tests/install/arc/fuzz/saat.cpp -o "$aus/saat"
+clang++ "${flags[@]}" install/arc/crc16.cpp tests/install/arc/kodierer.cpp tests/install/arc/fuzz/saat.cpp -o "$aus/saat"
 "$aus/saat" "$aus/korpus" "$saat_art"
 cd "$aus/funde"
 # Fork mode goes on after a finding, so the whole time is fuzzed; findings land in funde/.
