@@ -118,6 +118,25 @@ TEST(Schriftersatz, LiberationFuerDieAltenNamen) {
   EXPECT_EQ(QFontInfo(QFont(QStringLiteral("MS Sans Serif"), 8)).family(), QStringLiteral("Liberation Sans"));
 }
 
+// Asked for by the stand-in's name, Qt takes the font it takes for the old name; a name that is
+// a font of its own, or has no stand-in here, stays.
+TEST(Schriftersatz, ErsatzschriftIstDieSchriftDesAltenNamens) {
+  struct Fall {
+    const char* name;
+    const char* ersatz;
+  };
+  for (const Fall fall : {Fall{"MS Sans Serif", "Liberation Sans"}, Fall{"Courier New", "Liberation Mono"},
+                          Fall{"Courier", "Liberation Mono"}, Fall{"System", "Liberation Sans"},
+                          Fall{"DejaVu Sans", "DejaVu Sans"}, Fall{"Keine Solche Schrift", "Keine Solche Schrift"}}) {
+    const QString name = QString::fromLatin1(fall.name);
+    const QString ersatz = plattform::Ersatzschrift(name);
+    EXPECT_EQ(ersatz, QString::fromLatin1(fall.ersatz));
+    if (name != ersatz) {
+      EXPECT_EQ(QFontInfo(QFont(ersatz, 9)).family(), QFontInfo(QFont(name, 9)).family()) << fall.name;
+    }
+  }
+}
+
 // Reading fontconfig ahead is harmless at any time: waited for twice, left to end by itself, or
 // made when Qt has read its fonts already.
 TEST(Schriftersatz, VorlaufAendertKeineSchrift) {
