@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 #include <algorithm>
 #include <fstream>
@@ -14,6 +16,7 @@
 
 #include "platform/datei/ersetzende_datei.h"
 #include "platform/fenster/dialoge.h"
+#include "platform/fenster/systemdrucker.h"
 #include "tests/platform/temp_ordner.h"
 
 namespace {
@@ -110,6 +113,27 @@ TEST_F(QtDrucker, AbgebrochenUndUnschreibbarBleibtNichts) {
   ohneOrdner.Beginnen();
   EXPECT_THROW(ohneOrdner.Beenden(), plattform::ESchreibfehler);
   EXPECT_THROW(ohneOrdner.Seitenhoehe(), plattform::EPrinter) << "no job is open after it";
+}
+
+// The printers' module beside the programs answers as Qt's print support does, and makes the
+// printer as the printer object asks for it.
+TEST(Systemdrucker, ModulAntwortetWieQt) {
+  const plattform::TSystemdruckerModul* modul = plattform::Systemdrucker();
+  ASSERT_NE(modul, nullptr) << "lib/salrix/qt-drucker.so beside bin/";
+  EXPECT_EQ(modul, plattform::Systemdrucker()) << "loaded once";
+  const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
+  EXPECT_EQ(modul->Standarddrucker(), standard.isNull() ? QString() : standard.printerName());
+  EXPECT_FALSE(modul->Vorhanden(QStringLiteral("Kein Drucker dieses Namens")));
+  for (const QString& name : QPrinterInfo::availablePrinterNames()) EXPECT_TRUE(modul->Vorhanden(name)) << name.toStdString();
+
+  std::unique_ptr<QPagedPaintDevice> geraet(modul->Oeffnen(standard.printerName(), plattform::kDruckaufloesung,
+                                                           QStringLiteral("Lohnabrechnung"), QPageLayout::Landscape));
+  auto* drucker = dynamic_cast<QPrinter*>(geraet.get());
+  ASSERT_NE(drucker, nullptr);
+  EXPECT_EQ(drucker->resolution(), plattform::kDruckaufloesung);
+  EXPECT_EQ(drucker->docName(), QStringLiteral("Lohnabrechnung"));
+  EXPECT_EQ(drucker->pageLayout().orientation(), QPageLayout::Landscape);
+  modul->Abbrechen(geraet.get());
 }
 
 // fonts-liberation's faces stand in for the old names, with their metrics, on screen and on paper.
