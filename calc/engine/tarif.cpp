@@ -93,6 +93,8 @@ long double detail::JahressteuerDirekt(long double x, std::uint8_t steuerklasse)
   return Int(T);
 }
 
+void TarifVorbereiten() { Stufentabelle(); }
+
 long double Jahressteuer(long double x, std::uint8_t steuerklasse) {
   // The step j as the rule takes it; in classes 5 and 6 it is also their k.
   const long double j = Int((steuerklasse == 3 ? x / 2.0L : x) / kStufe);

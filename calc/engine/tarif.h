@@ -11,6 +11,11 @@ long double TarifEinkommensteuer(long double x);
 // the rule of its own for classes 5 and 6.
 long double Jahressteuer(long double x, std::uint8_t steuerklasse);
 
+// Makes the table of the 54-DM steps that Jahressteuer takes its taxes from, which the first
+// call would otherwise make: for a caller that has a thread to spare before its first
+// calculation. Safe beside calls of Jahressteuer on other threads.
+void TarifVorbereiten();
+
 namespace detail {
 // Jahressteuer step by step through the tariff, without the table of the steps; kept for the
 // comparison with it.

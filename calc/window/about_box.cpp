@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "calc/window/hilfe_themen.h"
+#include "calc/window/ressourcen.h"
 #include "platform/fenster/hilfe.h"
 
 namespace salrix {
@@ -51,7 +52,7 @@ TAboutBox::TAboutBox(QWidget* eltern) : QDialog(eltern) {
 
 void TAboutBox::setVisible(bool sichtbar) {
   if (sichtbar && ProgramIcon->pixmap().isNull()) {
-    ProgramIcon->setPixmap(QIcon(QStringLiteral(":/salrix/symbol/salrix-64.png")).pixmap(kSymbol, kSymbol));
+    ProgramIcon->setPixmap(Programmsymbol().pixmap(kSymbol, kSymbol));
   }
   if (sichtbar) {
     adjustSize();

@@ -1,12 +1,14 @@
 #include "calc/window/fenster_starten.h"
 
-#include <QIcon>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
+#include "calc/engine/tarif.h"
 #include "calc/window/form1.h"
 #include "calc/window/hilfe_themen.h"
 #include "calc/window/programmzustand.h"
+#include "calc/window/ressourcen.h"
 #include "platform/fenster/anwendung.h"
 #include "platform/fenster/schriften.h"
 
@@ -19,6 +21,13 @@ std::filesystem::path EinstellungsdateiBilden(const std::string& arbeitsordner) 
 }
 
 int FensterStarten(int argc, char** argv) {
+  // The first recalculation comes before the window shows and would make the tariff's table
+  // itself; made meanwhile, while Qt opens the display, it is ready by then.
+  std::jthread tarif;
+  try {
+    tarif = std::jthread([] { TarifVorbereiten(); });
+  } catch (const std::system_error&) {
+  }
   plattform::TSchriftenVorlauf schriften;
   plattform::TAnwendung anwendung(argc, argv);
   schriften.Abwarten();
@@ -35,7 +44,7 @@ int FensterStarten(int argc, char** argv) {
 
   plattform::AnwendungstitelSetzen(kAnwendungstitel);
   HilfeEinrichten();
-  anwendung.setWindowIcon(QIcon(QStringLiteral(":/salrix/symbol/salrix-64.png")));
+  anwendung.setWindowIcon(Programmsymbol());
 
   TForm1 form(zustand);
   form.show();

@@ -35,6 +35,8 @@ QIcon Stilsymbol(QStyle::StandardPixmap bild) {
   return plattform::SpaetesSymbol([bild] { return QApplication::style()->standardIcon(bild); });
 }
 
+QIcon Programmsymbol() { return plattform::RohbildSymbol(kProgrammsymbol); }
+
 QIcon Bild(const char* pfad) {
   RessourcenLaden();
   return plattform::SpaetesSymbol([pfad] { return QIcon(QString::fromLatin1(pfad)); });

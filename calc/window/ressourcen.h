@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QStyle>
 
+#include "platform/fenster/rohbild.h"
+
 namespace salrix {
 
 void RessourcenLaden();
@@ -18,5 +20,9 @@ QIcon Symbol(const char* name, QStyle::StandardPixmap ersatz);
 QIcon Stilsymbol(QStyle::StandardPixmap bild);
 // A picture of the resources (":/salrix/symbol/…").
 QIcon Bild(const char* pfad);
+
+// symbol/salrix-64.png as compiled in: the window's icon is needed before the window shows.
+extern const plattform::TRohbild kProgrammsymbol;
+QIcon Programmsymbol();
 
 }  // namespace salrix

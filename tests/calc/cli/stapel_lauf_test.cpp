@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <cstdint>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,8 @@ std::ostream& operator<<(std::ostream& aus, const TLauf& l) {
 
 class StapelLauf : public ::testing::Test {
  protected:
-  TLauf Laufen(const std::string& inhalt, const TStapelEinstellungen& e) {
+  // `stuecke`: the writing fails after so many pieces, as a full disk makes it.
+  TLauf Laufen(const std::string& inhalt, const TStapelEinstellungen& e, std::size_t stuecke = SIZE_MAX) {
     const std::string pfad = (ordner_.Pfad() / "ein.csv").string();
     std::ofstream(pfad, std::ios::binary | std::ios::trunc) << inhalt;
     const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
@@ -40,7 +43,10 @@ class StapelLauf : public ::testing::Test {
     try {
       TCsvLeser leser(fd);
       const TStapelkopf kopf = StapelkopfLesen(leser);
-      l.FehlerGehabt = StapelRechnen(leser, kopf, e, [&](std::string_view s) { l.Stuecke.emplace_back(s); });
+      l.FehlerGehabt = StapelRechnen(leser, kopf, e, [&](std::string_view s) {
+        if (l.Stuecke.size() == stuecke) throw std::runtime_error("Kann nicht schreiben");
+        l.Stuecke.emplace_back(s);
+      });
     } catch (const ECsvFehler& f) {
       l.Ausnahme = std::string("ECsvFehler: ") + f.what();
     } catch (const std::exception& f) {
@@ -117,6 +123,12 @@ TEST_F(StapelLauf, GrosseAusgabeInDenselbenStuecken) {
     for (const std::size_t zeilen : {std::size_t{3}, std::size_t{1024}}) {
       EXPECT_EQ(Laufen(inhalt, {faeden, zeilen, std::size_t{1} << 17}), soll) << faeden << " Threads, " << zeilen;
     }
+  }
+  // The writing fails after the first piece and after the second: the threads stop there.
+  for (const std::size_t stuecke : {std::size_t{1}, std::size_t{2}}) {
+    const TLauf einer = Laufen(inhalt, {}, stuecke);
+    ASSERT_EQ(einer.Ausnahme, "Kann nicht schreiben");
+    for (const int faeden : {2, 8}) EXPECT_EQ(Laufen(inhalt, {faeden, 3, std::size_t{1} << 17}, stuecke), einer) << faeden;
   }
   // And a row that fails among them, after the first piece.
   inhalt += "1,0,0,4500\n";
