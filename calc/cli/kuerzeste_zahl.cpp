@@ -61,17 +61,23 @@ int Stellen(u128 n) {
 
 // The `anzahl` (at most 20) digits of n < 10^anzahl, zeros in front where it has fewer, written
 // from z on in blocks of eight; up to 8 bytes after them are written too.
-void Ziffern(std::uint64_t n, int anzahl, char* z) {
+[[gnu::noinline]] void VieleZiffern(std::uint64_t n, int anzahl, char* z) {
   constexpr std::uint64_t kZehnHoch8 = 100000000;
-  if (anzahl <= 8) {
-    Block(z, AchtZiffern(n), anzahl);
-  } else if (anzahl <= 16) {
+  if (anzahl <= 16) {
     Block(z, AchtZiffern(n / kZehnHoch8), anzahl - 8);
-    Block(z + anzahl - 8, AchtZiffern(n % kZehnHoch8), 8);
   } else {
     Block(z, AchtZiffern(n / (kZehnHoch8 * kZehnHoch8)), anzahl - 16);
     Block(z + anzahl - 16, AchtZiffern(n / kZehnHoch8 % kZehnHoch8), 8);
-    Block(z + anzahl - 8, AchtZiffern(n % kZehnHoch8), 8);
+  }
+  Block(z + anzahl - 8, AchtZiffern(n % kZehnHoch8), 8);
+}
+
+// Most numbers have 8 digits at most: those in place.
+inline void Ziffern(std::uint64_t n, int anzahl, char* z) {
+  if (anzahl <= 8) {
+    Block(z, AchtZiffern(n), anzahl);
+  } else {
+    VieleZiffern(n, anzahl, z);
   }
 }
 
@@ -222,31 +228,29 @@ char* KurzeZahlSchreiben(char* ziel, const x87::TTeile& teile) {
 // Writes them from z on and returns their end.
 char* BruchSchreiben(char* z, std::uint64_t r, int s, bool geschlossen) {
   const int d = x87::Log10Von2(s) + 1;
-  const int sh = s + 2 - d;
-  const u128 f = x87::kFuenfer64[static_cast<std::size_t>(d)];
-  const u128 maske = (static_cast<u128>(1) << sh) - 1;
-  const u128 mitte = static_cast<u128>(r) << 2;
-  const u128 lo = (mitte - 2) * f;
-  const u128 hi = (mitte + 2) * f;
+  const int sh = s + 2 - d;  // from 13 to 46
+  const std::uint64_t f = x87::kFuenfer64[static_cast<std::size_t>(d)];
+  const std::uint64_t maske = (std::uint64_t{1} << sh) - 1;
+  const u128 v = (static_cast<u128>(r) << 2) * f;
+  const u128 lo = v - 2 * f;
+  const u128 hi = v + 2 * f;
   auto a = static_cast<std::uint64_t>(lo >> sh) + 1;
-  if ((lo & maske) == 0 && geschlossen) --a;
+  if ((static_cast<std::uint64_t>(lo) & maske) == 0 && geschlossen) --a;
   auto b = static_cast<std::uint64_t>(hi >> sh);
-  if ((hi & maske) == 0 && !geschlossen) --b;
+  if ((static_cast<std::uint64_t>(hi) & maske) == 0 && !geschlossen) --b;
   const int j = ZiffernStreichen(a, b);
 
-  const u128 v = mitte * f;
   const auto vGanz = static_cast<std::uint64_t>(v >> sh);
-  const u128 vRest = v & maske;
+  const std::uint64_t vRest = static_cast<std::uint64_t>(v) & maske;
   std::uint64_t t = vGanz;
   bool auf;
   if (j == 0) {
-    const u128 halb = static_cast<u128>(1) << (sh - 1);
+    const std::uint64_t halb = std::uint64_t{1} << (sh - 1);
     auf = vRest > halb || (vRest == halb && (t & 1) != 0);
   } else {
-    const std::uint64_t p = x87::kZehner64[static_cast<std::size_t>(j)];
-    t = vGanz / p;
-    const std::uint64_t rest = vGanz - t * p;
-    const std::uint64_t halb = p / 2;
+    t = x87::DurchZehnerpotenz(vGanz, j);
+    const std::uint64_t rest = vGanz - t * x87::kZehner64[static_cast<std::size_t>(j)];
+    const std::uint64_t halb = x87::kZehner64[static_cast<std::size_t>(j)] / 2;
     auf = rest > halb || (rest == halb && (vRest != 0 || (t & 1) != 0));
   }
   if (auf) ++t;
