@@ -67,6 +67,7 @@ namespace detail {
 inline long double AbschneidenStellen(long double wert, int stellen) {
   constexpr long double kZweiHoch47 = 140737488355328.0L;
   constexpr long double kZweiHochMinus56 = 1.0L / 72057594037927936.0L;
+  if (wert == 0.0L) return wert;  // a zero of either sign is its own text
   const long double betrag = std::fabs(wert);
   if (stellen >= 0 && stellen <= 3 && betrag >= 1.0L && betrag < kZweiHoch47) {
     const long double q = x87::kZehnerL[static_cast<std::size_t>(stellen)];
