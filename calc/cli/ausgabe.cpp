@@ -2,13 +2,11 @@
 
 #include <charconv>
 
-#include "calc/cli/kuerzeste_zahl.h"
 #include "platform/zeichensatz/cp1252.h"
 
 namespace salrix::cli {
 
-char* ZahlSchreiben(char* ziel, const long double& wert) {
-  if (char* ende = KuerzesteZahlSchreiben(ziel, wert)) return ende;
+char* detail::ZahlStandardSchreiben(char* ziel, const long double& wert) {
   return std::to_chars(ziel, ziel + kMaxZahltext, wert).ptr;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/cli/kuerzeste_zahl.h"
 #include "platform/befehlszeile/optionen.h"
 
 namespace salrix::cli {
@@ -10,9 +11,19 @@ namespace salrix::cli {
 // The shortest decimal text that reads back to the same 80-bit value.
 void ZahlAnhaengen(std::string& ziel, long double wert);
 std::string Zahl(long double wert);
-// The same text from `ziel` on, which has room for kMaxZahltext bytes; returns its end.
+
+namespace detail {
+// std::to_chars's text from `ziel` on, for the values beyond the shortest text's own range.
+char* ZahlStandardSchreiben(char* ziel, const long double& wert);
+}  // namespace detail
+
+// The same text from `ziel` on, which has room for kMaxZahltext bytes; returns its end. The
+// batch writes every amount of every row so, in place.
 inline constexpr std::size_t kMaxZahltext = 64;
-char* ZahlSchreiben(char* ziel, const long double& wert);
+inline char* ZahlSchreiben(char* ziel, const long double& wert) {
+  if (char* ende = KuerzesteZahlSchreiben(ziel, wert)) return ende;
+  return detail::ZahlStandardSchreiben(ziel, wert);
+}
 
 namespace detail {
 // std::to_chars itself, for the comparison with the fast form.

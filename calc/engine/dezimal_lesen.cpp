@@ -51,11 +51,16 @@ bool detail::SchlichtLesen(std::string_view text, char trenner, long double& wer
   }
   const std::size_t stellen = text.size() - (nachkomma >= 0 ? 1 : 0);
   if (stellen == 0 || stellen > std::size_t{kMaxSchnelleZiffern}) return false;
-  // An exact integer and an exact power of ten: one correctly rounded division.
+  // An exact integer and an exact power of ten: one correctly rounded division. Where 5^k divides
+  // the digits, the quotient (digits / 5^k) / 2^k is a value itself, the division's result.
   if (ziffern == 0) {
     wert = 0.0L;
   } else if (nachkomma <= 0) {
     wert = static_cast<long double>(ziffern);
+  } else if (nachkomma == 1 && ziffern % 5 == 0) {
+    wert = static_cast<long double>(ziffern / 5) * 0.5L;
+  } else if (nachkomma == 2 && ziffern % 25 == 0) {
+    wert = static_cast<long double>(ziffern / 25) * 0.25L;
   } else {
     wert = static_cast<long double>(ziffern) / kZehnerL[static_cast<std::size_t>(nachkomma)];
   }

@@ -22,44 +22,51 @@ long double SteuerBruttoBerechnen(const TLohnEingabe& e) {
   const long double W = e.BruttoMonat * 12.0L;
   const long double kinder = e.Steuerklasse >= 5 ? 0.0L : e.Kinder;
 
-  TLohnErgebnis r;
-  r.Kindergeld = KindergeldBerechnen(kinder, e.Jahr, e.KindergeldDurchArbeitgeber);
-  r.SVBrutto = SVBruttoBerechnen(e);
-  r.SteuerBrutto = SteuerBruttoBerechnen(e);
+  // Every field is computed into its own name and the result built at once, without clearing
+  // the record before.
+  const long double kindergeld = KindergeldBerechnen(kinder, e.Jahr, e.KindergeldDurchArbeitgeber);
+  const long double svBrutto = SVBruttoBerechnen(e);
+  const long double steuerBrutto = SteuerBruttoBerechnen(e);
 
   const TBeitraege b = BeitraegeBerechnen(W, e, parameter);
-  r.UeberBBG = b.UeberBBG;
-
   const TMonatssteuern m = MonatssteuernBerechnen(e.BruttoMonat, e.FreibetragMonat, e.Steuerklasse, kinder,
                                                   e.Kirchensteuersatz, e.Beamter, e.Jahr);
-  r.Lohnsteuer = m.Lohnsteuer;
-  r.Solidaritaetszuschlag = m.Solidaritaetszuschlag;
-  r.Kirchensteuer = m.Kirchensteuer;
-  r.JahresLohnsteuer = m.JahresLohnsteuer;
-  r.JahressteuerMitKinderfreibetraegen = m.JahressteuerMitKinderfreibetraegen;
-  r.Vorsorgepauschale = m.Vorsorgepauschale;
-
-  r.Rentenversicherung = AbschneidenStellen(b.RV / 12.0L, 2);
-  r.Arbeitslosenversicherung = AbschneidenStellen(b.AV / 12.0L, 2);
+  const long double rv = AbschneidenStellen(b.RV / 12.0L, 2);
+  const long double av = AbschneidenStellen(b.AV / 12.0L, 2);
 
   // Percentages: the employee's half (negative) or, above the ceiling, the employer's subsidy.
   // A premium in DM: half of it as the subsidy to a privately insured employee.
+  long double kv;
   if (e.KVProzent) {
-    r.Krankenversicherung = b.UeberBBG ? b.KV / 24.0L : b.KV / -24.0L;
+    kv = b.UeberBBG ? b.KV / 24.0L : b.KV / -24.0L;
   } else {
-    r.Krankenversicherung = e.KVWert / 2.0L;
+    kv = e.KVWert / 2.0L;
   }
+  long double pv;
   if (e.PVProzent) {
-    r.Pflegeversicherung = b.UeberBBG ? b.PV / 24.0L : b.PV / -24.0L;
+    pv = b.UeberBBG ? b.PV / 24.0L : b.PV / -24.0L;
   } else {
-    r.Pflegeversicherung = e.PVWert / 2.0L;
+    pv = e.PVWert / 2.0L;
   }
 
-  r.Auszahlung = W / 12.0L + r.Krankenversicherung + r.Pflegeversicherung - r.Lohnsteuer -
-                 r.Rentenversicherung - r.Arbeitslosenversicherung + r.Kindergeld -
-                 r.Solidaritaetszuschlag - r.Kirchensteuer;
-  if (!std::isfinite(r.Auszahlung) || !std::isfinite(r.SteuerBrutto)) throw EGleitkommaUeberlauf();
-  return r;
+  const long double auszahlung = W / 12.0L + kv + pv - m.Lohnsteuer - rv - av + kindergeld -
+                                 m.Solidaritaetszuschlag - m.Kirchensteuer;
+  if (!std::isfinite(auszahlung) || !std::isfinite(steuerBrutto)) throw EGleitkommaUeberlauf();
+  return {.SVBrutto = svBrutto,
+          .SteuerBrutto = steuerBrutto,
+          .Lohnsteuer = m.Lohnsteuer,
+          .Solidaritaetszuschlag = m.Solidaritaetszuschlag,
+          .Kirchensteuer = m.Kirchensteuer,
+          .Rentenversicherung = rv,
+          .Arbeitslosenversicherung = av,
+          .Krankenversicherung = kv,
+          .Pflegeversicherung = pv,
+          .Kindergeld = kindergeld,
+          .Auszahlung = auszahlung,
+          .UeberBBG = b.UeberBBG,
+          .Vorsorgepauschale = m.Vorsorgepauschale,
+          .JahresLohnsteuer = m.JahresLohnsteuer,
+          .JahressteuerMitKinderfreibetraegen = m.JahressteuerMitKinderfreibetraegen};
 }
 
 }  // namespace salrix
