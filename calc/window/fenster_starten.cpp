@@ -47,7 +47,7 @@ int FensterStarten(int argc, char** argv) {
   anwendung.setWindowIcon(Programmsymbol());
 
   TForm1 form(zustand);
-  form.show();
+  form.Zeigen();
   return anwendung.exec();
 }
 

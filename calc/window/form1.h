@@ -44,6 +44,11 @@ class TForm1 : public QMainWindow {
   explicit TForm1(TProgrammzustand& zustand, QWidget* eltern = nullptr);
   ~TForm1() override;
 
+  // The program's show: FormShow runs once the window system has been asked to map the window,
+  // before any of it is drawn, so that the window manager frames the window meanwhile. A plain
+  // show() runs it from the show event, as the class library did.
+  void Zeigen();
+
   TProgrammzustand& Zustand() { return zustand_; }
   const TProgrammzustand& Zustand() const { return zustand_; }
   TAboutBox* AboutBox() const { return aboutBox_; }
@@ -196,6 +201,8 @@ class TForm1 : public QMainWindow {
   TAboutBox* aboutBox_ = nullptr;
   std::unique_ptr<TPrintSet> PrintSet1;
   bool gezeigt_ = false;
+  // Inside Zeigen(): the show event leaves FormShow to it.
+  bool formShowNachher_ = false;
   // Memo1 has its font from the first table on; the user may change it after that.
   bool tabellenschrift_ = false;
   bool geschlossen_ = false;

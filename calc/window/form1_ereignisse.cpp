@@ -109,7 +109,16 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 void TForm1::showEvent(QShowEvent* ereignis) {
   QMainWindow::showEvent(ereignis);
-  if (gezeigt_) return;
+  if (gezeigt_ || formShowNachher_) return;
+  gezeigt_ = true;
+  Behandelt([this] { FormShow(); })();
+}
+
+void TForm1::Zeigen() {
+  formShowNachher_ = true;
+  show();
+  formShowNachher_ = false;
+  if (gezeigt_ || !isVisible()) return;
   gezeigt_ = true;
   Behandelt([this] { FormShow(); })();
 }

@@ -130,6 +130,33 @@ TEST_F(Einstellungen, JederWertUeberlebtDenNeustart) {
   g.close();
 }
 
+// The program's start reads the file once the window is to be mapped, before anything is drawn:
+// the window then holds and draws what a plain show() gives, and the file is read once.
+TEST_F(Einstellungen, ZeigenGibtDasFensterWieShow) {
+  for (const std::string& ini : {std::string("[Alte Werte]\r\nSteuerklasse=3\r\nKinder=2\r\nEmpf\xE4nger=J\xFCrgen\r\n"
+                                             "Gehalt=12000\r\nKiSt=9\r\nJahr=1997\r\nKiAuszlg=0\r\n"),
+                                 std::string("[Alte Werte]\r\nSteuerklasse=9\r\n")}) {
+    TForm1& f = Starten(ini);
+    TProgrammzustand zustand;
+    zustand.Einstellungsdatei = zustand_.Einstellungsdatei;
+    TForm1 g(zustand);
+    g.Zeigen();
+    ASSERT_TRUE(g.isVisible());
+    EXPECT_TRUE(zustand.Bereit) << "FormShow ran";
+    EXPECT_EQ(g.Edit1->text(), f.Edit1->text());
+    EXPECT_EQ(g.Label30->text(), f.Label30->text());
+    EXPECT_EQ(g.Label26->text(), f.Label26->text());
+    EXPECT_EQ(g.Panel2->isVisible(), f.Panel2->isVisible());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(g.grab().toImage(), f.grab().toImage());
+    g.show();
+    EXPECT_EQ(g.Edit1->text(), f.Edit1->text()) << "a second show reads nothing";
+    g.close();
+    f.close();
+    form_.reset();
+  }
+}
+
 TEST_F(Einstellungen, SeltsameWerteBeimLesen) {
   struct Fall {
     const char* name;
