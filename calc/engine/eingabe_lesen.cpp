@@ -44,7 +44,12 @@ long double BruttoLesen(std::string_view edit5, std::string& tabellenStart) {
   // KommaZuPunkt, then cut: the first comma of the text is the first of its cut part, if it is
   // there at all.
   tabellenStart.assign(edit5.substr(0, kMaxBruttoLaenge));
-  if (const std::size_t komma = tabellenStart.find(','); komma != std::string::npos) tabellenStart[komma] = '.';
+  for (char& c : tabellenStart) {
+    if (c == ',') {
+      c = '.';
+      break;
+    }
+  }
   const TDezimalGelesen g = DezimalLesen(tabellenStart);
   return g.Fehlerposition == 0 ? g.Wert : 0.0L;
 }
