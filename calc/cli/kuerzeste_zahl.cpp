@@ -383,6 +383,12 @@ char* KuerzesteZahlSchreiben(char* ziel, const long double& wert) {
   const x87::TTeile teile = x87::Zerlegen(wert);
   const int E = teile.Exponent - x87::kExponentVersatz;
   if (E >= 0 && E <= 46 && (teile.Signifikand >> 63) != 0) return AbEinsSchreiben(ziel, teile);
+  // Zeros are the next most frequent, many a slip has several.
+  if (teile.Exponent == 0 && teile.Signifikand == 0) {
+    if (teile.Negativ) *ziel++ = '-';
+    *ziel++ = '0';
+    return ziel;
+  }
   if (char* ende = KurzeZahlSchreiben(ziel, teile)) return ende;
   return detail::KuerzesteZahlAllgemein(ziel, wert);
 }

@@ -61,24 +61,33 @@ namespace detail {
 //
 // An amount in [1, 2^47) cut to at most 3 decimals is cut within the FPU, without its bits
 // passing through memory. Its product with q = 10^stellen, rounded to y, is within y * 2^-64 of
-// the exact one; where y's fraction keeps y * 2^-56 from both whole numbers, the exact product
-// has y's whole part n, and the text, the value rounded at a digit below x * 10^-17 that
-// divides 1/q, cannot reach (n + 1) / q either: the cut is n / q.
+// the exact one. The text is the value rounded at a digit u above x * 10^-18 that divides 1/q.
+// Where y's fraction keeps y * 2^-56 from both whole numbers, the exact product has y's whole
+// part n, and the text cannot reach (n + 1) / q: the cut is n / q. Where y lies within y * 2^-63
+// of a whole number k, the value lies within u / 2 of k / q, which is then its text and its cut
+// (amounts above the ceilings, a rate of a round sum, are such). Between the two the text
+// decides.
 inline long double AbschneidenStellen(long double wert, int stellen) {
   constexpr long double kZweiHoch47 = 140737488355328.0L;
   constexpr long double kZweiHochMinus56 = 1.0L / 72057594037927936.0L;
+  constexpr long double kZweiHochMinus63 = kZweiHochMinus56 / 128.0L;
   if (wert == 0.0L) return wert;  // a zero of either sign is its own text
   const long double betrag = std::fabs(wert);
   if (stellen >= 0 && stellen <= 3 && betrag >= 1.0L && betrag < kZweiHoch47) {
     const long double q = x87::kZehnerL[static_cast<std::size_t>(stellen)];
     const long double y = betrag * q;
-    const long double n = Int(y);
+    long double n = Int(y);
     const long double bruch = y - n;
-    const long double abstand = y * kZweiHochMinus56;
-    if (bruch > abstand && 1.0L - bruch > abstand) {
+    bool schnitt = bruch > y * kZweiHochMinus56 && 1.0L - bruch > y * kZweiHochMinus56;
+    if (!schnitt && bruch <= y * kZweiHochMinus63) schnitt = true;
+    if (!schnitt && 1.0L - bruch <= y * kZweiHochMinus63) {
+      n += 1.0L;
+      schnitt = true;
+    }
+    if (schnitt) {
       // n and q are exact, so the one division is the nearest value of the cut text.
-      const long double schnitt = n / q;
-      return wert < 0.0L ? -schnitt : schnitt;
+      const long double ergebnis = n / q;
+      return wert < 0.0L ? -ergebnis : ergebnis;
     }
   }
   return detail::AbschneidenStellenText(wert, stellen);
