@@ -76,7 +76,7 @@ std::string Zufallstext(std::mt19937_64& zufall, std::size_t bytes, unsigned feh
     }
     text += kEnden[zufall() % std::size(kEnden)];
   }
-  if (zufall() % 2) text.pop_back();  // the last line without its end, or cut
+  if (!text.empty() && zufall() % 2 != 0) text.pop_back();  // the last line without its end, or cut
   return text;
 }
 
