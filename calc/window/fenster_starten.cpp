@@ -11,6 +11,7 @@
 #include "calc/window/ressourcen.h"
 #include "platform/fenster/anwendung.h"
 #include "platform/fenster/schriften.h"
+#include "platform/fenster/sitzungsbus.h"
 
 namespace salrix {
 
@@ -30,6 +31,7 @@ int FensterStarten(int argc, char** argv) {
   }
   plattform::TSchriftenVorlauf schriften;
   plattform::TAnwendung anwendung(argc, argv);
+  const plattform::TSitzungsbusVorlauf sitzungsbus;
   schriften.Abwarten();
   anwendung.setDesktopFileName(QStringLiteral("salrix"));
 
