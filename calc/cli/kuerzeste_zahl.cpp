@@ -61,17 +61,23 @@ int Stellen(u128 n) {
 
 // The `anzahl` (at most 20) digits of n < 10^anzahl, zeros in front where it has fewer, written
 // from z on in blocks of eight; up to 8 bytes after them are written too.
-void Ziffern(std::uint64_t n, int anzahl, char* z) {
+[[gnu::noinline]] void VieleZiffern(std::uint64_t n, int anzahl, char* z) {
   constexpr std::uint64_t kZehnHoch8 = 100000000;
-  if (anzahl <= 8) {
-    Block(z, AchtZiffern(n), anzahl);
-  } else if (anzahl <= 16) {
+  if (anzahl <= 16) {
     Block(z, AchtZiffern(n / kZehnHoch8), anzahl - 8);
-    Block(z + anzahl - 8, AchtZiffern(n % kZehnHoch8), 8);
   } else {
     Block(z, AchtZiffern(n / (kZehnHoch8 * kZehnHoch8)), anzahl - 16);
     Block(z + anzahl - 16, AchtZiffern(n / kZehnHoch8 % kZehnHoch8), 8);
-    Block(z + anzahl - 8, AchtZiffern(n % kZehnHoch8), 8);
+  }
+  Block(z + anzahl - 8, AchtZiffern(n % kZehnHoch8), 8);
+}
+
+// Most numbers have 8 digits at most: those in place.
+inline void Ziffern(std::uint64_t n, int anzahl, char* z) {
+  if (anzahl <= 8) {
+    Block(z, AchtZiffern(n), anzahl);
+  } else {
+    VieleZiffern(n, anzahl, z);
   }
 }
 
@@ -217,35 +223,45 @@ char* KurzeZahlSchreiben(char* ziel, const x87::TTeile& teile) {
 }
 
 // The decimals of a fraction r * 2^-s (0 < r < 2^s, 17 <= s <= 63) that round to the value:
-// the fewest, and of those the nearest (ties to even). At 10^d with 10^d > 2^s the interval
-// (4r +- 2) * 2^-(s+2), 2^-s wide, holds a multiple of 10^-d, and every bound fits 64 bits.
+// the fewest, and of those the nearest (ties to even). As F / 2^64 with F = r * 2^(64-s), the
+// value's interval is (F +- 2^(63-s)) / 2^64; at 10^d with 10^d > 2^s it holds a multiple of
+// 10^-d, and each bound times 10^d fits 128 bits, its upper word the whole part. A bound,
+// halfway between two values, has s + 1 binary places and so as many decimals, more than d:
+// it is never a candidate, and whether it belongs to the value does not matter.
 // Writes them from z on and returns their end.
-char* BruchSchreiben(char* z, std::uint64_t r, int s, bool geschlossen) {
+char* BruchSchreiben(char* z, std::uint64_t r, int s) {
   const int d = x87::Log10Von2(s) + 1;
-  const int sh = s + 2 - d;
-  const u128 f = x87::kFuenfer64[static_cast<std::size_t>(d)];
-  const u128 maske = (static_cast<u128>(1) << sh) - 1;
-  const u128 mitte = static_cast<u128>(r) << 2;
-  const u128 lo = (mitte - 2) * f;
-  const u128 hi = (mitte + 2) * f;
-  auto a = static_cast<std::uint64_t>(lo >> sh) + 1;
-  if ((lo & maske) == 0 && geschlossen) --a;
-  auto b = static_cast<std::uint64_t>(hi >> sh);
-  if ((hi & maske) == 0 && !geschlossen) --b;
-  const int j = ZiffernStreichen(a, b);
+  const std::uint64_t zehnerD = x87::kZehner64[static_cast<std::size_t>(d)];
+  const u128 v = static_cast<u128>(r << (64 - s)) * zehnerD;
+  const u128 halbeBreite = static_cast<u128>(zehnerD) << (63 - s);
+  const u128 lo = v - halbeBreite;
+  const u128 hi = v + halbeBreite;
+  auto a = static_cast<std::uint64_t>(lo >> 64) + 1;
+  auto b = static_cast<std::uint64_t>(hi >> 64);
 
-  const u128 v = mitte * f;
-  const auto vGanz = static_cast<std::uint64_t>(v >> sh);
-  const u128 vRest = v & maske;
-  std::uint64_t t = vGanz;
+  // Of the candidates in [a, b] at the fewest decimals, the one nearest the value: the value's
+  // digits t are taken one by one along, what they drop kept in `rest` (of p).
+  auto t = static_cast<std::uint64_t>(v >> 64);
+  const auto vRest = static_cast<std::uint64_t>(v);
+  std::uint64_t rest = 0;
+  std::uint64_t p = 1;
+  int j = 0;
+  for (;;) {
+    const std::uint64_t a2 = (a + 9) / 10;
+    const std::uint64_t b2 = b / 10;
+    if (a2 > b2) break;
+    a = a2;
+    b = b2;
+    rest += t % 10 * p;
+    t /= 10;
+    p *= 10;
+    ++j;
+  }
   bool auf;
   if (j == 0) {
-    const u128 halb = static_cast<u128>(1) << (sh - 1);
-    auf = vRest > halb || (vRest == halb && (t & 1) != 0);
+    constexpr std::uint64_t kHalb = std::uint64_t{1} << 63;
+    auf = vRest > kHalb || (vRest == kHalb && (t & 1) != 0);
   } else {
-    const std::uint64_t p = x87::kZehner64[static_cast<std::size_t>(j)];
-    t = vGanz / p;
-    const std::uint64_t rest = vGanz - t * p;
     const std::uint64_t halb = p / 2;
     auf = rest > halb || (rest == halb && (vRest != 0 || (t & 1) != 0));
   }
@@ -285,20 +301,23 @@ char* AbEinsSchreiben(char* ziel, const x87::TTeile& teile) {
   *z++ = '.';
   // Most amounts have at most six decimals. Below 2^44 a value is less than 10^-6 wide, so one
   // such decimal at most rounds to it: the nearest n / 10^6, when it is within half a unit in
-  // the last place, |n * 2^s - r * 10^6| < 10^6 / 2. Its digits less their trailing zeros.
+  // the last place. With the fraction as F / 2^64 (F = r * 2^(64-s)) and P = F * 10^6 + 2^63,
+  // n is P's upper word, and |n / 10^6 - F / 2^64| < 2^-s / 2 is |2^63 - P mod 2^64| below
+  // T = 10^6 * 2^(63-s). Its digits less their trailing zeros.
   constexpr std::uint64_t kMillion = 1000000;
+  constexpr std::uint64_t kHalb = std::uint64_t{1} << 63;
   if (s >= 20) {
-    const u128 x = static_cast<u128>(r) * kMillion;
-    const u128 maske = (static_cast<u128>(1) << s) - 1;
-    if (((x + (kMillion / 2 - 1)) & maske) <= kMillion - 2) {
-      const std::uint64_t ziffern = AchtZiffern(static_cast<std::uint64_t>((x + (static_cast<u128>(1) << (s - 1))) >> s)) >> 16;
+    const u128 P = static_cast<u128>(r << (64 - s)) * kMillion + kHalb;
+    const std::uint64_t T = kMillion << (63 - s);
+    if (static_cast<std::uint64_t>(P) - kHalb + (T - 1) < 2 * T - 1) {
+      const std::uint64_t ziffern = AchtZiffern(static_cast<std::uint64_t>(P >> 64)) >> 16;
       std::memcpy(z, &ziffern, 8);
       // The trailing zeros are the word's highest bytes that hold '0'; one digit at least is not.
       constexpr std::uint64_t kSechsNullen = 0x303030303030;
       return z + 6 - __builtin_clzll((ziffern ^ kSechsNullen) << 16) / 8;
     }
   }
-  return BruchSchreiben(z, r, s, (m & 1) == 0);
+  return BruchSchreiben(z, r, s);
 }
 
 }  // namespace

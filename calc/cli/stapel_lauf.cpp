@@ -78,9 +78,13 @@ bool EinFaden(TCsvLeser& leser, const TStapelkopf& kopf, TSammler& sammler) {
   return fehlerGehabt;
 }
 
+// Apart in memory by this much, what two threads write at the same time shares no cache line
+// (nor the pair that the processor fetches together).
+constexpr std::size_t kFadenAbstand = 128;
+
 // A part of the input as the main thread cut it, and what a worker made of it. Its strings and
 // vectors keep their room from use to use.
-struct TBlock {
+struct alignas(kFadenAbstand) TBlock {
   TCsvTeil Teil;
   // The input could not be read after the part's records; thrown once they are written.
   std::exception_ptr Lesefehler;
@@ -91,6 +95,12 @@ struct TBlock {
   // Thrown by the row after the last in Enden, in reading or computing it.
   std::exception_ptr Rechenfehler;
   bool Fertig = false;  // under the workshop's lock
+};
+
+// A worker's row function, apart from the others'.
+struct alignas(kFadenAbstand) TRechnerplatz {
+  explicit TRechnerplatz(const TStapelkopf& kopf) : Rechner(kopf.Namen, kopf.Spalten) {}
+  TZeilenrechner Rechner;
 };
 
 // The worker threads, the writing thread and their queues: the main thread cuts the input into
@@ -106,7 +116,7 @@ class TWerkstatt {
         genug_(std::max<std::size_t>(1, hoechstens_ / 4)),
         sammler_(sammler) {
     // Each worker keeps its own texts and records; they are made here, on the main thread.
-    for (int i = 0; i < faeden; ++i) rechner_.push_back(std::make_unique<TZeilenrechner>(kopf.Namen, kopf.Spalten));
+    for (int i = 0; i < faeden; ++i) rechner_.push_back(std::make_unique<TRechnerplatz>(kopf));
     try {
       schreiber_ = std::thread([this] {
         FadenBenennen("salrix-schreibt");
@@ -115,7 +125,7 @@ class TWerkstatt {
       for (int i = 0; i < faeden; ++i) {
         faeden_.emplace_back([this, i] {
           FadenBenennen("salrix-rechnet");
-          Arbeiten(*rechner_[static_cast<std::size_t>(i)]);
+          Arbeiten(rechner_[static_cast<std::size_t>(i)]->Rechner);
         });
       }
     } catch (const std::system_error&) {
@@ -268,7 +278,7 @@ class TWerkstatt {
   const std::size_t hoechstens_;
   const std::size_t genug_;
   TSammler& sammler_;  // by the writing thread alone while it runs
-  std::vector<std::unique_ptr<TZeilenrechner>> rechner_;
+  std::vector<std::unique_ptr<TRechnerplatz>> rechner_;
   std::vector<std::unique_ptr<TBlock>> bloecke_;
 
   std::mutex m_;

@@ -90,32 +90,6 @@ bool SchnellZerlegen(long double wert, TDezimal& d) {
   return true;
 }
 
-// n / 10^k with a constant divisor per case: the compiler turns each into a multiplication,
-// where a divisor from a table costs a full division on every cut.
-std::uint64_t DurchZehnerpotenz(std::uint64_t n, int k) {
-  switch (k) {
-    case 0: return n;
-    case 1: return n / 10ULL;
-    case 2: return n / 100ULL;
-    case 3: return n / 1000ULL;
-    case 4: return n / 10000ULL;
-    case 5: return n / 100000ULL;
-    case 6: return n / 1000000ULL;
-    case 7: return n / 10000000ULL;
-    case 8: return n / 100000000ULL;
-    case 9: return n / 1000000000ULL;
-    case 10: return n / 10000000000ULL;
-    case 11: return n / 100000000000ULL;
-    case 12: return n / 1000000000000ULL;
-    case 13: return n / 10000000000000ULL;
-    case 14: return n / 100000000000000ULL;
-    case 15: return n / 1000000000000000ULL;
-    case 16: return n / 10000000000000000ULL;
-    case 17: return n / 100000000000000000ULL;
-    default: return n / kZehner64[static_cast<std::size_t>(k)];
-  }
-}
-
 // Writes n / 10^stellen with a point, at least one integer digit and a leading "-" when
 // `negativ`, backwards so that it ends at `ende`; returns its first character.
 constexpr int kFestkommaPuffer = 48;
@@ -272,7 +246,7 @@ long double AbschneidenStellen(long double wert, int stellen) {
     std::uint64_t n = d.Z;
     int skala = d.t;
     if (d.t > stellen) {
-      n = DurchZehnerpotenz(d.Z, d.t - stellen);
+      n = x87::DurchZehnerpotenz(d.Z, d.t - stellen);
       skala = stellen;
     }
     // n and 10^skala are exact, so the one division is the nearest value of the cut text.

@@ -75,7 +75,7 @@ TLohnEingabe EingabeLesen(const TEingabeTexte& t, std::string& tabellenStart) {
   return e;
 }
 
-void EingabeLesen(const TEingabeSichten& t, std::string& tabellenStart, TLohnEingabe& e) {
+[[gnu::flatten]] void EingabeLesen(const TEingabeSichten& t, std::string& tabellenStart, TLohnEingabe& e) {
   e.Jahr = JahrLesen(Kurz(t.Jahr));
   e.Empfaenger.assign(Kurz(t.Empfaenger));
   e.Monat.assign(Kurz(t.Monat));

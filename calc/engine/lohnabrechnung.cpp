@@ -22,7 +22,7 @@ long double SteuerBruttoBerechnen(const TLohnEingabe& e) {
   const long double W = e.BruttoMonat * 12.0L;
   const long double kinder = e.Steuerklasse >= 5 ? 0.0L : e.Kinder;
 
-  TLohnErgebnis r{};
+  TLohnErgebnis r;
   r.Kindergeld = KindergeldBerechnen(kinder, e.Jahr, e.KindergeldDurchArbeitgeber);
   r.SVBrutto = SVBruttoBerechnen(e);
   r.SteuerBrutto = SteuerBruttoBerechnen(e);

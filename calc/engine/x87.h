@@ -66,6 +66,32 @@ inline constexpr auto kFuenfer64 = Potenzen<std::uint64_t, 28>(5);
 inline constexpr auto kZehnerL = Potenzen<long double, 28>(10.0L);
 static_assert(kZehnerL[27] == 1e27L && kZehner128[38] / kZehner64[19] == kZehner64[19]);
 
+// n / 10^k with a constant divisor per case: the compiler turns each into a multiplication,
+// where a divisor from a table costs a full division on every cut.
+inline std::uint64_t DurchZehnerpotenz(std::uint64_t n, int k) {
+  switch (k) {
+    case 0: return n;
+    case 1: return n / 10ULL;
+    case 2: return n / 100ULL;
+    case 3: return n / 1000ULL;
+    case 4: return n / 10000ULL;
+    case 5: return n / 100000ULL;
+    case 6: return n / 1000000ULL;
+    case 7: return n / 10000000ULL;
+    case 8: return n / 100000000ULL;
+    case 9: return n / 1000000000ULL;
+    case 10: return n / 10000000000ULL;
+    case 11: return n / 100000000000ULL;
+    case 12: return n / 1000000000000ULL;
+    case 13: return n / 10000000000000ULL;
+    case 14: return n / 100000000000000ULL;
+    case 15: return n / 1000000000000000ULL;
+    case 16: return n / 10000000000000000ULL;
+    case 17: return n / 100000000000000000ULL;
+    default: return n / kZehner64[static_cast<std::size_t>(k)];
+  }
+}
+
 // The whole number that a value below 2^63 in magnitude rounds to in the FPU's mode (to
 // nearest): one fistp, where a conversion would switch the mode to truncation and back.
 inline std::int64_t Ganzzahl(long double wert) {

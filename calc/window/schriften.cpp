@@ -1,13 +1,19 @@
 #include "calc/window/schriften.h"
 
+#include "platform/fenster/schriften.h"
+
 namespace salrix {
 
 QFont Formularschrift() { return QFont(QStringLiteral("MS Sans Serif"), 8); }
 
 QFont Betragsschrift(const QFont& formular) {
-  QFont f(QStringLiteral("Courier New"));
+  // Amounts are digits, points, minus signs and blanks, which every stand-in has: the font is
+  // asked for by the stand-in's name and without other fonts for missing characters, so that
+  // fontconfig sorts no lists of fonts for it while the window is built.
+  QFont f(plattform::Ersatzschrift(QStringLiteral("Courier New")));
   f.setStyleHint(QFont::Monospace);
   f.setFixedPitch(true);
+  f.setStyleStrategy(QFont::NoFontMerging);
   f.setPointSizeF(formular.pointSizeF() + 1.0);
   return f;
 }

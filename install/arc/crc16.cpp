@@ -17,6 +17,9 @@
 #endif
 
 namespace deplox::arc {
+
+#ifdef DEPLOX_CRC_FALTEN
+
 namespace {
 
 // x^n mod P, not reflected (bit i holds x^i).
@@ -51,8 +54,6 @@ constexpr TFaltung kUeber256 = Faltung(256);
 constexpr TFaltung kUeber128 = Faltung(128);    // one remainder onto the next 16 bytes
 
 }  // namespace
-
-#ifdef DEPLOX_CRC_FALTEN
 
 bool Crc16FaltenMoeglich() {
   __builtin_cpu_init();

@@ -10,8 +10,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +17,7 @@
 #include "platform/datei/ersetzende_datei.h"
 #include "platform/fenster/dialoge.h"
 #include "platform/fenster/schriften.h"
+#include "platform/fenster/systemdrucker.h"
 #include "platform/fenster/text.h"
 
 namespace plattform {
@@ -84,8 +83,10 @@ TQtDrucker::~TQtDrucker() { Abbrechen(); }
 
 std::string TQtDrucker::Geraetename() const {
   if (ziel_.PdfDatei.empty() && ziel_.Systemdrucker) {
-    const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
-    if (!standard.isNull()) return NachCp1252(standard.printerName());
+    if (const TSystemdruckerModul* drucker = plattform::Systemdrucker()) {
+      const QString standard = drucker->Standarddrucker();
+      if (!standard.isEmpty()) return NachCp1252(standard);
+    }
   }
   return kPdf;
 }
@@ -99,7 +100,10 @@ TGeraetemodus* TQtDrucker::GeraetHolen(std::string& geraet, std::string& treiber
 
 std::unique_ptr<TDruckertreiber> TQtDrucker::TreiberLaden(const std::string& name) {
   // A printer that has gone since the settings were taken can no longer be reached.
-  if (name != kPdf && QPrinterInfo::printerInfo(AusCp1252(name)).isNull()) return nullptr;
+  if (name != kPdf) {
+    const TSystemdruckerModul* drucker = plattform::Systemdrucker();
+    if (drucker == nullptr || !drucker->Vorhanden(AusCp1252(name))) return nullptr;
+  }
   return std::make_unique<TTreiber>(*this);
 }
 
@@ -110,11 +114,9 @@ void TQtDrucker::Beginnen() {
   const std::string geraet = Geraetename();
   const QPageLayout::Orientation ausrichtung = Qt(ausrichtung_);
   if (geraet != kPdf) {
-    auto drucker = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(AusCp1252(geraet)), QPrinter::HighResolution);
-    drucker->setResolution(kDruckaufloesung);
-    drucker->setDocName(AusCp1252(titel_));
-    drucker->setPageOrientation(ausrichtung);
-    geraet_ = std::move(drucker);
+    // A printer's name comes from the module only.
+    geraet_.reset(plattform::Systemdrucker()->Oeffnen(AusCp1252(geraet), kDruckaufloesung, AusCp1252(titel_), ausrichtung));
+    systemdrucker_ = true;
     datei_.clear();
   } else {
     ablage_ = ziel_.PdfDatei.empty();
@@ -162,7 +164,7 @@ void TQtDrucker::Beenden() {
 
 void TQtDrucker::Abbrechen() {
   if (!maler_) return;
-  if (auto* drucker = dynamic_cast<QPrinter*>(geraet_.get())) drucker->abort();
+  if (systemdrucker_) plattform::Systemdrucker()->Abbrechen(geraet_.get());
   maler_->end();
   Schliessen();
 }
@@ -174,6 +176,7 @@ void TQtDrucker::Schliessen() {
   puffer_.setData(QByteArray());
   datei_.clear();
   ablage_ = false;
+  systemdrucker_ = false;
 }
 
 QPainter& TQtDrucker::Maler() const {

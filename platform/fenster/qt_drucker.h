@@ -76,6 +76,7 @@ class TQtDrucker : public TDrucker {
   std::unique_ptr<QPainter> maler_;
   std::filesystem::path datei_;  // of the open job, when it is a PDF file
   bool ablage_ = false;          // the file stands in for a missing printer
+  bool systemdrucker_ = false;   // the device is the module's printer (systemdrucker.h)
   std::filesystem::path letzteDatei_;
   QPoint stelle_;
 };

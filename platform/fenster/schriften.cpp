@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 #include <system_error>
 
@@ -18,6 +19,23 @@ void SchriftersatzEinrichten() {
   QFont::insertSubstitutions(QStringLiteral("Arial"), serifenlos);
   QFont::insertSubstitutions(QStringLiteral("Courier New"), festbreit);
   QFont::insertSubstitutions(QStringLiteral("Courier"), festbreit);
+}
+
+QString Ersatzschrift(const QString& name) {
+  const QStringList vorhanden = QFontDatabase::families();
+  const auto installiert = [&vorhanden](const QString& gesucht) {
+    for (const QString& familie : vorhanden) {
+      if (familie.compare(gesucht, Qt::CaseInsensitive) == 0) return familie;
+    }
+    return QString();
+  };
+  if (!installiert(name).isEmpty()) return name;
+  // Qt keeps the stand-ins in lower case; the font's own spelling is the database's.
+  for (const QString& ersatz : QFont::substitutes(name)) {
+    const QString familie = installiert(ersatz);
+    if (!familie.isEmpty()) return familie;
+  }
+  return name;
 }
 
 // FcInit is the call Qt makes first; fontconfig keeps what it read for the whole process, and a

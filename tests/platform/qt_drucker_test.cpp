@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 #include <algorithm>
 #include <fstream>
@@ -14,6 +16,7 @@
 
 #include "platform/datei/ersetzende_datei.h"
 #include "platform/fenster/dialoge.h"
+#include "platform/fenster/systemdrucker.h"
 #include "tests/platform/temp_ordner.h"
 
 namespace {
@@ -112,10 +115,50 @@ TEST_F(QtDrucker, AbgebrochenUndUnschreibbarBleibtNichts) {
   EXPECT_THROW(ohneOrdner.Seitenhoehe(), plattform::EPrinter) << "no job is open after it";
 }
 
+// The printers' module beside the programs answers as Qt's print support does, and makes the
+// printer as the printer object asks for it.
+TEST(Systemdrucker, ModulAntwortetWieQt) {
+  const plattform::TSystemdruckerModul* modul = plattform::Systemdrucker();
+  ASSERT_NE(modul, nullptr) << "lib/salrix/qt-drucker.so beside bin/";
+  EXPECT_EQ(modul, plattform::Systemdrucker()) << "loaded once";
+  const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
+  EXPECT_EQ(modul->Standarddrucker(), standard.isNull() ? QString() : standard.printerName());
+  EXPECT_FALSE(modul->Vorhanden(QStringLiteral("Kein Drucker dieses Namens")));
+  for (const QString& name : QPrinterInfo::availablePrinterNames()) EXPECT_TRUE(modul->Vorhanden(name)) << name.toStdString();
+
+  std::unique_ptr<QPagedPaintDevice> geraet(modul->Oeffnen(standard.printerName(), plattform::kDruckaufloesung,
+                                                           QStringLiteral("Lohnabrechnung"), QPageLayout::Landscape));
+  auto* drucker = dynamic_cast<QPrinter*>(geraet.get());
+  ASSERT_NE(drucker, nullptr);
+  EXPECT_EQ(drucker->resolution(), plattform::kDruckaufloesung);
+  EXPECT_EQ(drucker->docName(), QStringLiteral("Lohnabrechnung"));
+  EXPECT_EQ(drucker->pageLayout().orientation(), QPageLayout::Landscape);
+  modul->Abbrechen(geraet.get());
+}
+
 // fonts-liberation's faces stand in for the old names, with their metrics, on screen and on paper.
 TEST(Schriftersatz, LiberationFuerDieAltenNamen) {
   EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Courier New"), 8)).family(), QStringLiteral("Liberation Mono"));
   EXPECT_EQ(QFontInfo(QFont(QStringLiteral("MS Sans Serif"), 8)).family(), QStringLiteral("Liberation Sans"));
+}
+
+// Asked for by the stand-in's name, Qt takes the font it takes for the old name; a name that is
+// a font of its own, or has no stand-in here, stays.
+TEST(Schriftersatz, ErsatzschriftIstDieSchriftDesAltenNamens) {
+  struct Fall {
+    const char* name;
+    const char* ersatz;
+  };
+  for (const Fall fall : {Fall{"MS Sans Serif", "Liberation Sans"}, Fall{"Courier New", "Liberation Mono"},
+                          Fall{"Courier", "Liberation Mono"}, Fall{"System", "Liberation Sans"},
+                          Fall{"DejaVu Sans", "DejaVu Sans"}, Fall{"Keine Solche Schrift", "Keine Solche Schrift"}}) {
+    const QString name = QString::fromLatin1(fall.name);
+    const QString ersatz = plattform::Ersatzschrift(name);
+    EXPECT_EQ(ersatz, QString::fromLatin1(fall.ersatz));
+    if (name != ersatz) {
+      EXPECT_EQ(QFontInfo(QFont(ersatz, 9)).family(), QFontInfo(QFont(name, 9)).family()) << fall.name;
+    }
+  }
 }
 
 // Reading fontconfig ahead is harmless at any time: waited for twice, left to end by itself, or
