@@ -58,12 +58,16 @@ fi
 
 median() { tr ' ' '\n' <<< "$1" | grep . | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 awkZeit=$(median "${zeiten[0]}")
+einZeit=$(median "${zeiten[1]}")
 printf '%d Zeilen (%.1f MB), Median von %d Läufen\n' "$zeilen" "$(($(stat -c %s "$ordner/ein.csv") / 100000))e-1" "$laeufe"
-printf '%-44s %10s %14s %10s\n' "" "Sekunden" "Zeilen/s" "x awk"
+# "x 1 Thread": the rate against that of one thread, for the runs with --threads.
+printf '%-44s %10s %14s %10s %12s\n' "" "Sekunden" "Zeilen/s" "x awk" "x 1 Thread"
 for i in "${!namen[@]}"; do
   t=$(median "${zeiten[$i]}")
-  awk -v name="${namen[$i]}" -v t="$t" -v n="$zeilen" -v a="$awkZeit" \
-    'BEGIN { printf "%-44s %10.3f %14.0f %10.2f\n", name, t / 1e6, n / (t / 1e6), t / a }'
+  awk -v name="${namen[$i]}" -v t="$t" -v n="$zeilen" -v a="$awkZeit" -v e="$einZeit" -v mit=$((i >= 1 && i <= 4)) \
+    'BEGIN { printf "%-44s %10.3f %14.0f %10.2f", name, t / 1e6, n / (t / 1e6), t / a
+             if (mit) printf " %12.2f", e / t
+             printf "\n" }'
 done
 if command -v /usr/bin/time > /dev/null; then
   /usr/bin/time -f "Speicher mit --threads 8: %M KB höchstens" "$salrix" stapel --threads 8 "$ordner/ein.csv" "$ordner/aus.csv"

@@ -9,6 +9,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -35,7 +36,7 @@ class TSammler {
     std::size_t anfang = 0;
     auto von = enden.begin();
     while (von != enden.end()) {
-      const std::size_t fehlt = kSchreibBlock - puffer_.size();
+      const std::size_t fehlt = kSchreibBlock - std::min(puffer_.size(), kSchreibBlock);
       const auto bis = std::lower_bound(von, enden.end(), anfang + fehlt);
       if (bis == enden.end()) break;
       const std::string_view stueck = zeilen.substr(anfang, *bis - anfang);
@@ -117,6 +118,8 @@ class TWerkstatt {
         sammler_(sammler) {
     // Each worker keeps its own texts and records; they are made here, on the main thread.
     for (int i = 0; i < faeden; ++i) rechner_.push_back(std::make_unique<TRechnerplatz>(kopf));
+    // Once a thread runs, nothing may throw out of here: the destructor would not stop it.
+    faeden_.reserve(static_cast<std::size_t>(faeden));
     try {
       schreiber_ = std::thread([this] {
         FadenBenennen("salrix-schreibt");
@@ -130,6 +133,8 @@ class TWerkstatt {
       }
     } catch (const std::system_error&) {
       // The system gives no more threads: the workers running do the work, or the caller alone.
+    } catch (const std::bad_alloc&) {
+      // Nor the room for one.
     }
   }
   ~TWerkstatt() {

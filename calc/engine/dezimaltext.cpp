@@ -212,35 +212,8 @@ std::string FestkommaTextGenau(long double wert, int breite, int stellen) {
 
 }  // namespace detail
 
-namespace {
-
-// The cut of an amount from 1 on (x = m * 2^-s, 17 <= s <= 63) to at most 3 decimals, q = 10^stellen.
-// Its 18-digit text is x rounded at a digit u < x * 10^-17 that divides 1/q, so the text's cut is
-// x's own, floor(x * q), unless x lies within u / 2 below the next multiple of 1/q, where the
-// text may round up to it: in units of 2^-s of x * q, within 2^s * q * u / 2 < q * 2^63 * 10^-17
-// < 93 q. Those few take the text's way; 0 says so.
-std::uint64_t BetragGeschnitten(std::uint64_t m, int s, int stellen) {
-  const std::uint64_t q = kZehner64[static_cast<std::size_t>(stellen)];
-  const u128 y = static_cast<u128>(m) * q;
-  const std::uint64_t rest = static_cast<std::uint64_t>(y) & ((std::uint64_t{1} << s) - 1);
-  const std::uint64_t bisZumNaechsten = (std::uint64_t{1} << s) - rest;
-  if (bisZumNaechsten <= 100 * q) return 0;
-  return static_cast<std::uint64_t>(y >> s);
-}
-
-}  // namespace
-
-long double AbschneidenStellen(long double wert, int stellen) {
+long double detail::AbschneidenStellenText(long double wert, int stellen) {
   if (wert == 0.0L) return wert;  // a zero of either sign is its own text
-  const x87::TTeile teile = x87::Zerlegen(wert);
-  const int E = teile.Exponent - x87::kExponentVersatz;
-  if (stellen >= 0 && stellen <= 3 && E >= 0 && E <= 46 && (teile.Signifikand >> 63) != 0) {
-    if (const std::uint64_t n = BetragGeschnitten(teile.Signifikand, 63 - E, stellen)) {
-      // n and 10^stellen are exact, so the one division is the nearest value of the cut text.
-      const long double betrag = static_cast<long double>(n) / kZehnerL[static_cast<std::size_t>(stellen)];
-      return teile.Negativ ? -betrag : betrag;
-    }
-  }
   TDezimal d;
   if (stellen >= 0 && stellen <= kStellen && SchnellZerlegen(wert, d)) {
     std::uint64_t n = d.Z;

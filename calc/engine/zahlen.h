@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/engine/x87.h"
+
 namespace salrix {
 
 static_assert(std::numeric_limits<long double>::digits == 64,
@@ -49,9 +51,37 @@ TDezimalGelesen KommaDezimalLesen(std::string_view text);
 // Never fails: an invalid text gives the value of the part before its error position, or 0.
 long double TextZuZahl(std::string_view text);
 
+namespace detail {
+// AbschneidenStellen through the decimal text. Not inlined: the calculation takes in its small
+// functions, but the text's exact path is long.
+[[gnu::noinline]] long double AbschneidenStellenText(long double wert, int stellen);
+}  // namespace detail
+
 // Cuts (toward zero) after `stellen` decimals of the value's 18-significant-digit decimal text.
-// Not inlined: the calculation takes in its small functions, but the text's exact path is long.
-[[gnu::noinline]] long double AbschneidenStellen(long double wert, int stellen);
+//
+// An amount in [1, 2^47) cut to at most 3 decimals is cut within the FPU, without its bits
+// passing through memory. Its product with q = 10^stellen, rounded to y, is within y * 2^-64 of
+// the exact one; where y's fraction keeps y * 2^-56 from both whole numbers, the exact product
+// has y's whole part n, and the text, the value rounded at a digit below x * 10^-17 that
+// divides 1/q, cannot reach (n + 1) / q either: the cut is n / q.
+inline long double AbschneidenStellen(long double wert, int stellen) {
+  constexpr long double kZweiHoch47 = 140737488355328.0L;
+  constexpr long double kZweiHochMinus56 = 1.0L / 72057594037927936.0L;
+  const long double betrag = std::fabs(wert);
+  if (stellen >= 0 && stellen <= 3 && betrag >= 1.0L && betrag < kZweiHoch47) {
+    const long double q = x87::kZehnerL[static_cast<std::size_t>(stellen)];
+    const long double y = betrag * q;
+    const long double n = Int(y);
+    const long double bruch = y - n;
+    const long double abstand = y * kZweiHochMinus56;
+    if (bruch > abstand && 1.0L - bruch > abstand) {
+      // n and q are exact, so the one division is the nearest value of the cut text.
+      const long double schnitt = n / q;
+      return wert < 0.0L ? -schnitt : schnitt;
+    }
+  }
+  return detail::AbschneidenStellenText(wert, stellen);
+}
 
 // To a multiple of 0.5: fraction >= 0.75 up, < 0.25 down, otherwise .5.
 long double AufHalbeRunden(long double wert);

@@ -1,10 +1,20 @@
 #include "calc/window/schriften.h"
 
+#include <QStringList>
+
 #include "platform/fenster/schriften.h"
 
 namespace salrix {
 
-QFont Formularschrift() { return QFont(QStringLiteral("MS Sans Serif"), 8); }
+QFont Formularschrift() {
+  // By the stand-in's name, then the old name's stand-ins as Qt would try them: the same font
+  // and the same fonts for missing characters, in the same order, without fontconfig sorting
+  // all fonts for a name that no font has.
+  const QString name = QStringLiteral("MS Sans Serif");
+  QFont f(plattform::Ersatzschrift(name), 8);
+  f.setFamilies(QStringList{f.family()} + QFont::substitutes(name));
+  return f;
+}
 
 QFont Betragsschrift(const QFont& formular) {
   // Amounts are digits, points, minus signs and blanks, which every stand-in has: the font is

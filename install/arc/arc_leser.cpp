@@ -1,4 +1,5 @@
-// The archive reader: 4096-byte blocks, delivered byte by byte; reading never raises.
+// The archive reader: 4096-byte blocks, delivered byte by byte, and for stored members stretches
+// read past the block; reading never raises.
 #include <algorithm>
 #include <array>
 
