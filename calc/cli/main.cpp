@@ -8,9 +8,7 @@
 #include "platform/befehlszeile/ausnahmetext.h"
 #include "platform/befehlszeile/standardkanaele.h"
 #if SALRIX_MIT_FENSTER
-#include "calc/window/fenster_starten.h"
-#include "platform/fenster/anwendung.h"
-#include "platform/fenster/qt_drucker.h"
+#include "calc/cli/fenster_laden.h"
 #endif
 
 namespace {
@@ -50,7 +48,7 @@ int main(int argc, char** argv) {
   using namespace salrix::cli;
   plattform::StandardkanaeleSichern();
 #if SALRIX_MIT_FENSTER
-  PdfDruckenSetzen(&plattform::InPdfDrucken);
+  PdfDruckenSetzen(&ModulInPdfDrucken);
 #endif
   const std::vector<std::string> alle(argv + 1, argv + argc);
   const std::string name = alle.empty() ? std::string() : alle.front();
@@ -65,8 +63,7 @@ int main(int argc, char** argv) {
 #if SALRIX_MIT_FENSTER
       // An exception of the window's start ends here as on the command line; those of its
       // message loop end in the exception box.
-      plattform::OhneFenstersystemBeenden(std::string(kOhneFenstersystem));
-      return salrix::FensterStarten(argc, argv);
+      return FensterOeffnen(argc, argv, kOhneFenstersystem.data());
 #else
       std::cout << kHilfe;
 #endif

@@ -1,11 +1,9 @@
 #include "install/cli/fenster_laden.h"
 
-#include <dlfcn.h>
-
-#include <filesystem>
 #include <iostream>
-#include <system_error>
+#include <string>
 
+#include "platform/modul/modul.h"
 #include "platform/zeichensatz/utf8.h"
 
 namespace deplox {
@@ -13,22 +11,15 @@ namespace {
 
 using TStarten = int (*)(int, char**, const char* const*, std::size_t, const char*);
 
-std::filesystem::path Modul() {
-  std::error_code fehler;
-  const std::filesystem::path programm = std::filesystem::read_symlink("/proc/self/exe", fehler);
-  return programm.parent_path().parent_path() / "lib" / "deplox" / "deplox-fenster.so";
-}
-
 }  // namespace
 
 int FensterOeffnen(int argc, char** argv, const std::vector<std::string>& parameter, const char* ohneFenstersystem) {
-  const std::filesystem::path modul = Modul();
-  void* griff = ::dlopen(modul.c_str(), RTLD_NOW | RTLD_LOCAL);
-  const auto starten = griff ? reinterpret_cast<TStarten>(::dlsym(griff, "DeploxFensterStarten")) : nullptr;
+  const std::filesystem::path modul = plattform::ModulPfad("deplox", "deplox-fenster.so");
+  std::string grund;
+  const auto starten = reinterpret_cast<TStarten>(plattform::ModulSymbol(modul, "DeploxFensterStarten", true, grund));
   if (!starten) {
-    const char* grund = ::dlerror();
     std::cerr << "deplox: Das Installationsfenster kann nicht geladen werden: " << plattform::Sichtbar(modul.string())
-              << " (" << plattform::Sichtbar(grund ? grund : "") << ")\n"
+              << " (" << plattform::Sichtbar(grund) << ")\n"
               << "Ohne Fenster installiert deplox --unbeaufsichtigt; deplox --help beschreibt es.\n";
     return 2;
   }

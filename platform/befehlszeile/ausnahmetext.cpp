@@ -7,6 +7,7 @@
 #include "platform/befehlszeile/standardkanaele.h"
 #include "platform/datei/ersetzende_datei.h"
 #include "platform/datei/systemfehler.h"
+#include "platform/modul/modul.h"
 #include "platform/zeichensatz/utf8.h"
 
 namespace plattform {
@@ -17,6 +18,8 @@ std::string AusnahmeText(std::exception_ptr ausnahme) {
   } catch (const EStandardausgabe& f) {
     return f.what();
   } catch (const ESchreibfehler& f) {
+    return f.what();
+  } catch (const EModul& f) {
     return f.what();
   } catch (const std::bad_alloc&) {
     return "Nicht gen\xC3\xBCgend Arbeitsspeicher";

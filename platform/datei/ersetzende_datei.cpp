@@ -215,6 +215,14 @@ void TErsetzendeDatei::Schreiben(std::string_view daten) {
     if (n < 0) Fehler(errno);
     if (n == 0) Fehler(ENOSPC);
     daten.remove_prefix(static_cast<std::size_t>(n));
+    geschrieben_ += static_cast<std::uint64_t>(n);
+  }
+  // The disk takes what is written while the rest comes, so that the flush before the rename has
+  // only the last few MiB to wait for. Only a start: its errors come with the flush.
+  if (!direkt_ && sichern_ && geschrieben_ - angestossen_ >= kAnstossen) {
+    ::sync_file_range(fd_, static_cast<off_t>(angestossen_), static_cast<off_t>(geschrieben_ - angestossen_),
+                      SYNC_FILE_RANGE_WRITE);
+    angestossen_ = geschrieben_;
   }
 }
 

@@ -3,6 +3,7 @@
 // target, which is flushed to the disk and renamed over it, so that the target is at every moment
 // either the old file or the whole new one. Two writers of one target never mix: the last rename
 // wins whole.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -71,6 +72,10 @@ class TErsetzendeDatei {
   int platz_ = -1;  // slot in the list of temporary files a signal removes
   bool direkt_ = false;
   bool sichern_ = true;
+  // Bytes written, and up to where the disk has been asked to take them.
+  static constexpr std::uint64_t kAnstossen = std::uint64_t{8} << 20;
+  std::uint64_t geschrieben_ = 0;
+  std::uint64_t angestossen_ = 0;
 };
 
 // The whole new content at once.

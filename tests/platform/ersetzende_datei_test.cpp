@@ -240,6 +240,23 @@ TEST_F(ErsetzendeDatei, SchreibfehlerMittendrinLaesstDasAlte) {
   EXPECT_EQ(Namen(ordner_.Pfad()), std::set<std::string>{"AUSGABE.CSV"});
 }
 
+// Many MiB in pieces of odd sizes, whose writing-back the file starts on the way: the whole of
+// them arrives, in order.
+TEST_F(ErsetzendeDatei, GrosseDateiInVielenStuecken) {
+  Anlegen(ziel_, "alt");
+  std::string soll;
+  {
+    TErsetzendeDatei datei(ziel_);
+    for (int i = 0; soll.size() < (std::size_t{20} << 20); ++i) {
+      const std::string stueck(std::size_t{1} << 20 | static_cast<std::size_t>(i * 4099), static_cast<char>('a' + i % 26));
+      datei.Schreiben(stueck);
+      soll += stueck;
+    }
+    datei.Abschliessen();
+  }
+  EXPECT_TRUE(Lesen(ziel_) == soll);
+}
+
 TEST_F(ErsetzendeDatei, SignalEntferntDieTemporaereDatei) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     Anlegen(ziel_, "alt");
