@@ -12,7 +12,9 @@
 namespace salrix::cli {
 namespace {
 
-constexpr std::size_t kPuffergroesse = 1 << 20;
+// Small enough that the bytes the system copies in are still in the core's cache when the records
+// are taken apart; a record longer than the buffer takes the byte-wise way across refills.
+constexpr std::size_t kPuffergroesse = 1 << 17;
 constexpr int kEnde = -1;
 
 // The bytes that end a run of a field's plain bytes: outside quotes the separators and the quote,
