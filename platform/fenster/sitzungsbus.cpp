@@ -6,8 +6,7 @@
 namespace plattform {
 
 // Qt keeps the session connection for the whole process, whichever thread asked first; a later
-// caller is given the same one, and waits while it is being made. Without a thread Qt connects
-// when the bridge asks, as before.
+// caller is given the same one. Without a thread Qt connects when the bridge asks, as before.
 TSitzungsbusVorlauf::TSitzungsbusVorlauf() {
   try {
     faden_ = std::thread([] { QDBusConnection::sessionBus(); });
