@@ -11,7 +11,6 @@
 #include "calc/window/ressourcen.h"
 #include "platform/fenster/anwendung.h"
 #include "platform/fenster/schriften.h"
-#include "platform/fenster/sitzungsbus.h"
 
 namespace salrix {
 
@@ -31,7 +30,6 @@ int FensterStarten(int argc, char** argv) {
   }
   plattform::TSchriftenVorlauf schriften;
   plattform::TAnwendung anwendung(argc, argv);
-  const plattform::TSitzungsbusVorlauf sitzungsbus;
   schriften.Abwarten();
   anwendung.setDesktopFileName(QStringLiteral("salrix"));
 
