@@ -1,6 +1,6 @@
 #pragma once
-// Program groups and their items as entries of the desktop menu (freedesktop Desktop Menu
-// Specification): a group is a submenu, made of a .directory file under desktop-directories/ and
+// Program groups and their items as entries of the freedesktop desktop menu, where the desktops
+// look for them: a group is a submenu, made of a .directory file under desktop-directories/ and
 // a .menu file under menus/applications-merged/; an item is a .desktop file under applications/.
 // Every file name carries the prefix "deplox-". Texts come in cp1252 and are written as UTF-8.
 #include <filesystem>
@@ -61,7 +61,8 @@ class TDesktopMenue {
 // so does a leading "."; cut to 80 bytes, never inside a character.
 std::string SichererName(std::string_view utf8);
 
-// A value of a desktop entry: backslash, line breaks and tabs escaped as the specification says.
+// A value of a desktop entry: backslash, line breaks and tabs escaped as \\, \n, \r and \t, the
+// escapes desktop files know; other control characters become blanks.
 std::string DesktopWert(std::string_view utf8);
 
 // The Exec line of a command: each argument quoted by the desktop entry rules where it holds a

@@ -15,7 +15,8 @@ std::filesystem::path Heimatordner() {
   return "/";
 }
 
-// The specification: a relative path in these variables is invalid and ignored.
+// A relative path in these variables counts as unset: the desktops ignore it too, and a folder
+// that moved with the working directory would scatter the user's files.
 std::filesystem::path Basisordner(const char* variable, const char* vorgabe) {
   if (const char* wert = std::getenv(variable); wert != nullptr && wert[0] == '/') return wert;
   return Heimatordner() / vorgabe;

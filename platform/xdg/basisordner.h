@@ -1,5 +1,6 @@
 #pragma once
-// The user's base folders of the XDG Base Directory Specification.
+// The user's base folders ($XDG_DATA_HOME, $XDG_CONFIG_HOME and their defaults), where desktop
+// programs keep their data and settings.
 #include <filesystem>
 
 namespace plattform {
