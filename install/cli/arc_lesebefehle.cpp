@@ -176,6 +176,11 @@ class TMeldungen : public TArcBeobachter {
   std::ostream& fehler_;
 };
 
+// The label of a list's last row.
+std::string Summe(std::size_t dateien) {
+  return "Summe: " + std::to_string(dateien) + (dateien == 1 ? " Datei" : " Dateien");
+}
+
 }  // namespace
 
 int Auflisten(const TArcAufruf& a, std::ostream& aus, std::ostream& fehler) {
@@ -194,8 +199,7 @@ int Auflisten(const TArcAufruf& a, std::ostream& aus, std::ostream& fehler) {
         << Zahlspalte(std::to_string(e.Laenge), 11) << Zahlspalte(Quote(e.Groesse, e.Laenge), 7) << "  "
         << DosDatum(e.Datum) << "  " << DosZeit(e.Zeit) << "  " << Hex4(e.Crc) << '\n';
   }
-  const std::size_t n = inhalt.Mitglieder.size();
-  aus << Spalte("Summe: " + std::to_string(n) + (n == 1 ? " Datei" : " Dateien"), 41)
+  aus << Spalte(Summe(inhalt.Mitglieder.size()), 41)
       << Zahlspalte(std::to_string(gepackt), 10) << Zahlspalte(std::to_string(entpackt), 11)
       << Zahlspalte(Quote(gepackt, entpackt), 7) << '\n';
   Melden(fehler, inhalt.Bericht);
@@ -220,10 +224,9 @@ int Ausfuehrlich(const TArcAufruf& a, std::ostream& aus, std::ostream& fehler) {
         << Zahlspalte(std::to_string(e.Groesse), 11) << "  " << DosDatum(e.Datum) << "  " << DosZeit(e.Zeit) << "  "
         << Hex4(e.Crc) << '\n';
   }
-  const std::size_t n = inhalt.Mitglieder.size();
   // The sum's label may reach into the column of the lengths; their numbers stay aligned.
   const std::string summe = " " + std::to_string(entpackt);
-  aus << Spalte("Summe: " + std::to_string(n) + (n == 1 ? " Datei" : " Dateien"), 24 - summe.size()) << summe << "  "
+  aus << Spalte(Summe(inhalt.Mitglieder.size()), 24 - summe.size()) << summe << "  "
       << Spalte("", 12) << Zahlspalte(Ersparnis(gepackt, entpackt), 10)
       << Zahlspalte(std::to_string(gepackt), 11) << '\n';
   Melden(fehler, inhalt.Bericht);
