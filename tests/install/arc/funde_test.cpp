@@ -9,12 +9,6 @@
 namespace deplox::test {
 namespace {
 
-TBytes AusHex(const std::string& hex) {
-  TBytes b;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) b.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-  return b;
-}
-
 // A method 7 member, reduced from a fuzz input, whose codes chain entries into a loop: the
 // character stack fills, "Stack overflow" is reported once and the member ends.
 TEST(Funde, CrunchStapelLaeuftUeber) {

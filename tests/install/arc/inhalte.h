@@ -15,6 +15,13 @@ struct TInhalt {
   TBytes Daten;
 };
 
+// The bytes that a text of hex digit pairs spells.
+inline TBytes AusHex(const std::string& hex) {
+  TBytes b;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) b.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  return b;
+}
+
 inline TBytes Text(std::size_t laenge) {
   static const std::string kWoerter[] = {"Lohnsteuer ", "Kirchensteuer ", "Solidarit\x84tszuschlag ", "DM ",
                                          "1997\r\n", "Steuerklasse ", "Kinderfreibetrag ", "brutto ", "netto "};

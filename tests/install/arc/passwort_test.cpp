@@ -14,15 +14,9 @@
 namespace deplox::test {
 namespace {
 
-TBytes Hex(const std::string& hex) {
-  TBytes b;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) b.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-  return b;
-}
-
 TEST(Passwort, WieArcGSchreibt) {
   // The first 16 stored bytes of a stored member, plain and as `arc ag…` garbled them.
-  const TBytes klar = Hex("d79118cbbe5c51b963a8b92331c92876");
+  const TBytes klar = AusHex("d79118cbbe5c51b963a8b92331c92876");
   struct Fall {
     const char* Passwort;
     const char* Verschluesselt;
@@ -39,7 +33,7 @@ TEST(Passwort, WieArcGSchreibt) {
     TBytes b = klar;
     const arc::TArcPasswort passwort(f.Passwort);
     passwort.Anwenden(b.data(), b.size(), 0);
-    EXPECT_EQ(b, Hex(f.Verschluesselt)) << f.Passwort;
+    EXPECT_EQ(b, AusHex(f.Verschluesselt)) << f.Passwort;
     // Its own inverse, at any offset into the member.
     TBytes teil(b.begin() + 5, b.end());
     passwort.Anwenden(teil.data(), teil.size(), 5);
