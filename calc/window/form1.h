@@ -140,6 +140,8 @@ class TForm1 : public QMainWindow {
   // Handlers. Sender is the control that fired, or nullptr when called from code.
   void FormCreate();
   void FormShow();
+  // FormShow the first time the window shows, and never again.
+  void ErstesZeigen();
   void FormClose();
   void FormResize();
   // fokus: the control that had the input focus when the key went down; the help shown on the

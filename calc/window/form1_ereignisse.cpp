@@ -109,16 +109,18 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 void TForm1::showEvent(QShowEvent* ereignis) {
   QMainWindow::showEvent(ereignis);
-  if (gezeigt_ || formShowNachher_) return;
-  gezeigt_ = true;
-  Behandelt([this] { FormShow(); })();
+  if (!formShowNachher_) ErstesZeigen();
 }
 
 void TForm1::Zeigen() {
   formShowNachher_ = true;
   show();
   formShowNachher_ = false;
-  if (gezeigt_ || !isVisible()) return;
+  if (isVisible()) ErstesZeigen();
+}
+
+void TForm1::ErstesZeigen() {
+  if (gezeigt_) return;
   gezeigt_ = true;
   Behandelt([this] { FormShow(); })();
 }
