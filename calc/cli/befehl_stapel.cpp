@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <iostream>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 #include "calc/cli/befehle.h"
 #include "calc/cli/csv.h"
@@ -78,6 +80,18 @@ class TAusgabe {
     }
   }
 
+  // On a thread of its own, the pages of the file being replaced are given back while the rows
+  // are computed: freed in the rename, they would hold up the end. Nothing when the system gives
+  // no thread.
+  std::jthread AlteSeitenFreigebenNebenher() {
+    if (!datei_) return {};
+    try {
+      return std::jthread([this] { datei_->AlteSeitenFreigeben(); });
+    } catch (const std::system_error&) {
+      return {};
+    }
+  }
+
   void Abschliessen() {
     if (datei_) {
       datei_->Abschliessen();
@@ -123,6 +137,8 @@ int Stapel(const std::vector<std::string>& argumente) {
     TCsvLeser leser(eingabe.Fd());
     const TStapelkopf kopf = StapelkopfLesen(leser);
     TAusgabe ausgabe(ausgabePfad);
+    // --threads 1 starts no thread.
+    const std::jthread freigeben = einstellungen.Faeden > 1 ? ausgabe.AlteSeitenFreigebenNebenher() : std::jthread();
     const bool fehlerGehabt = StapelRechnen(leser, kopf, einstellungen, [&](std::string_view text) { ausgabe.Schreiben(text); });
     ausgabe.Abschliessen();
     return fehlerGehabt ? kTeilweiseFehler : kErfolg;

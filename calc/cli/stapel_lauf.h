@@ -19,8 +19,9 @@ struct TStapelEinstellungen {
   // Worker threads; 1 computes on the reading thread itself.
   int Faeden = 1;
   // A block ends after this many rows or once it holds this many bytes of input.
-  std::size_t ZeilenProBlock = 1024;
-  std::size_t BytesProBlock = std::size_t{1} << 17;
+  // Large enough that handing a block on, which wakes a thread, is rare beside computing it.
+  std::size_t ZeilenProBlock = 4096;
+  std::size_t BytesProBlock = std::size_t{1} << 19;
 };
 
 struct TStapelkopf {

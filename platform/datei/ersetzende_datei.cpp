@@ -158,6 +158,7 @@ TErsetzendeDatei::TErsetzendeDatei(std::filesystem::path ziel, unsigned neueRech
     rechte = static_cast<mode_t>(neueRechte & 07777) & ~maske;
   }
 
+  ersetzt_ = vorhanden;
   sichern_ = vorhanden || sicherung == TSicherung::Immer;
   const std::filesystem::path echt(echt_);
   const std::string ordner = echt.has_parent_path() ? echt.parent_path().string() : std::string(".");
@@ -224,6 +225,16 @@ void TErsetzendeDatei::Schreiben(std::string_view daten) {
                       SYNC_FILE_RANGE_WRITE);
     angestossen_ = geschrieben_;
   }
+}
+
+void TErsetzendeDatei::AlteSeitenFreigeben() const {
+  if (direkt_ || !ersetzt_) return;
+  const int alt = ::open(echt_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (alt < 0) return;
+  struct stat st {};
+  // Only the regular file found at the start; anything put there since is left alone.
+  if (::fstat(alt, &st) == 0 && S_ISREG(st.st_mode)) ::posix_fadvise(alt, 0, 0, POSIX_FADV_DONTNEED);
+  ::close(alt);
 }
 
 void TErsetzendeDatei::Abschliessen() {

@@ -58,6 +58,11 @@ class TErsetzendeDatei {
   // fsync, then rename over the target. Nothing can be written afterwards.
   void Abschliessen();
 
+  // Gives the pages of the file being replaced that the system keeps in memory back to it, so that
+  // the rename has less to free; the file itself is not changed. Nothing for a new target or one
+  // written directly. The one call that may run on another thread while this one writes.
+  void AlteSeitenFreigeben() const;
+
   // The target is no regular file and is written directly.
   bool Direkt() const { return direkt_; }
 
@@ -72,6 +77,7 @@ class TErsetzendeDatei {
   int platz_ = -1;  // slot in the list of temporary files a signal removes
   bool direkt_ = false;
   bool sichern_ = true;
+  bool ersetzt_ = false;  // a file was there
   // Bytes written, and up to where the disk has been asked to take them.
   static constexpr std::uint64_t kAnstossen = std::uint64_t{8} << 20;
   std::uint64_t geschrieben_ = 0;

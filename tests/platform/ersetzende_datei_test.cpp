@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -255,6 +256,63 @@ TEST_F(ErsetzendeDatei, GrosseDateiInVielenStuecken) {
     datei.Abschliessen();
   }
   EXPECT_TRUE(Lesen(ziel_) == soll);
+}
+
+// How many of the file's pages the system holds in memory.
+std::size_t SeitenImSpeicher(const fs::path& p) {
+  const int fd = ::open(p.c_str(), O_RDONLY);
+  EXPECT_GE(fd, 0) << p;
+  const auto groesse = static_cast<std::size_t>(fs::file_size(p));
+  void* karte = ::mmap(nullptr, groesse, PROT_READ, MAP_SHARED, fd, 0);
+  ::close(fd);
+  EXPECT_NE(karte, MAP_FAILED);
+  const auto seite = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  std::vector<unsigned char> da((groesse + seite - 1) / seite);
+  EXPECT_EQ(::mincore(karte, groesse, da.data()), 0);
+  ::munmap(karte, groesse);
+  std::size_t n = 0;
+  for (const unsigned char d : da) n += d & 1;
+  return n;
+}
+
+TEST_F(ErsetzendeDatei, AlteSeitenFreigebenLaesstDenInhalt) {
+  const std::string alt(std::size_t{4} << 20, 'x');
+  Anlegen(ziel_, alt);
+  {
+    // Written to the disk, so that its pages are clean and may go.
+    const int fd = ::open(ziel_.c_str(), O_RDONLY);
+    ::fsync(fd);
+    ::close(fd);
+  }
+  EXPECT_EQ(Lesen(ziel_), alt);
+  const std::size_t vorher = SeitenImSpeicher(ziel_);
+  std::size_t nachher = 0;
+  {
+    TErsetzendeDatei datei(ziel_);
+    datei.Schreiben("halb");
+    // On another thread while this one writes, as the batch calls it.
+    std::thread freigeben([&] { datei.AlteSeitenFreigeben(); });
+    datei.Schreiben("mehr");
+    freigeben.join();
+    nachher = SeitenImSpeicher(ziel_);
+  }
+  EXPECT_EQ(Lesen(ziel_), alt) << "an abandoned replacement leaves the old content";
+
+  TErsetzendeDatei datei(ziel_);
+  datei.Schreiben("neu");
+  datei.AlteSeitenFreigeben();
+  datei.Abschliessen();
+  EXPECT_EQ(Lesen(ziel_), "neu");
+  EXPECT_EQ(Namen(ordner_.Pfad()), std::set<std::string>{"AUSGABE.CSV"});
+
+  // A new target has nothing to free, and nothing is made.
+  const fs::path neu = ordner_.Pfad() / "NEU.CSV";
+  TErsetzendeDatei neue(neu);
+  neue.AlteSeitenFreigeben();
+  EXPECT_FALSE(fs::exists(neu));
+
+  if (vorher == nachher) GTEST_SKIP() << "this file system keeps a file's pages in memory (" << vorher << ")";
+  EXPECT_LT(nachher, vorher / 4);
 }
 
 TEST_F(ErsetzendeDatei, SignalEntferntDieTemporaereDatei) {
