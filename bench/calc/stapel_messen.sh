@@ -3,7 +3,8 @@
 # file into fields, in one run: the median of N alternating runs of each (default 5).
 #   ./bench/calc/stapel_messen.sh [ZEILEN] [SALRIX] [N] [VORHER]
 # VORHER, an older salrix, is timed in the same run without --threads (the figures before a
-# change). The output goes to a file beside the input, as a user's run writes it.
+# change). A further row, 8 processes with one thread on an eighth of the rows each, shows how
+# far this machine lets 8 threads go at the moment. The output goes to a file beside the input, as a user's run writes it.
 set -euo pipefail
 zeilen=${1:-1000000}
 salrix=${2:-build/release/bin/salrix}
@@ -23,6 +24,19 @@ awk -v n="$zeilen" 'BEGIN {
   }
 }' > "$ordner/ein.csv"
 
+# The machine's own limit for 8 threads: the same rows in 8 files of an eighth each, computed
+# by 8 processes with one thread side by side. What 8 threads lose beyond that is the program's.
+kopf=$(head -n 1 "$ordner/ein.csv")
+tail -n +2 "$ordner/ein.csv" > "$ordner/zeilen.csv"
+split -n l/8 -d -a 1 "$ordner/zeilen.csv" "$ordner/achtel."
+rm "$ordner/zeilen.csv"
+for t in "$ordner"/achtel.?; do { echo "$kopf"; cat "$t"; } > "$t.csv"; rm "$t"; done
+achtProzesse() {
+  local t
+  for t in "$ordner"/achtel.?.csv; do "$salrix" stapel --threads 1 "$t" "${t%.csv}.aus.csv" & done
+  wait
+}
+
 # Seconds of one run.
 sekunden() {
   local anfang ende
@@ -40,11 +54,12 @@ lauf() {
     2) "$salrix" stapel --threads 2 "$ordner/ein.csv" "$ordner/aus.csv" ;;
     3) "$salrix" stapel --threads 4 "$ordner/ein.csv" "$ordner/aus.csv" ;;
     4) "$salrix" stapel --threads 8 "$ordner/ein.csv" "$ordner/aus.csv" ;;
-    5) "$vorher" stapel "$ordner/ein.csv" "$ordner/aus_vorher.csv" ;;
+    5) achtProzesse ;;
+    6) "$vorher" stapel "$ordner/ein.csv" "$ordner/aus_vorher.csv" ;;
   esac
 }
 namen=("awk -F, '{n+=NF} END {print n}'" "salrix --threads 1" "salrix --threads 2" "salrix --threads 4"
-       "salrix --threads 8")
+       "salrix --threads 8" "8 Prozesse --threads 1, je ein Achtel")
 [ -z "$vorher" ] || namen+=("vorher: $vorher")
 
 # On a virtual machine the host may take CPU time away (steal, the eighth figure of /proc/stat's
@@ -57,6 +72,10 @@ declare -A zeiten
 for ((l = 0; l < laeufe; l++)); do
   for i in "${!namen[@]}"; do zeiten[$i]+="$(sekunden lauf "$i") "; done
 done
+teile=("$ordner"/achtel.?.aus.csv)
+if ! cmp -s "$ordner/aus.csv" <(cat "${teile[0]}"; for t in "${teile[@]:1}"; do tail -n +2 "$t"; done); then
+  echo "Achtung: die Achtel ergeben zusammen eine andere Ausgabe" >&2
+fi
 if [ -n "$vorher" ]; then
   cmp -s "$ordner/aus.csv" "$ordner/aus_vorher.csv" || echo "Achtung: die Ausgabe von VORHER ist eine andere" >&2
 fi
@@ -69,7 +88,7 @@ printf '%d Zeilen (%.1f MB), Median von %d Läufen\n' "$zeilen" "$(($(stat -c %s
 printf '%-44s %10s %14s %10s %12s\n' "" "Sekunden" "Zeilen/s" "x awk" "x 1 Thread"
 for i in "${!namen[@]}"; do
   t=$(median "${zeiten[$i]}")
-  awk -v name="${namen[$i]}" -v t="$t" -v n="$zeilen" -v a="$awkZeit" -v e="$einZeit" -v mit=$((i >= 1 && i <= 4)) \
+  awk -v name="${namen[$i]}" -v t="$t" -v n="$zeilen" -v a="$awkZeit" -v e="$einZeit" -v mit=$((i >= 1 && i <= 5)) \
     'BEGIN { printf "%-44s %10.3f %14.0f %10.2f", name, t / 1e6, n / (t / 1e6), t / a
              if (mit) printf " %12.2f", e / t
              printf "\n" }'
