@@ -104,30 +104,32 @@ struct alignas(kFadenAbstand) TRechnerplatz {
   TZeilenrechner Rechner;
 };
 
-// The worker threads, the writing thread and their queues: the main thread cuts the input into
-// blocks and hands them in; the workers compute them in any order; the writing thread gives out
-// their rows in the input's order and hands the blocks back. Its destructor stops the threads and
-// waits for them, also while an exception leaves the run.
+// The worker threads. A worker that needs work cuts the next part of the input itself, and the
+// worker that finishes the block next in the input's order gives out its rows and those of the
+// finished blocks after it. So no thread waits for one other thread: on a virtual machine the
+// host may stop any thread for milliseconds, and a sleeping thread runs long after it is woken;
+// here a stopped worker holds up only its own block. The destructor stops the threads and waits
+// for them, also while an exception leaves the run.
 class TWerkstatt {
  public:
-  TWerkstatt(int faeden, const TStapelkopf& kopf, TSammler& sammler)
+  TWerkstatt(int faeden, const TStapelkopf& kopf, const TStapelEinstellungen& e, TCsvTeiler& teiler,
+             TSammler& sammler)
       : spaltenzahl_(kopf.Spalten.size()),
+        bytesProBlock_(e.BytesProBlock),
+        zeilenProBlock_(e.ZeilenProBlock),
         hoechstens_(2 * static_cast<std::size_t>(faeden) + 2),
-        // Handed back a few at a time, so that the main thread is not woken for each.
+        // Handed back a few at a time, so that the worker waiting for one is not woken for each.
         genug_(std::max<std::size_t>(1, hoechstens_ / 4)),
+        teiler_(teiler),
         sammler_(sammler) {
     // Each worker keeps its own texts and records; they are made here, on the main thread.
     for (int i = 0; i < faeden; ++i) rechner_.push_back(std::make_unique<TRechnerplatz>(kopf));
     // Once a thread runs, nothing may throw out of here: the destructor would not stop it.
     faeden_.reserve(static_cast<std::size_t>(faeden));
     try {
-      schreiber_ = std::thread([this] {
-        FadenBenennen("salrix-schreibt");
-        Schreiben();
-      });
       for (int i = 0; i < faeden; ++i) {
         faeden_.emplace_back([this, i] {
-          FadenBenennen("salrix-rechnet");
+          pthread_setname_np(pthread_self(), "salrix-rechnet");
           Arbeiten(rechner_[static_cast<std::size_t>(i)]->Rechner);
         });
       }
@@ -142,82 +144,88 @@ class TWerkstatt {
       const std::lock_guard<std::mutex> sperre(m_);
       aus_ = true;
     }
-    arbeit_.notify_all();
-    schreiberWeiter_.notify_all();
-    for (std::thread& f : faeden_) f.join();
-    if (schreiber_.joinable()) schreiber_.join();
+    freiCv_.notify_all();
+    for (std::thread& f : faeden_) {
+      if (f.joinable()) f.join();
+    }
   }
   TWerkstatt(const TWerkstatt&) = delete;
   TWerkstatt& operator=(const TWerkstatt&) = delete;
 
-  // Whether the threads run; without, nothing has been touched.
-  bool Laeuft() const { return schreiber_.joinable() && !faeden_.empty(); }
+  // Whether threads run; without, nothing has been touched.
+  bool Laeuft() const { return !faeden_.empty(); }
 
-  // A block to cut the next part into; nullptr once the writing has stopped at an error.
-  TBlock* Frei() {
-    std::unique_lock<std::mutex> sperre(m_);
-    if (frei_.empty() && !gestoppt_ && bloecke_.size() < hoechstens_) {
-      bloecke_.push_back(std::make_unique<TBlock>());
-      return bloecke_.back().get();
-    }
-    if (frei_.empty()) {
-      hauptWartet_ = true;
-      hauptWeiter_.wait(sperre, [this] { return gestoppt_ || frei_.size() >= genug_; });
-      hauptWartet_ = false;
-    }
-    if (gestoppt_) return nullptr;
-    TBlock* b = frei_.back();
-    frei_.pop_back();
-    return b;
-  }
-
-  // The writing thread waits for the block once it is computed, not before.
-  void Abgeben(TBlock& block) {
-    {
-      const std::lock_guard<std::mutex> sperre(m_);
-      block.Fertig = false;
-      schlange_.push_back(&block);
-      reihe_.push_back(&block);
-    }
-    arbeit_.notify_one();
-  }
-
-  // No more blocks: waits until all are written. Returns whether a row failed; throws what
-  // stopped the writing.
+  // Waits until every block is written. Returns whether a row failed; throws what stopped the
+  // output.
   bool Abschliessen() {
-    {
-      const std::lock_guard<std::mutex> sperre(m_);
-      eingabeEnde_ = true;
-    }
-    schreiberWeiter_.notify_one();
-    schreiber_.join();
-    if (schreibfehler_) std::rethrow_exception(schreibfehler_);
+    for (std::thread& f : faeden_) f.join();
+    if (fehler_) std::rethrow_exception(fehler_);
     return fehlerGehabt_;
   }
 
  private:
-  static void FadenBenennen(const char* name) { pthread_setname_np(pthread_self(), name); }
-
   void Arbeiten(TZeilenrechner& rechner) {
     for (;;) {
       TBlock* block = nullptr;
-      {
-        std::unique_lock<std::mutex> sperre(m_);
-        arbeit_.wait(sperre, [this] { return aus_ || !schlange_.empty(); });
-        if (aus_) return;
-        block = schlange_.front();
-        schlange_.pop_front();
+      try {
+        block = Schneiden();
+      } catch (...) {
+        // No room for a block: the run stops as at a write error.
+        Anhalten(std::current_exception());
+        return;
       }
+      if (block == nullptr) return;
       Rechnen(rechner, *block);
-      bool erwartet = false;
-      {
-        const std::lock_guard<std::mutex> sperre(m_);
-        block->Fertig = true;
-        erwartet = schreiberWartet_ && block == reihe_.front();
-      }
-      // Only the block the writing waits for wakes it.
-      if (erwartet) schreiberWeiter_.notify_one();
+      std::unique_lock<std::mutex> sperre(m_);
+      block->Fertig = true;
+      if (!ausgebend_ && !gestoppt_ && reihe_.front() == block) Ausgeben(sperre);
     }
+  }
+
+  // The next part of the input in a free block, queued for the output in the input's order;
+  // nullptr at its end or once the run has stopped. One worker cuts at a time.
+  TBlock* Schneiden() {
+    const std::lock_guard<std::mutex> schnitt(teilerSperre_);
+    if (eingabeEnde_) return nullptr;
+    TBlock* b = Frei();
+    if (b == nullptr) return nullptr;
+    b->Lesefehler = nullptr;
+    try {
+      if (!teiler_.Naechster(b->Teil, bytesProBlock_, zeilenProBlock_)) {
+        eingabeEnde_ = true;
+        const std::lock_guard<std::mutex> sperre(m_);
+        frei_.push_back(b);
+        return nullptr;
+      }
+    } catch (...) {
+      // The input cannot be read on: the rows before come out, then the error.
+      b->Teil.Daten.clear();
+      b->Lesefehler = std::current_exception();
+      eingabeEnde_ = true;
+    }
+    const std::lock_guard<std::mutex> sperre(m_);
+    b->Fertig = false;
+    reihe_.push_back(b);
+    return b;
+  }
+
+  // Under the cutting lock: a block to cut the next part into; nullptr once the run has stopped.
+  TBlock* Frei() {
+    std::unique_lock<std::mutex> sperre(m_);
+    if (aus_ || gestoppt_) return nullptr;
+    if (frei_.empty() && bloecke_.size() < hoechstens_) {
+      bloecke_.push_back(std::make_unique<TBlock>());
+      return bloecke_.back().get();
+    }
+    if (frei_.empty()) {
+      schneiderWartet_ = true;
+      freiCv_.wait(sperre, [this] { return aus_ || gestoppt_ || frei_.size() >= genug_; });
+      schneiderWartet_ = false;
+    }
+    if (aus_ || gestoppt_) return nullptr;
+    TBlock* b = frei_.back();
+    frei_.pop_back();
+    return b;
   }
 
   // Reads the part's records as the one thread reads the file, and computes them.
@@ -239,93 +247,80 @@ class TWerkstatt {
     }
   }
 
-  // The writing thread: the blocks in the input's order, each once it is computed, up to the
-  // first error, which goes to the main thread.
-  void Schreiben() {
-    for (;;) {
-      TBlock* b = nullptr;
-      {
-        std::unique_lock<std::mutex> sperre(m_);
-        schreiberWartet_ = true;
-        schreiberWeiter_.wait(sperre, [this] {
-          return aus_ || (reihe_.empty() ? eingabeEnde_ : reihe_.front()->Fertig);
-        });
-        schreiberWartet_ = false;
-        if (aus_ || reihe_.empty()) return;
-        b = reihe_.front();
-        reihe_.pop_front();
-      }
+  // Under the lock, by the one worker that gives out: the finished blocks at the front of the
+  // order, each's rows by the rule of the one thread, up to the first error, which stops the run.
+  void Ausgeben(std::unique_lock<std::mutex>& sperre) {
+    ausgebend_ = true;
+    while (!gestoppt_ && !reihe_.empty() && reihe_.front()->Fertig) {
+      TBlock* b = reihe_.front();
+      reihe_.pop_front();
+      sperre.unlock();
+      std::exception_ptr fehler;
       try {
         sammler_.Zeilen(b->Ausgabe.Text(), b->Enden);
         fehlerGehabt_ |= b->FehlerGehabt;
         if (b->Rechenfehler) std::rethrow_exception(b->Rechenfehler);
         if (b->Lesefehler) std::rethrow_exception(b->Lesefehler);
       } catch (...) {
-        {
-          const std::lock_guard<std::mutex> sperre(m_);
-          schreibfehler_ = std::current_exception();
-          gestoppt_ = true;
-        }
-        hauptWeiter_.notify_one();
-        return;
+        fehler = std::current_exception();
       }
-      bool wecken = false;
-      {
-        const std::lock_guard<std::mutex> sperre(m_);
-        frei_.push_back(b);
-        wecken = hauptWartet_ && frei_.size() == genug_;
+      sperre.lock();
+      if (fehler) {
+        if (!fehler_) fehler_ = fehler;
+        gestoppt_ = true;
+        freiCv_.notify_all();
+        break;
       }
-      if (wecken) hauptWeiter_.notify_one();
+      frei_.push_back(b);
+      if (schneiderWartet_ && frei_.size() == genug_) freiCv_.notify_one();
     }
+    ausgebend_ = false;
+  }
+
+  // Stops the run; the first error is the one thrown.
+  void Anhalten(std::exception_ptr fehler) {
+    {
+      const std::lock_guard<std::mutex> sperre(m_);
+      if (!fehler_) fehler_ = std::move(fehler);
+      gestoppt_ = true;
+    }
+    freiCv_.notify_all();
   }
 
   const std::size_t spaltenzahl_;
+  const std::size_t bytesProBlock_;
+  const std::size_t zeilenProBlock_;
   const std::size_t hoechstens_;
   const std::size_t genug_;
-  TSammler& sammler_;  // by the writing thread alone while it runs
+  TCsvTeiler& teiler_;  // under teilerSperre_
+  TSammler& sammler_;   // by the worker that gives out
   std::vector<std::unique_ptr<TRechnerplatz>> rechner_;
-  std::vector<std::unique_ptr<TBlock>> bloecke_;
+
+  // Taken before m_ where both are held.
+  std::mutex teilerSperre_;
+  bool eingabeEnde_ = false;  // under teilerSperre_
 
   std::mutex m_;
-  std::condition_variable arbeit_;          // the workers
-  std::condition_variable schreiberWeiter_;  // the writing thread
-  std::condition_variable hauptWeiter_;      // the main thread
-  std::deque<TBlock*> schlange_;  // cut, not yet taken by a worker
-  std::deque<TBlock*> reihe_;     // cut, not yet written, in the input's order
-  std::vector<TBlock*> frei_;     // written
-  bool schreiberWartet_ = false;
-  bool hauptWartet_ = false;
-  bool eingabeEnde_ = false;
+  std::condition_variable freiCv_;  // the worker that waits for a block to cut into
+  std::vector<std::unique_ptr<TBlock>> bloecke_;
+  std::deque<TBlock*> reihe_;  // cut, not yet given out, in the input's order
+  std::vector<TBlock*> frei_;  // given out
+  bool ausgebend_ = false;
+  bool schneiderWartet_ = false;
   bool gestoppt_ = false;
   bool aus_ = false;
-  // Of the writing thread, read by the main thread once it has ended.
+  // Of the worker that gives out; read by the main thread once the workers have ended.
   bool fehlerGehabt_ = false;
-  std::exception_ptr schreibfehler_;
+  std::exception_ptr fehler_;
 
   // Last, so that they end before the members they use.
-  std::thread schreiber_;
   std::vector<std::thread> faeden_;
 };
 
 bool VieleFaeden(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& e, TSammler& sammler) {
-  TWerkstatt werkstatt(e.Faeden, kopf, sammler);
-  if (!werkstatt.Laeuft()) return EinFaden(leser, kopf, sammler);
-
-  // The main thread only cuts the input into parts; the workers read their fields.
   TCsvTeiler teiler(leser.Datei(), leser.Rest(), leser.NaechsteZeile());
-  for (bool ende = false; !ende;) {
-    TBlock* b = werkstatt.Frei();
-    if (b == nullptr) break;
-    b->Lesefehler = nullptr;
-    try {
-      if (!teiler.Naechster(b->Teil, e.BytesProBlock, e.ZeilenProBlock)) break;
-    } catch (...) {
-      b->Teil.Daten.clear();
-      b->Lesefehler = std::current_exception();
-      ende = true;
-    }
-    werkstatt.Abgeben(*b);
-  }
+  TWerkstatt werkstatt(e.Faeden, kopf, e, teiler, sammler);
+  if (!werkstatt.Laeuft()) return EinFaden(leser, kopf, sammler);
   return werkstatt.Abschliessen();
 }
 

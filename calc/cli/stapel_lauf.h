@@ -1,9 +1,9 @@
 #pragma once
 // The run of `salrix stapel` between the open input and the output: the header, then every row,
-// on one thread or on several. With several, the main thread reads blocks of whole rows, worker
-// threads compute them, and a writing thread gives them out in the input's order through the
-// same rule as the one thread: the output, the failing rows, the errors and where they stop the
-// output are the same bytes.
+// on one thread or on several. With several, worker threads in turn cut the input into blocks of
+// whole rows, compute them, and give them out in the input's order through the same rule as the
+// one thread: the output, the failing rows, the errors and where they stop the output are the
+// same bytes.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -33,8 +33,8 @@ struct TStapelkopf {
 TStapelkopf StapelkopfLesen(TCsvLeser& leser);
 
 // The output is given to `schreiben` in pieces of at least 1 MiB, a piece ending with a row, and
-// the rest at the end, the header line first; with several threads `schreiben` is called on the
-// writing thread, one call after the other. Returns true when a row could not be computed.
+// the rest at the end, the header line first; with several threads `schreiben` is called on one
+// worker thread at a time, one call after the other. Returns true when a row could not be computed.
 // Throws ECsvFehler and ECsvLesefehler for the input, and what `schreiben` throws, after the
 // rows before them have gone out by that rule.
 bool StapelRechnen(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& einstellungen,

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -200,31 +201,39 @@ TEST(SalrixStapelSpeicher, ZuWenigSpeicherEndetMitDeutscherMeldung) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer reserves its own address space";
 #endif
-  testhilfe::TTempOrdner ordner;
-  const auto aus = ordner.Pfad() / "aus.csv";
-  const auto fehler = ordner.Pfad() / "fehler.txt";
-  testhilfe::TLaufenderProzess salrix(kSalrix, {"stapel", "-", aus.string()}, fehler.string());
-  salrix.Schreiben("Empfaenger\n");
-  // The temporary file appears once the header is read; then the program waits for rows.
-  const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}) < 2 &&
-         std::chrono::steady_clock::now() < bis) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  // A thread's allocator takes memory from room it reserved when the thread began, which the
+  // limit on the address space below does not see: with one arena for all threads it bites in
+  // every one of them.
+  ::setenv("MALLOC_ARENA_MAX", "1", 1);
+  for (const char* faeden : {"1", "4"}) {
+    SCOPED_TRACE(std::string("--threads ") + faeden);
+    testhilfe::TTempOrdner ordner;
+    const auto aus = ordner.Pfad() / "aus.csv";
+    const auto fehler = ordner.Pfad() / "fehler.txt";
+    testhilfe::TLaufenderProzess salrix(kSalrix, {"stapel", "--threads", faeden, "-", aus.string()}, fehler.string());
+    salrix.Schreiben("Empfaenger\n");
+    // The temporary file appears once the header is read; then the program waits for rows.
+    const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}) < 2 &&
+           std::chrono::steady_clock::now() < bis) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream status("/proc/" + std::to_string(salrix.Kennung()) + "/status");
+    long kib = 0;
+    for (std::string zeile; std::getline(status, zeile);) {
+      if (zeile.rfind("VmSize:", 0) == 0) kib = std::stol(zeile.substr(7));
+    }
+    ASSERT_GT(kib, 0);
+    const rlimit grenze{static_cast<rlim_t>(kib + 256) * 1024, static_cast<rlim_t>(kib + 256) * 1024};
+    ASSERT_EQ(::prlimit(salrix.Kennung(), RLIMIT_AS, &grenze, nullptr), 0);
+    salrix.Schreiben(std::string(900000, 'x') + "\n");
+    salrix.EingabeSchliessen();
+    EXPECT_EQ(salrix.Warten(), 2);
+    EXPECT_EQ(DateiLesen(fehler.string()), "salrix: Nicht genügend Arbeitsspeicher\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}), 1) << "only fehler.txt";
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  std::ifstream status("/proc/" + std::to_string(salrix.Kennung()) + "/status");
-  long kib = 0;
-  for (std::string zeile; std::getline(status, zeile);) {
-    if (zeile.rfind("VmSize:", 0) == 0) kib = std::stol(zeile.substr(7));
-  }
-  ASSERT_GT(kib, 0);
-  const rlimit grenze{static_cast<rlim_t>(kib + 256) * 1024, static_cast<rlim_t>(kib + 256) * 1024};
-  ASSERT_EQ(::prlimit(salrix.Kennung(), RLIMIT_AS, &grenze, nullptr), 0);
-  salrix.Schreiben(std::string(900000, 'x') + "\n");
-  salrix.EingabeSchliessen();
-  EXPECT_EQ(salrix.Warten(), 2);
-  EXPECT_EQ(DateiLesen(fehler.string()), "salrix: Nicht genügend Arbeitsspeicher\n");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}), 1) << "only fehler.txt";
+  ::unsetenv("MALLOC_ARENA_MAX");
 }
 
 }  // namespace
