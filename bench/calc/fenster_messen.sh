@@ -5,6 +5,8 @@
 #   bench/calc/fenster_messen.sh [N] [SALRIX...]
 # Several SALRIX programs (an older build beside the new one) are started in turn in the same
 # run. Each start of SALRIX is a first start, in an empty folder. Needs the Release build.
+# SITZUNGSBUS=1 runs all under a D-Bus session bus of their own (dbus-run-session), as on a
+# desktop: Qt then connects to it while it starts, with or without a window to show.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 laeufe=${1:-21}
@@ -18,7 +20,9 @@ done
 ordner=$(mktemp -d)
 trap 'rm -rf "$ordner"' EXIT
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+bus=()
+if [ "${SITZUNGSBUS:-0}" = "1" ]; then bus=(dbus-run-session --); fi
+xvfb-run -a -s "-screen 0 1024x768x24" "${bus[@]}" bash -c '
   set -uo pipefail
   laeufe=$1 bin=$2 ordner=$3
   shift 3
