@@ -72,6 +72,16 @@ int Stellen(u128 n) {
   Block(z + anzahl - 8, AchtZiffern(n % kZehnHoch8), 8);
 }
 
+// The digits of 0 < n < 10^8 from z on, without zeros in front; returns how many. Their count
+// is where the word's first digit other than '0' stands, so no count is made beforehand.
+int KurzeGanzzahl(std::uint64_t n, char* z) {
+  constexpr std::uint64_t kAchtNullen = 0x3030303030303030;
+  const std::uint64_t ziffern = AchtZiffern(n);
+  const int vorn = __builtin_ctzll(ziffern ^ kAchtNullen) / 8;
+  Block(z, ziffern, 8 - vorn);
+  return 8 - vorn;
+}
+
 // Most numbers have 8 digits at most: those in place.
 inline void Ziffern(std::uint64_t n, int anzahl, char* z) {
   if (anzahl <= 8) {
@@ -284,8 +294,14 @@ char* AbEinsSchreiben(char* ziel, const x87::TTeile& teile) {
   const std::uint64_t r = m & ((std::uint64_t{1} << s) - 1);
   char* z = ziel;
   if (teile.Negativ) *z++ = '-';
-  const int stellen = Stellen(ganz);
-  Ziffern(ganz, stellen, z);
+  constexpr std::uint64_t kZehnHoch8 = 100000000;
+  int stellen;
+  if (ganz < kZehnHoch8) {
+    stellen = KurzeGanzzahl(ganz, z);
+  } else {
+    stellen = Stellen(ganz);
+    Ziffern(ganz, stellen, z);
+  }
   if (r == 0) {
     // With four trailing zeros at most the fixed form is the shorter.
     if (ganz % 100000 != 0) return z + stellen;
