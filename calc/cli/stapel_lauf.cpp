@@ -83,7 +83,7 @@ bool EinFaden(TCsvLeser& leser, const TStapelkopf& kopf, TSammler& sammler) {
 // (nor the pair that the processor fetches together).
 constexpr std::size_t kFadenAbstand = 128;
 
-// A part of the input as the main thread cut it, and what a worker made of it. Its strings and
+// A part of the input as a worker cut it, and what it made of it. Its strings and
 // vectors keep their room from use to use.
 struct alignas(kFadenAbstand) TBlock {
   TCsvTeil Teil;
