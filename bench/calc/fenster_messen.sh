@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # When SALRIX's window is mapped and when it is first drawn, against an empty Qt window on the
 # same display: N alternating starts of each (default 21) under a virtual X server with a window
-# manager, medians and their ratio to the empty window.
+# manager, medians and their ratio to the empty window, and the share of CPU time the host took.
 #   bench/calc/fenster_messen.sh [N] [SALRIX...]
 # Several SALRIX programs (an older build beside the new one) are started in turn in the same
 # run. Each start of SALRIX is a first start, in an empty folder. Needs the Release build.
@@ -20,6 +20,8 @@ done
 ordner=$(mktemp -d)
 trap 'rm -rf "$ordner"' EXIT
 
+source bench/steal.sh
+stealAnfang
 bus=()
 if [ "${SITZUNGSBUS:-0}" = "1" ]; then bus=(dbus-run-session --); fi
 xvfb-run -a -s "-screen 0 1024x768x24" "${bus[@]}" bash -c '
@@ -55,3 +57,4 @@ xvfb-run -a -s "-screen 0 1024x768x24" "${bus[@]}" bash -c '
         median(p, "k"), median(p, "z"), median(p, "k") / median(leer, "k"), median(p, "z") / median(leer, "z")
     }
   }'
+stealAusgeben

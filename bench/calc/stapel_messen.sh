@@ -62,10 +62,8 @@ namen=("awk -F, '{n+=NF} END {print n}'" "salrix --threads 1" "salrix --threads 
        "salrix --threads 8" "8 Prozesse --threads 1, je ein Achtel")
 [ -z "$vorher" ] || namen+=("vorher: $vorher")
 
-# On a virtual machine the host may take CPU time away (steal, the eighth figure of /proc/stat's
-# cpu line): shown beside the results, it tells how far a rate or a scaling is the machine's.
-cpuZeiten() { awk '/^cpu / { print $2 + $3 + $4, $9 }' /proc/stat 2>/dev/null || true; }
-vorherCpu=$(cpuZeiten)
+source "$(dirname "$0")/../steal.sh"
+stealAnfang
 
 # The runs alternate, so that the others' load on the machine falls on all alike.
 declare -A zeiten
@@ -93,12 +91,7 @@ for i in "${!namen[@]}"; do
              if (mit) printf " %12.2f", e / t
              printf "\n" }'
 done
-nachherCpu=$(cpuZeiten)
-if [ -n "$vorherCpu" ] && [ -n "$nachherCpu" ]; then
-  awk -v v="$vorherCpu" -v n="$nachherCpu" 'BEGIN { split(v, a, " "); split(n, b, " ")
-    r = b[1] - a[1]; s = b[2] - a[2]
-    if (r + s > 0) printf "Steal während der Läufe: %d %% der Zeit aller Kerne (%d Ticks neben %d gerechneten)\n", 100 * s / (r + s), s, r }'
-fi
+stealAusgeben
 if command -v /usr/bin/time > /dev/null; then
   /usr/bin/time -f "Speicher mit --threads 8: %M KB höchstens" "$salrix" stapel --threads 8 "$ordner/ein.csv" "$ordner/aus.csv"
 fi
