@@ -4,7 +4,8 @@
 #   ./bench/calc/stapel_messen.sh [ZEILEN] [SALRIX] [N] [VORHER]
 # VORHER, an older salrix, is timed in the same run without --threads (the figures before a
 # change). A further row, 8 processes with one thread on an eighth of the rows each, shows how
-# far this machine lets 8 threads go at the moment. The output goes to a file beside the input, as a user's run writes it.
+# far this machine lets 8 threads go at the moment. The output goes to a file beside the input,
+# as a user's run writes it.
 set -euo pipefail
 zeilen=${1:-1000000}
 salrix=${2:-build/release/bin/salrix}

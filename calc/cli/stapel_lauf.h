@@ -19,7 +19,8 @@ struct TStapelEinstellungen {
   // Worker threads; 1 computes on the reading thread itself.
   int Faeden = 1;
   // A block ends after this many rows or once it holds this many bytes of input.
-  // Large enough that handing a block on, which wakes a thread, is rare beside computing it.
+  // Large enough that cutting, which one worker does at a time, and a wait for a free block are
+  // rare beside computing one.
   std::size_t ZeilenProBlock = 4096;
   std::size_t BytesProBlock = std::size_t{1} << 19;
 };

@@ -203,8 +203,13 @@ TEST(SalrixStapelSpeicher, ZuWenigSpeicherEndetMitDeutscherMeldung) {
 #endif
   // A thread's allocator takes memory from room it reserved when the thread began, which the
   // limit on the address space below does not see: with one arena for all threads it bites in
-  // every one of them.
-  ::setenv("MALLOC_ARENA_MAX", "1", 1);
+  // every one of them. Only for the programs this test starts, also when an assertion ends it.
+  struct TEineArena {
+    TEineArena() { ::setenv("MALLOC_ARENA_MAX", "1", 1); }
+    ~TEineArena() { ::unsetenv("MALLOC_ARENA_MAX"); }
+    TEineArena(const TEineArena&) = delete;
+    TEineArena& operator=(const TEineArena&) = delete;
+  } eineArena;
   for (const char* faeden : {"1", "4"}) {
     SCOPED_TRACE(std::string("--threads ") + faeden);
     testhilfe::TTempOrdner ordner;
@@ -233,7 +238,6 @@ TEST(SalrixStapelSpeicher, ZuWenigSpeicherEndetMitDeutscherMeldung) {
     EXPECT_EQ(DateiLesen(fehler.string()), "salrix: Nicht genügend Arbeitsspeicher\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}), 1) << "only fehler.txt";
   }
-  ::unsetenv("MALLOC_ARENA_MAX");
 }
 
 }  // namespace
