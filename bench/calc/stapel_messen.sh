@@ -5,7 +5,11 @@
 # VORHER, an older salrix, is timed in the same run without --threads (the figures before a
 # change). A further row, 8 processes with one thread on an eighth of the rows each, shows how
 # far this machine lets 8 threads go at the moment. The output goes to a file beside the input,
-# as a user's run writes it.
+# as a user's run writes it. Each run writes a new file: the previous run's output is removed
+# beforehand, outside the time, as freeing a file's blocks is the file system's work for the run
+# before (with online discard, as here, the disk's: 15-20 ms for 184 MB, all of it in the
+# rename of the one output, while 8 processes free their eighths side by side).
+# UEBERSCHREIBEN=1 leaves it, so that each run replaces the output of the one before.
 set -euo pipefail
 zeilen=${1:-1000000}
 salrix=${2:-build/release/bin/salrix}
@@ -66,10 +70,23 @@ namen=("awk -F, '{n+=NF} END {print n}'" "salrix --threads 1" "salrix --threads 
 source "$(dirname "$0")/../steal.sh"
 stealAnfang
 
+# Removes what the command of that number wrote the time before, unless it is to be replaced.
+aufraeumen() {
+  [ "${UEBERSCHREIBEN:-0}" != "1" ] || return 0
+  case $1 in
+    [1-4]) rm -f "$ordner/aus.csv" ;;
+    5) rm -f "$ordner"/achtel.?.aus.csv ;;
+    6) rm -f "$ordner/aus_vorher.csv" ;;
+  esac
+}
+
 # The runs alternate, so that the others' load on the machine falls on all alike.
 declare -A zeiten
 for ((l = 0; l < laeufe; l++)); do
-  for i in "${!namen[@]}"; do zeiten[$i]+="$(sekunden lauf "$i") "; done
+  for i in "${!namen[@]}"; do
+    aufraeumen "$i"
+    zeiten[$i]+="$(sekunden lauf "$i") "
+  done
 done
 teile=("$ordner"/achtel.?.aus.csv)
 if ! cmp -s "$ordner/aus.csv" <(cat "${teile[0]}"; for t in "${teile[@]:1}"; do tail -n +2 "$t"; done); then

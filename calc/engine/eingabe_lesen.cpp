@@ -12,6 +12,13 @@ TDezimalGelesen BetragLesen(std::string_view text) { return KommaDezimalLesen(te
 // A field's text as the old fields held it: its first kMaxTextlaenge characters.
 std::string_view Kurz(std::string_view text) { return text.substr(0, kMaxTextlaenge); }
 
+// Kurz(text) into ziel. Copied whole and then cut: told that at most 255 bytes come, the compiler
+// copies them with `rep movs`, which is slow to start on the short texts that most are.
+void Uebernehmen(std::string& ziel, std::string_view text) {
+  ziel.assign(text);
+  if (ziel.size() > kMaxTextlaenge) ziel.resize(kMaxTextlaenge);
+}
+
 }  // namespace
 
 std::string Kurztext(std::string_view text) { return std::string(text.substr(0, kMaxTextlaenge)); }
@@ -82,8 +89,8 @@ TLohnEingabe EingabeLesen(const TEingabeTexte& t, std::string& tabellenStart) {
 
 [[gnu::flatten]] void EingabeLesen(const TEingabeSichten& t, std::string& tabellenStart, TLohnEingabe& e) {
   e.Jahr = JahrLesen(Kurz(t.Jahr));
-  e.Empfaenger.assign(Kurz(t.Empfaenger));
-  e.Monat.assign(Kurz(t.Monat));
+  Uebernehmen(e.Empfaenger, t.Empfaenger);
+  Uebernehmen(e.Monat, t.Monat);
   e.Beamter = t.Beamter;
   e.KVProzent = t.KVProzent;
   e.PVProzent = t.PVProzent;
