@@ -42,13 +42,24 @@ achtProzesse() {
   wait
 }
 
-# Seconds of one run.
+# The CPU time in microseconds that the children of this shell had used, from what `times`
+# wrote to the file: redirected, the builtin runs in this shell, whose children it counts.
+kinderzeit() {
+  tail -n 1 "$1" | awk '{ s = 0
+    for (i = 1; i <= 2; i++) { split($i, t, "m"); s += t[1] * 60 + substr(t[2], 1, length(t[2]) - 1) }
+    printf "%d", s * 1e6 }'
+}
+
+# Microseconds of one run and of the CPU time it used ("wall:cpu"). The CPU time leaves out what
+# the host took, so it shows the program's own cost when the machine is busy.
 sekunden() {
   local anfang ende
+  times > "$ordner/zeit.vorher"
   anfang=$(date +%s%N)
   "$@" > /dev/null
   ende=$(date +%s%N)
-  echo $(((ende - anfang) / 1000))
+  times > "$ordner/zeit.nachher"
+  echo "$(((ende - anfang) / 1000)):$(($(kinderzeit "$ordner/zeit.nachher") - $(kinderzeit "$ordner/zeit.vorher")))"
 }
 
 # The commands timed, by number.
@@ -81,11 +92,13 @@ aufraeumen() {
 }
 
 # The runs alternate, so that the others' load on the machine falls on all alike.
-declare -A zeiten
+declare -A zeiten cpuzeiten
 for ((l = 0; l < laeufe; l++)); do
   for i in "${!namen[@]}"; do
     aufraeumen "$i"
-    zeiten[$i]+="$(sekunden lauf "$i") "
+    z=$(sekunden lauf "$i")
+    zeiten[$i]+="${z%%:*} "
+    cpuzeiten[$i]+="${z##*:} "
   done
 done
 teile=("$ordner"/achtel.?.aus.csv)
@@ -100,14 +113,16 @@ median() { tr ' ' '\n' <<< "$1" | grep . | sort -n | awk '{ v[NR] = $1 } END { p
 awkZeit=$(median "${zeiten[0]}")
 einZeit=$(median "${zeiten[1]}")
 printf '%d Zeilen (%.1f MB), Median von %d Läufen\n' "$zeilen" "$(($(stat -c %s "$ordner/ein.csv") / 100000))e-1" "$laeufe"
-# "x 1 Thread": the rate against that of one thread, for the runs with --threads.
-printf '%-44s %10s %14s %10s %12s\n' "" "Sekunden" "Zeilen/s" "x awk" "x 1 Thread"
+# "x 1 Thread": the rate against that of one thread, for the runs with --threads. "CPU-Sekunden"
+# and "Zeilen/CPU-s": the CPU time of all threads or processes, and the rows per second of it.
+printf '%-44s %10s %14s %10s %12s %13s %13s\n' "" "Sekunden" "Zeilen/s" "x awk" "x 1 Thread" "CPU-Sekunden" "Zeilen/CPU-s"
 for i in "${!namen[@]}"; do
   t=$(median "${zeiten[$i]}")
-  awk -v name="${namen[$i]}" -v t="$t" -v n="$zeilen" -v a="$awkZeit" -v e="$einZeit" -v mit=$((i >= 1 && i <= 5)) \
+  c=$(median "${cpuzeiten[$i]}")
+  awk -v name="${namen[$i]}" -v t="$t" -v c="$c" -v n="$zeilen" -v a="$awkZeit" -v e="$einZeit" -v mit=$((i >= 1 && i <= 5)) \
     'BEGIN { printf "%-44s %10.3f %14.0f %10.2f", name, t / 1e6, n / (t / 1e6), t / a
-             if (mit) printf " %12.2f", e / t
-             printf "\n" }'
+             printf " %12s", mit ? sprintf("%.2f", e / t) : ""
+             printf " %13.3f %13.0f\n", c / 1e6, (c > 0 ? n / (c / 1e6) : 0) }'
 done
 stealAusgeben
 if command -v /usr/bin/time > /dev/null; then
