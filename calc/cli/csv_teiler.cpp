@@ -1,5 +1,6 @@
 #include "calc/cli/csv_teiler.h"
 
+#include <emmintrin.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +26,40 @@ constexpr auto kBesonders = [] {
   for (const char c : {'"', '\r', '\n'}) t[static_cast<unsigned char>(c)] = true;
   return t;
 }();
+
+// A line found that far from a record's start is within its limit.
+static_assert(kSuchfenster < kHoechsteSatzlaenge);
+
+struct TZeilenenden {
+  const char* Ende;   // after the last LF taken; the start if none
+  std::size_t Anzahl;
+  bool Schnitt;       // the last one taken reached `hoechstens` or `grenze`
+};
+
+// The LFs of [q, e) in order, sixteen bytes at a time: up to the `hoechstens`-th (at least 1),
+// or up to the first one after which `grenze` bytes from q are reached.
+TZeilenenden ZeilenendenNehmen(const char* q, const char* e, std::size_t hoechstens, std::size_t grenze) {
+  TZeilenenden z{q, 0, false};
+  const auto nehmen = [&](const char* lf) {
+    z.Ende = lf + 1;
+    ++z.Anzahl;
+    z.Schnitt = z.Anzahl == hoechstens || static_cast<std::size_t>(z.Ende - q) >= grenze;
+    return z.Schnitt;
+  };
+  const __m128i zeilenende = _mm_set1_epi8('\n');
+  const char* p = q;
+  for (; e - p >= 16; p += 16) {
+    auto maske = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), zeilenende)));
+    for (; maske != 0; maske &= maske - 1) {
+      if (nehmen(p + __builtin_ctz(maske))) return z;
+    }
+  }
+  for (; p < e; ++p) {
+    if (*p == '\n' && nehmen(p)) return z;
+  }
+  return z;
+}
 
 }  // namespace
 
@@ -123,13 +158,16 @@ bool TCsvTeiler::Naechster(TCsvTeil& teil, std::size_t bytes, std::size_t saetze
           const void* const cr = std::memchr(q, '\r', bis);
           frei_ = stelle + (cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - q) : bis);
         }
-        const char* const frei = puffer_.data() + frei_;
-        while (!schnitt) {
-          const char* const lf = static_cast<const char*>(std::memchr(q, '\n', static_cast<std::size_t>(frei - q)));
-          if (lf == nullptr || static_cast<std::size_t>(lf - q) >= kHoechsteSatzlaenge) break;
-          q = lf + 1;
-          ++zeile_;
-          satzEnde();
+        // Each LF up to `frei` ends a record, until the part is full.
+        const std::size_t schon = teil.Daten.size() + static_cast<std::size_t>(q - p);
+        const TZeilenenden z = ZeilenendenNehmen(q, puffer_.data() + frei_, std::max<std::size_t>(1, saetze - gezaehlt),
+                                                 bytes > schon ? bytes - schon : 0);
+        if (z.Anzahl > 0) {
+          q = z.Ende;
+          zeile_ += static_cast<long>(z.Anzahl);
+          gezaehlt += z.Anzahl;
+          ganzeSaetze = teil.Daten.size() + static_cast<std::size_t>(q - p);
+          schnitt = z.Schnitt;
         }
         if (schnitt || q == e) continue;
       }
