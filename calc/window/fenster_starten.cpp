@@ -10,6 +10,7 @@
 #include "calc/window/programmzustand.h"
 #include "calc/window/ressourcen.h"
 #include "platform/fenster/anwendung.h"
+#include "platform/fenster/bildformate.h"
 #include "platform/fenster/schriften.h"
 
 namespace salrix {
@@ -30,6 +31,7 @@ int FensterStarten(int argc, char** argv) {
   }
   plattform::TSchriftenVorlauf schriften;
   plattform::TAnwendung anwendung(argc, argv);
+  const plattform::TBildformateVorlauf bildformate;
   schriften.Abwarten();
   anwendung.setDesktopFileName(QStringLiteral("salrix"));
 
