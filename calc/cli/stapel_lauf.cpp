@@ -1,9 +1,11 @@
 #include "calc/cli/stapel_lauf.h"
 
+#include <immintrin.h>
 #include <pthread.h>
 #include <sched.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -79,6 +81,22 @@ bool EinFaden(TCsvLeser& leser, const TStapelkopf& kopf, TSammler& sammler) {
   return fehlerGehabt;
 }
 
+// Takes the lock. A worker put to sleep on it runs, on a virtual machine under load, often
+// milliseconds after the lock is free again, and the others queue up behind it; while each
+// worker has a core of its own, it asks again for up to 2 ms instead, about twenty cuts.
+void Sperren(std::mutex& sperre, bool kreisen) {
+  if (sperre.try_lock()) return;
+  if (kreisen) {
+    const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
+    for (int i = 1;; ++i) {
+      _mm_pause();
+      if (sperre.try_lock()) return;
+      if (i % 32 == 0 && std::chrono::steady_clock::now() >= bis) break;
+    }
+  }
+  sperre.lock();
+}
+
 // Apart in memory by this much, what two threads write at the same time shares no cache line
 // (nor the pair that the processor fetches together).
 constexpr std::size_t kFadenAbstand = 128;
@@ -118,6 +136,7 @@ class TWerkstatt {
         bytesProBlock_(e.BytesProBlock),
         zeilenProBlock_(e.ZeilenProBlock),
         hoechstens_(2 * static_cast<std::size_t>(faeden) + 2),
+        kreisen_(faeden <= VerfuegbareKerne()),
         // Handed back a few at a time, so that the worker waiting for one is not woken for each.
         genug_(std::max<std::size_t>(1, hoechstens_ / 4)),
         teiler_(teiler),
@@ -185,7 +204,8 @@ class TWerkstatt {
   // The next part of the input in a free block, queued for the output in the input's order;
   // nullptr at its end or once the run has stopped. One worker cuts at a time.
   TBlock* Schneiden() {
-    const std::lock_guard<std::mutex> schnitt(teilerSperre_);
+    Sperren(teilerSperre_, kreisen_);
+    const std::lock_guard<std::mutex> schnitt(teilerSperre_, std::adopt_lock);
     if (eingabeEnde_) return nullptr;
     TBlock* b = Frei();
     if (b == nullptr) return nullptr;
@@ -291,6 +311,7 @@ class TWerkstatt {
   const std::size_t bytesProBlock_;
   const std::size_t zeilenProBlock_;
   const std::size_t hoechstens_;
+  const bool kreisen_;  // each worker has a core of its own
   const std::size_t genug_;
   TCsvTeiler& teiler_;  // under teilerSperre_
   TSammler& sammler_;   // by the worker that gives out
