@@ -97,6 +97,11 @@ void Sperren(std::mutex& sperre, bool kreisen) {
   sperre.lock();
 }
 
+// Beyond a part's size, the rest of the record that reaches past it, most of the time.
+constexpr std::size_t kReserve = std::size_t{1} << 16;
+// The output of a row is about three times its input (every value and 15 results).
+constexpr std::size_t kAusgabeJeEingabe = 3;
+
 // Apart in memory by this much, what two threads write at the same time shares no cache line
 // (nor the pair that the processor fetches together).
 constexpr std::size_t kFadenAbstand = 128;
@@ -211,6 +216,9 @@ class TWerkstatt {
     if (b == nullptr) return nullptr;
     b->Lesefehler = nullptr;
     try {
+      // A new block's room at once: grown step by step, its buffers were each allocated, copied
+      // and freed several times, and every worker's growing takes the process's memory lock.
+      b->Teil.Daten.reserve(bytesProBlock_ + kReserve);
       if (!teiler_.Naechster(b->Teil, bytesProBlock_, zeilenProBlock_)) {
         eingabeEnde_ = true;
         const std::lock_guard<std::mutex> sperre(m_);
@@ -255,6 +263,8 @@ class TWerkstatt {
     b.FehlerGehabt = false;
     b.Rechenfehler = nullptr;
     try {
+      b.Ausgabe.Reservieren(kAusgabeJeEingabe * bytesProBlock_);
+      b.Enden.reserve(zeilenProBlock_);
       TCsvLeser leser(b.Teil.Daten, b.Teil.ErsteZeile, b.Teil.Abgeschnitten);
       leser.FelderBegrenzen(spaltenzahl_);
       while (leser.Naechster()) {

@@ -47,6 +47,11 @@ class TAusgabepuffer {
   void append(std::size_t anzahl, char zeichen);
   void push_back(char zeichen) { *Platz(1) = zeichen, ++groesse_; }
 
+  // Room for `n` bytes in all, kept from then on.
+  void Reservieren(std::size_t n) {
+    if (kapazitaet_ < n) Wachsen(n - groesse_);
+  }
+
   std::string_view Text() const { return {daten_.get(), groesse_}; }
   std::size_t size() const { return groesse_; }
   void clear() { groesse_ = 0; }
