@@ -10,7 +10,7 @@ namespace plattform {
 // given a file of that name does. Without a thread the first picture opens them, as before.
 TBildformateVorlauf::TBildformateVorlauf() {
   try {
-    faden_ = std::thread([] {
+    faden_ = std::jthread([] {
       QBuffer leer;
       leer.open(QIODevice::ReadOnly);
       QImageReader leser(&leer, "png");
@@ -18,10 +18,6 @@ TBildformateVorlauf::TBildformateVorlauf() {
     });
   } catch (const std::system_error&) {
   }
-}
-
-TBildformateVorlauf::~TBildformateVorlauf() {
-  if (faden_.joinable()) faden_.join();
 }
 
 }  // namespace plattform

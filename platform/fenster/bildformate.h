@@ -7,15 +7,13 @@
 
 namespace plattform {
 
+// Its end waits for the thread.
 class TBildformateVorlauf {
  public:
   TBildformateVorlauf();
-  ~TBildformateVorlauf();
-  TBildformateVorlauf(const TBildformateVorlauf&) = delete;
-  TBildformateVorlauf& operator=(const TBildformateVorlauf&) = delete;
 
  private:
-  std::thread faden_;
+  std::jthread faden_;
 };
 
 }  // namespace plattform
