@@ -85,7 +85,8 @@ TEST(SalrixAbrechnung, UngueltigeSteuerklasseUndFalscheAufrufe) {
       // The hint names a call that works, never the unknown command.
       {{"rechnen"}, "salrix: Unbekannter Befehl: rechnen\nHilfe: salrix --help\n"},
       {{""}, "salrix: Unbekannter Befehl: \"\"\nHilfe: salrix --help\n"},
-      {{"--version"}, "salrix: Unbekannter Befehl: --version\nHilfe: salrix --help\n"},
+      {{"--versio"}, "salrix: Unbekannter Befehl: --versio\nHilfe: salrix --help\n"},
+      {{"--version", "x"}, "salrix: Unerwartetes Argument: x\nHilfe: salrix --help\n"},
   };
   for (const auto& f : falsch) {
     const auto lauf = Ausfuehren(kSalrix, f.argumente);
@@ -117,7 +118,6 @@ TEST(SalrixHilfe, VersionMitRevision) {
       << revision;
   const auto deplox = Ausfuehren(DEPLOX_PROGRAMM, {"--version"});
   EXPECT_EQ(deplox.Ausgabe, "deplox (DEPLOX  WINDOWS- Installationsprogramm) Version1.10\n" + revision);
-  EXPECT_EQ(Ausfuehren(kSalrix, {"--version", "x"}).Fehler, "salrix: Unerwartetes Argument: x\nHilfe: salrix --help\n");
 }
 
 TEST(SalrixTabelle, TextWieImFenster) {
