@@ -178,9 +178,18 @@ class TTest:
         self.starten(["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
                       "-noreset"], pass_fds=(schreiben,), stderr=subprocess.DEVNULL)
         os.close(schreiben)
-        bereit, _, _ = select.select([lesen], [], [], WARTEN)
-        nummer = os.read(lesen, 64).decode().strip() if bereit else ""
+        # The number and its line end come in two writes; the pipe stays open until both are read,
+        # or the server dies of the second.
+        nummer = b""
+        ende = time.monotonic() + WARTEN
+        while not nummer.endswith(b"\n"):
+            bereit, _, _ = select.select([lesen], [], [], max(0.0, ende - time.monotonic()))
+            stueck = os.read(lesen, 64) if bereit else b""
+            if not stueck:
+                break
+            nummer += stueck
         os.close(lesen)
+        nummer = nummer.decode().strip()
         pruefen(nummer.isdigit(), "Xvfb nennt keine Anzeige")
         self.umgebung["DISPLAY"] = ":" + nummer
 
@@ -194,9 +203,15 @@ class TTest:
 
         # Openbox runs its startup command once it manages the screen.
         fertig = os.path.join(self.t, "openbox-bereit")
-        self.starten(["openbox", "--startup", "touch " + fertig], stdout=subprocess.DEVNULL,
-                     stderr=subprocess.DEVNULL)
-        warten_bis(lambda: os.path.exists(fertig), "openbox startet nicht")
+        bericht = os.path.join(self.t, "openbox.log")
+        with open(bericht, "wb") as log:
+            openbox = self.starten(["openbox", "--startup", "touch " + fertig], stdout=log, stderr=log)
+        try:
+            warten_bis(lambda: os.path.exists(fertig) or openbox.poll() is not None, "openbox startet nicht")
+        finally:
+            with open(bericht, "rb") as log:
+                meldungen = log.read().decode(errors="replace")
+        pruefen(os.path.exists(fertig), "openbox startet nicht: " + meldungen)
 
     def xdotool(self, *argumente):
         lauf = subprocess.run(["xdotool", *argumente], env=self.umgebung, capture_output=True, text=True,
