@@ -174,7 +174,7 @@ bool TDesktopMenue::EintragEntfernen(std::string_view gruppe, std::string_view t
   return entfernt;
 }
 
-void TDesktopMenue::MenueSchreiben(std::string_view gruppe) {
+std::vector<std::string> TDesktopMenue::Gruppeneintraege(std::string_view gruppe) const {
   const std::string wert = DesktopWert(Cp1252ZuUtf8(gruppe));
   std::vector<std::string> eintraege;
   std::error_code fehler;
@@ -184,7 +184,11 @@ void TDesktopMenue::MenueSchreiben(std::string_view gruppe) {
     if (SchluesselWert(DateiLesen(it->path()), kGruppenschluessel) == wert) eintraege.push_back(name);
   }
   std::sort(eintraege.begin(), eintraege.end());
+  return eintraege;
+}
 
+void TDesktopMenue::MenueSchreiben(std::string_view gruppe) {
+  const std::vector<std::string> eintraege = Gruppeneintraege(gruppe);
   const std::string menuename = std::string(kPraefix) + SichererName(Cp1252ZuUtf8(gruppe));
   std::string inhalt =
       "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"

@@ -45,6 +45,10 @@ class TDesktopMenue {
   void EintragAnlegen(std::string_view gruppe, std::string_view titel, const TAufruf& aufruf);
   // Removes the group's item of that title; false when there was none.
   bool EintragEntfernen(std::string_view gruppe, std::string_view titel);
+  // The file names of the group's items in the applications folder, sorted.
+  std::vector<std::string> Gruppeneintraege(std::string_view gruppe) const;
+  // Writes the group's .menu file anew with the items that are there now.
+  void MenueErneuern(std::string_view gruppe) { MenueSchreiben(gruppe); }
 
   std::filesystem::path Verzeichnisdatei(std::string_view gruppe) const;
   std::filesystem::path Menuedatei(std::string_view gruppe) const;
