@@ -11,6 +11,7 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/datei/ersetzende_datei.h"
 #include "platform/datei/systemfehler.h"
 #include "platform/progman/desktop_menue.h"
 #include "platform/xdg/basisordner.h"
@@ -270,6 +271,36 @@ TInstallationsprotokoll Zusammenfuehren(TInstallationsprotokoll alt, const TInst
     return std::any_of(alt.Dateien.begin(), alt.Dateien.end(), [&](const TProtokollDatei& d) { return d.Pfad.Host == b.Host; });
   });
   return alt;
+}
+
+std::optional<TInstallationsprotokoll> ProtokollDateiLesen(const fs::path& datei) {
+  const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    throw EProtokollFehler(plattform::SystemfehlerText(errno));
+  }
+  std::string text;
+  char puffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, puffer, sizeof puffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int nummer = errno;
+      ::close(fd);
+      throw EProtokollFehler(plattform::SystemfehlerText(nummer));
+    }
+    if (n == 0) break;
+    text.append(puffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return ProtokollLesen(text);
+}
+
+void ProtokollDateiSchreiben(const fs::path& datei, const TInstallationsprotokoll& protokoll) {
+  std::error_code fehler;
+  fs::create_directories(datei.parent_path(), fehler);
+  // A new record has nothing to lose; one that is replaced is flushed first.
+  plattform::DateiErsetzen(datei, ProtokollText(protokoll), plattform::TSicherung::NurErsetzte);
 }
 
 fs::path ProtokollOrdner() { return plattform::XdgDatenOrdner() / "deplox" / "installationen"; }

@@ -14,6 +14,7 @@
 // as %XX. Lines beginning with ";" are comments. Anything else is an error: a record that was
 // damaged is not half read.
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -69,6 +70,12 @@ TInstallationsprotokoll ProtokollLesen(std::string_view text);
 // folders, files and menu files come in, a file written again with its new checksum; a file
 // kept stays the installation's when an earlier one wrote it.
 TInstallationsprotokoll Zusammenfuehren(TInstallationsprotokoll alt, const TInstallationsprotokoll& neu);
+
+// The record in `datei`; nothing when there is none. EProtokollFehler when it cannot be read.
+std::optional<TInstallationsprotokoll> ProtokollDateiLesen(const std::filesystem::path& datei);
+// Through the one writer that replaces a file: the old record or the whole new one. A failure
+// raises plattform::ESchreibfehler.
+void ProtokollDateiSchreiben(const std::filesystem::path& datei, const TInstallationsprotokoll& protokoll);
 
 // $XDG_DATA_HOME/deplox/installationen.
 std::filesystem::path ProtokollOrdner();

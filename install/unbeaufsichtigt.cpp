@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "install/aufzeichnung.h"
 #include "install/installation.h"
 #include "install/programm_ende.h"
 #include "install/programmgruppe.h"
@@ -144,16 +145,18 @@ std::string Ordner(const plattform::TDosDateisystem& dos, const std::string& ord
 }  // namespace
 
 int UnbeaufsichtigtInstallieren(const TUnbeaufsichtigt& aufruf, plattform::TDosDateisystem& dos,
-                                const plattform::TIniDatei& systemIni, const plattform::TMenueOrdner& menue,
-                                std::istream& ein, std::ostream& aus, std::ostream& fehler) {
+                                const plattform::TIniDatei& systemIni, const TDeploxOrte& orte, std::istream& ein,
+                                std::ostream& aus, std::ostream& fehler) {
   plattform::AnwendungstitelSetzen("Deplox Installer");
   TTerminalMeldungen meldungen(ein, fehler);
   TInstallerzustand zustand;
   zustand.WindowsVersion = WindowsVersionNehmen();
   TTerminalOberflaeche oberflaeche(zustand, aus, fehler);
   // The program manager of this desktop, which the commands reach through DDE.
-  plattform::TDesktopMenue desktop(menue);
+  plattform::TDesktopMenue desktop(orte.Menue);
   const plattform::TProgman progman(desktop, dos);
+  TInstallationsaufzeichnung aufzeichnung(dos, desktop, orte);
+  zustand.Aufzeichnung = &aufzeichnung;
   try {
     SkriptLesen(zustand, dos, oberflaeche, aufruf.Pfade, systemIni);
   } catch (const EProgrammEnde& ende) {

@@ -12,6 +12,8 @@ const char* const kInstallationHilfe =
     "Aufruf: deplox [PATH=ORDNER]\n"
     "        deplox --unbeaufsichtigt [PATH=ORDNER] [--ziel DOSPFAD] [--daten DOSPFAD]\n"
     "                                 [--ueberschreiben]\n"
+    "        deplox --liste\n"
+    "        deplox --entfernen GRUPPE [--ja]\n"
     "        deplox arc BEFEHL ARCHIV …\n"
     "        deplox --help\n"
     "        deplox --version\n"
@@ -56,6 +58,23 @@ const char* const kInstallationHilfe =
     "Rückgabewert: 0 alles installiert, 1 eine Datei oder ein Archiv ist fehlgeschlagen oder\n"
     "die Installation wurde abgebrochen, 2 Fehler im Installationsskript oder falscher Aufruf.\n"
     "\n"
+    "Entfernen: deplox verzeichnet jede Installation in\n"
+    "$XDG_DATA_HOME/deplox/installationen/GRUPPE.ini (~/.local/share/…): die Ordner, die sie\n"
+    "angelegt hat, jede Datei, die sie geschrieben hat, mit Größe und SHA-256, und ihre\n"
+    "Menüeinträge. Die Programmgruppe bekommt den Eintrag \"GRUPPE entfernen\".\n"
+    "  --liste                die verzeichneten Installationen, je eine Zeile: Gruppe,\n"
+    "                         Programm, Datum und Programmverzeichnis, durch Tabulatoren getrennt\n"
+    "  --entfernen GRUPPE     entfernt jede Datei der Installation, die noch so ist, wie deplox\n"
+    "                         sie geschrieben hat (geänderte bleiben und werden genannt), ihre\n"
+    "                         Menüeinträge und die Ordner, die sie angelegt hat, sobald sie leer\n"
+    "                         sind, zuletzt das Verzeichnis der Installation. Fragt vorher, mit\n"
+    "                         Anzeige in einem Fenster, sonst auf dem Terminal (endet die\n"
+    "                         Eingabe, heißt das Nein)\n"
+    "  --ja                   ohne Rückfrage entfernen\n"
+    "Rückgabewert: 0 alles entfernt oder als geändert behalten, 1 etwas konnte nicht entfernt\n"
+    "werden (es wird genannt) oder die Antwort war Nein, 2 unbekannte Gruppe, unlesbares\n"
+    "Verzeichnis oder falscher Aufruf.\n"
+    "\n"
     "Befehle:\n"
     "  arc                    ARC-Archive lesen, schreiben und ändern (\"deplox arc --help\")\n";
 
@@ -86,6 +105,8 @@ bool IstPfadparameter(const std::string& wort) {
 }
 
 }  // namespace
+
+std::string DosText(const std::string& wort) { return AlsText(wort); }
 
 bool IstFensteraufruf(const std::vector<std::string>& argumente) {
   for (const std::string& a : argumente)
@@ -125,8 +146,7 @@ int InstallationBefehl(const std::vector<std::string>& argumente, std::istream& 
   aufruf.Ueberschreiben = o.Gesetzt("ueberschreiben");
 
   plattform::TDosDateisystem dos(DeploxLaufwerke());
-  return UnbeaufsichtigtInstallieren(aufruf, dos, SystemIniOeffnen(), plattform::TMenueOrdner::DesBenutzers(), ein, aus,
-                                     fehler);
+  return UnbeaufsichtigtInstallieren(aufruf, dos, SystemIniOeffnen(), TDeploxOrte::DesBenutzers(), ein, aus, fehler);
 }
 
 }  // namespace deplox

@@ -18,7 +18,8 @@ constexpr std::size_t kBlock = std::size_t{1} << 20;
 TPruefsummenergebnis PruefsummeLesen(int fd) {
   TSha256 summe;
   std::uint64_t groesse = 0;
-  const std::unique_ptr<std::uint8_t[]> puffer(new std::uint8_t[kBlock]);
+  // One buffer per thread for all its files.
+  static thread_local const std::unique_ptr<std::uint8_t[]> puffer(new std::uint8_t[kBlock]);
   for (;;) {
     const ssize_t n = ::read(fd, puffer.get(), kBlock);
     if (n < 0) {

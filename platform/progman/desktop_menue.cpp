@@ -131,6 +131,11 @@ std::string ExecZeile(const std::vector<std::string>& argumente) {
 
 TDesktopMenue::TDesktopMenue(TMenueOrdner ordner) : ordner_(std::move(ordner)) {}
 
+void TDesktopMenue::Schreiben(const fs::path& datei, const std::string& inhalt) {
+  DateiSchreiben(datei, inhalt);
+  if (melden_) melden_(datei);
+}
+
 fs::path TDesktopMenue::Verzeichnisdatei(std::string_view gruppe) const {
   return ordner_.verzeichnisse / (std::string(kPraefix) + SichererName(Cp1252ZuUtf8(gruppe)) + ".directory");
 }
@@ -145,7 +150,7 @@ fs::path TDesktopMenue::Eintragsdatei(std::string_view gruppe, std::string_view 
 }
 
 void TDesktopMenue::GruppeAnlegen(std::string_view gruppe) {
-  DateiSchreiben(Verzeichnisdatei(gruppe),
+  Schreiben(Verzeichnisdatei(gruppe),
                  "[Desktop Entry]\n"
                  "Type=Directory\n"
                  "Name=" + DesktopWert(Cp1252ZuUtf8(gruppe)) + "\n"
@@ -162,7 +167,7 @@ void TDesktopMenue::EintragAnlegen(std::string_view gruppe, std::string_view tit
   if (!aufruf.ordner.empty()) inhalt += "Path=" + DesktopWert(aufruf.ordner.string()) + "\n";
   inhalt += "Terminal=false\n";
   inhalt += std::string(kGruppenschluessel) + DesktopWert(Cp1252ZuUtf8(gruppe)) + "\n";
-  DateiSchreiben(Eintragsdatei(gruppe, titel), inhalt);
+  Schreiben(Eintragsdatei(gruppe, titel), inhalt);
   MenueSchreiben(gruppe);
 }
 
@@ -204,7 +209,7 @@ void TDesktopMenue::MenueSchreiben(std::string_view gruppe) {
       "    </Include>\n"
       "  </Menu>\n"
       "</Menu>\n";
-  DateiSchreiben(Menuedatei(gruppe), inhalt);
+  Schreiben(Menuedatei(gruppe), inhalt);
 }
 
 }  // namespace plattform

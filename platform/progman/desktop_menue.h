@@ -4,6 +4,7 @@
 // a .menu file under menus/applications-merged/; an item is a .desktop file under applications/.
 // Every file name carries the prefix "deplox-". Texts come in cp1252 and are written as UTF-8.
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ class TDesktopMenue {
   explicit TDesktopMenue(TMenueOrdner ordner);
 
   const TMenueOrdner& Ordner() const { return ordner_; }
+  // Told every file written from now on, for whoever keeps a record of them.
+  void GeschriebenMelden(std::function<void(const std::filesystem::path&)> melden) { melden_ = std::move(melden); }
 
   // Creates or renews the group's submenu.
   void GruppeAnlegen(std::string_view gruppe);
@@ -57,8 +60,10 @@ class TDesktopMenue {
  private:
   // The .menu file lists the group's items by file name, as found in the applications folder.
   void MenueSchreiben(std::string_view gruppe);
+  void Schreiben(const std::filesystem::path& datei, const std::string& inhalt);
 
   TMenueOrdner ordner_;
+  std::function<void(const std::filesystem::path&)> melden_;
 };
 
 // A name as part of a file name (UTF-8): "/", "\", blanks and control characters become "_",

@@ -28,7 +28,7 @@ class Unbeaufsichtigt : public TInstallerTest {
     std::istringstream ein(eingabe);
     aus_.str("");
     fehler_.str("");
-    return UnbeaufsichtigtInstallieren(aufruf, Dos(), plattform::TIniDatei::AusText("SYSTEM.INI", systemIni), menue_,
+    return UnbeaufsichtigtInstallieren(aufruf, Dos(), plattform::TIniDatei::AusText("SYSTEM.INI", systemIni), Orte(),
                                        ein, aus_, fehler_);
   }
   std::ostringstream aus_;
@@ -132,7 +132,7 @@ TEST_F(Unbeaufsichtigt, Rueckgabewerte) {
     std::istringstream ein;
     aus_.str("");
     fehler_.str("");
-    EXPECT_EQ(UnbeaufsichtigtInstallieren(ueberschreiben, stoer, plattform::TIniDatei::AusText("SYSTEM.INI", kSystemIni), menue_, ein,
+    EXPECT_EQ(UnbeaufsichtigtInstallieren(ueberschreiben, stoer, plattform::TIniDatei::AusText("SYSTEM.INI", kSystemIni), Orte(), ein,
                                           aus_, fehler_),
               kNichtInstalliert);
   }

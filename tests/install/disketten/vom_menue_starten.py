@@ -6,7 +6,9 @@ is asked for) into the default folders of a home of the test's own; GNOME's menu
 the menu and finds the group with both items; GLib's launcher (gio launch) starts the program's
 item under a virtual X server with a window manager, the window shows (xdotool), F1 opens its
 help, Alt+F4 closes it and it writes SALRIX.INI into its folder; the installed salrix writes a pay
-slip as a PDF file.
+slip as a PDF file. Last the group's item "SALRIX entfernen" is started the same way: its question
+is answered with Enter ("&Ja"), its report closed, and the menu no longer shows the group; what
+the installation wrote is gone, the SALRIX.INI of SALRIX's own stays in the program folder.
 
     vom_menue_starten.py DEPLOX DISKETTENORDNER
 
@@ -232,8 +234,9 @@ class TTest:
         anwendungen = os.path.join(self.umgebung["XDG_DATA_HOME"], "applications")
         eintrag = os.path.join(anwendungen, "deplox-SALRIX-SALRIX_Nettolohnrechner.desktop")
         liesmich = os.path.join(anwendungen, "deplox-SALRIX-Liesmich.desktop")
+        entfernen = os.path.join(anwendungen, "deplox-SALRIX-SALRIX_entfernen.desktop")
         gruppe = sorted((name, datei) for menue, name, datei in self.menue() if menue == "SALRIX")
-        pruefen(gruppe == [("Liesmich", liesmich), ("SALRIX Nettolohnrechner", eintrag)],
+        pruefen(gruppe == [("Liesmich", liesmich), ("SALRIX Nettolohnrechner", eintrag), ("SALRIX entfernen", entfernen)],
                 "die Gruppe SALRIX im Menü: %r" % gruppe)
 
         # The installed command line prints into a PDF file through the module beside it.
@@ -270,6 +273,36 @@ class TTest:
         with open(os.path.join(self.t, "salrix.log"), "rb") as f:
             text = f.read().decode(errors="replace")
         pruefen("kann nicht geladen werden" not in text, "salrix meldet: " + text)
+        self.entfernen(entfernen)
+
+    def entfernen(self, eintrag):
+        """The group's removal item as the desktop starts it: the question box, Enter, the report."""
+        protokoll = os.path.join(self.umgebung["XDG_DATA_HOME"], "deplox", "installationen", "SALRIX.ini")
+        pruefen(os.path.isfile(protokoll), "kein Installationsprotokoll " + protokoll)
+        log = open(os.path.join(self.t, "entfernen.log"), "wb")
+        gio = self.starten(["gio", "launch", eintrag], stdout=log, stderr=log)
+        pruefen(gio.wait(WARTEN) == 0, "gio launch endet mit %d" % gio.returncode)
+        frage = self.fenster("Bestätigen")
+        pid = self.xdotool("getwindowpid", frage)
+        pruefen(pid.isdigit(), "die Frage nennt keinen Prozess")
+        self.fremde.append(int(pid))
+        pruefen(os.readlink("/proc/%s/exe" % pid) == os.path.realpath(self.deplox), "die Frage stellt nicht deplox")
+        self.xdotool("windowactivate", "--sync", frage)
+        self.xdotool("key", "--clearmodifiers", "Return")
+        bericht = self.fenster("Information")
+        self.xdotool("windowactivate", "--sync", bericht)
+        self.xdotool("key", "--clearmodifiers", "Return")
+        warten_bis(lambda: not os.path.exists("/proc/" + pid) or open("/proc/%s/stat" % pid).read().split()[2] == "Z",
+                   "deplox --entfernen läuft nach dem Bericht weiter")
+        log.close()
+
+        gruppe = [(menue, name) for menue, name, datei in self.menue() if menue == "SALRIX"]
+        pruefen(gruppe == [], "die Gruppe SALRIX ist noch im Menü: %r" % gruppe)
+        pruefen(not os.path.exists(protokoll), "das Installationsprotokoll ist noch da")
+        for datei in ("salrix", "salrix-fenster.so", "qt-drucker.so", "LIESMICH.TXT", "DATEN"):
+            pruefen(not os.path.exists(os.path.join(self.programmordner, datei)), datei + " ist noch da")
+        pruefen(sorted(os.listdir(self.programmordner)) == ["SALRIX.INI"],
+                "im Programmverzeichnis bleibt: %r" % sorted(os.listdir(self.programmordner)))
 
 
 def main():
@@ -288,7 +321,8 @@ def main():
         return 1
     finally:
         test.aufraeumen()
-    print("Installiert, im Menü gefunden, vom Menüeintrag gestartet, Hilfe gezeigt und geschlossen.")
+    print("Installiert, im Menü gefunden, vom Menüeintrag gestartet, Hilfe gezeigt und geschlossen, "
+          "vom Menüeintrag wieder entfernt.")
     return 0
 
 
