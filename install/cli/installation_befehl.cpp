@@ -56,7 +56,8 @@ const char* const kInstallationHilfe =
     "Rückgabewert: 0 alles installiert, 1 eine Datei oder ein Archiv ist fehlgeschlagen oder\n"
     "die Installation wurde abgebrochen, 2 Fehler im Installationsskript oder falscher Aufruf.\n"
     "\n"
-    "ARC-Archive lesen, schreiben und ändern: \"deplox arc --help\".\n";
+    "Befehle:\n"
+    "  arc                    ARC-Archive lesen, schreiben und ändern (\"deplox arc --help\")\n";
 
 namespace {
 

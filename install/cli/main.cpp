@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
       std::cout << deplox::kInstallationHilfe;
     } else if (argumente[0] == "--version") {
       if (argumente.size() > 1) throw plattform::EAufruf("Unerwartetes Argument: " + argumente[1]);
-      std::cout << plattform::VersionText("deplox", deplox::kProduktzeile, deplox::kAboutVersion,
+      std::cout << plattform::VersionText("deplox", deplox::kProduktname, deplox::kAboutVersion,
                                           plattform::Quellrevision());
     } else if (deplox::IstInstallationsaufruf(argumente)) {
       rueckgabe = deplox::InstallationBefehl(argumente, std::cin, std::cout, std::cerr);

@@ -117,7 +117,7 @@ TEST(SalrixHilfe, VersionMitRevision) {
                                                     "keine \\(ohne Git gebaut, etwa aus einem Quellarchiv\\))\n")))
       << revision;
   const auto deplox = Ausfuehren(DEPLOX_PROGRAMM, {"--version"});
-  EXPECT_EQ(deplox.Ausgabe, "deplox (DEPLOX  WINDOWS- Installationsprogramm) Version1.10\n" + revision);
+  EXPECT_EQ(deplox.Ausgabe, "deplox (DEPLOX) Version1.10\n" + revision);
 }
 
 TEST(SalrixTabelle, TextWieImFenster) {
