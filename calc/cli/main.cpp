@@ -5,7 +5,9 @@
 
 #include "calc/cli/befehle.h"
 #include "calc/cli/pdf_ausgabe.h"
+#include "calc/reports/produkt.h"
 #include "platform/befehlszeile/ausnahmetext.h"
+#include "platform/befehlszeile/quellrevision.h"
 #include "platform/befehlszeile/standardkanaele.h"
 #if SALRIX_MIT_FENSTER
 #include "calc/cli/fenster_laden.h"
@@ -25,6 +27,10 @@ Befehle:
   brutto       den Bruttolohn zu einem gewünschten Nettolohn suchen
 
 "salrix BEFEHL --help" beschreibt die Optionen eines Befehls.
+
+Optionen:
+  --help       diese Hilfe
+  --version    Name, Version und Git-Revision des Programms
 )";
 
 constexpr std::string_view kOhneFenstersystem =
@@ -71,6 +77,9 @@ int main(int argc, char** argv) {
 #endif
     } else if (name == "--help" || name == "-h" || name == "hilfe") {
       std::cout << kHilfe;
+    } else if (name == "--version") {
+      if (rest.size() > 0) throw EAufruf("Unerwartetes Argument: " + rest.front());
+      std::cout << plattform::VersionText("salrix", salrix::kProduktname, salrix::kAboutVersion, plattform::Quellrevision());
     } else if (befehl) {
       rueckgabe = befehl->Ausfuehren(rest);
     } else {

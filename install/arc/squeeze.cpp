@@ -214,17 +214,18 @@ TAusgang Tabellenweise(TArcZustand& z, TBits& bits) {
   return ausgang;
 }
 
-// Once `Laenge` bytes are out only the end code may follow, after one more run pair: Debian's arc
-// writes the last pair twice when a member above 32 KiB ends in a run. What begins in the last
-// stored byte is padding (its members may lack the end code); anything else is a surplus.
+// Once `Laenge` bytes are out only the end code may follow, after one more unit of the run-length
+// layer: Debian's arc writes the last one twice in members above 32 KiB, a literal as one code,
+// a run as its pair. What begins in the last stored byte is padding (its members may lack the
+// end code); anything else is a surplus.
 bool NachLaengeUebrig(TArcZustand& z, const std::array<std::int16_t, 2>* baum, int knotenzahl, TBits& bits) {
-  bool laufErlaubt = true;
+  bool einesErlaubt = true;
   while (z.Rest > 0) {
     const int c = Zeichen(z, baum, knotenzahl, bits);
     if (c < 0) return z.Rest > 0;
-    if (c != kWiederholMarke || !laufErlaubt) return true;
-    laufErlaubt = false;
-    if (Zeichen(z, baum, knotenzahl, bits) < 0) return z.Rest > 0;  // its count
+    if (!einesErlaubt) return true;
+    einesErlaubt = false;
+    if (c == kWiederholMarke && Zeichen(z, baum, knotenzahl, bits) < 0) return z.Rest > 0;  // its count
   }
   return false;
 }

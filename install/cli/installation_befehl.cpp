@@ -14,6 +14,7 @@ const char* const kInstallationHilfe =
     "                                 [--ueberschreiben]\n"
     "        deplox arc BEFEHL ARCHIV …\n"
     "        deplox --help\n"
+    "        deplox --version\n"
     "\n"
     "DEPLOX installiert ein Programm von einer oder mehreren Disketten (oder Ordnern), wie es\n"
     "das Installationsskript INSTALL.INI im Ordner der ersten Diskette beschreibt: es legt das\n"
@@ -37,6 +38,7 @@ const char* const kInstallationHilfe =
     "  --ueberschreiben       vorhandene Dateien ohne Rückfrage ersetzen; sonst bleiben sie,\n"
     "                         außer das Skript sagt ArchiveOverwrite=yes\n"
     "  --help                 diese Hilfe\n"
+    "  --version              Name, Version und Git-Revision des Programms\n"
     "\n"
     "Fehlende Verzeichnisse werden angelegt, die Menüeinträge nach der letzten Diskette. Für\n"
     "jede weitere Diskette fragt deplox auf dem\n"
@@ -54,7 +56,8 @@ const char* const kInstallationHilfe =
     "Rückgabewert: 0 alles installiert, 1 eine Datei oder ein Archiv ist fehlgeschlagen oder\n"
     "die Installation wurde abgebrochen, 2 Fehler im Installationsskript oder falscher Aufruf.\n"
     "\n"
-    "ARC-Archive lesen, schreiben und ändern: \"deplox arc --help\".\n";
+    "Befehle:\n"
+    "  arc                    ARC-Archive lesen, schreiben und ändern (\"deplox arc --help\")\n";
 
 namespace {
 

@@ -8,8 +8,10 @@
 
 #include "install/cli/arc_befehl.h"
 #include "install/cli/installation_befehl.h"
+#include "install/produkt.h"
 #include "platform/befehlszeile/ausnahmetext.h"
 #include "platform/befehlszeile/optionen.h"
+#include "platform/befehlszeile/quellrevision.h"
 #include "platform/befehlszeile/standardkanaele.h"
 #if DEPLOX_MIT_FENSTER
 #include "install/cli/fenster_laden.h"
@@ -39,6 +41,10 @@ int main(int argc, char** argv) {
 #endif
     } else if (argumente[0] == "--help" || argumente[0] == "-h") {
       std::cout << deplox::kInstallationHilfe;
+    } else if (argumente[0] == "--version") {
+      if (argumente.size() > 1) throw plattform::EAufruf("Unerwartetes Argument: " + argumente[1]);
+      std::cout << plattform::VersionText("deplox", deplox::kProduktname, deplox::kAboutVersion,
+                                          plattform::Quellrevision());
     } else if (deplox::IstInstallationsaufruf(argumente)) {
       rueckgabe = deplox::InstallationBefehl(argumente, std::cin, std::cout, std::cerr);
     } else if (argumente[0] == "arc") {

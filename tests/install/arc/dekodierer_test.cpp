@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "install/arc/arc_format.h"
+#include "install/arc/arc_inhalt.h"
 #include "install/arc/crc16.h"
 #include "tests/install/arc/inhalte.h"
 #include "tests/install/arc/testlauf.h"
@@ -254,6 +258,10 @@ TEST(NachLaenge, NurDerLetzteCodeDarfUebrigSein) {
       {"gequetscht: letzter Lauf doppelt", 4, Mit(kBaumLauf, {0x5A, 0x3B}), Bytes("AAAAA"), false},
       {"gequetscht: letzter Lauf doppelt, kein Endcode", 4, Mit(kBaumLauf, {0x5A, 0x03}), Bytes("AAAAA"), false},
       {"gequetscht: letzter Lauf dreifach", 4, Mit(kBaumLauf, {0x5A, 0x6B, 0x07}), Bytes("AAAAA"), true},
+      // A, 0x90 5, then one more literal A before the end: arc writes a last literal twice too.
+      {"gequetscht: letztes Zeichen doppelt", 4, Mit(kBaumLauf, {0x9A, 0x03}), Bytes("AAAAA"), false},
+      {"gequetscht: zwei Zeichen mehr", 4, Mit(kBaumLauf, {0x1A, 0x07}), Bytes("AAAAA"), true},
+      {"gequetscht: ein Zeichen und ein Lauf mehr", 4, Mit(kBaumLauf, {0x9A, 0x76}), Bytes("AAAAA"), true},
       {"gecruncht: ein Byte zu wenig fuer einen Code", 5, Mit(CrunchKodieren(Bytes("AB"), false), {0x00}), Bytes("AB"), false},
       {"gecruncht: ein Byte macht den halben Code ganz", 5, Mit(CrunchKodieren(Bytes("ABC"), false), {0x00}), Bytes("ABC"), true},
       {"gecruncht: Laenge 0", 5, CrunchKodieren(Bytes("A"), false), {}, true},
@@ -267,6 +275,31 @@ TEST(NachLaenge, NurDerLetzteCodeDarfUebrigSein) {
     EXPECT_EQ(Einzeln(lauf, Roh(f.Methode, f.Gespeichert, f.Erwartet)).Meldungen, erwartet) << f.Wozu;
     EXPECT_EQ(lauf.Datei("M.DAT"), f.Erwartet) << f.Wozu;
   }
+}
+
+// A member of Debian's arc, found by making archives of skewed bytes (33 KB) until one showed it:
+// its bits hold one symbol past `Laenge`, the last byte once more, before the end code it cut.
+TEST(NachLaenge, ArcsLetztesZeichenDoppelt) {
+  std::ifstream datei(ARC_TESTDATEN "/SCHIEF.ARC", std::ios::binary);
+  const TBytes archiv{std::istreambuf_iterator<char>(datei), {}};
+  TLauf lauf;
+  EXPECT_THAT(lauf.Extrahieren(archiv).Meldungen, IsEmpty());
+  const std::vector<TArcMitglied> mitglieder = ArcInhalt(kArchiv, lauf.Fs).Mitglieder;
+  ASSERT_EQ(mitglieder.size(), 1u);
+  const TArcMitglied& m = mitglieder[0];
+  ASSERT_EQ(m.Methode, arc::kMethodeGequetscht);
+  const TBytes daten = lauf.Datei(NameText(m.Eintrag));
+  ASSERT_EQ(daten.size(), m.Eintrag.Laenge);
+
+  TBytes laenger = archiv;
+  const std::uint32_t mehr = m.Eintrag.Laenge + 1;
+  for (std::size_t i = 0; i < 4; ++i) laenger[m.Position - 4 + i] = static_cast<std::uint8_t>(mehr >> (8 * i));
+  TLauf probe;
+  probe.Extrahieren(laenger);
+  const TBytes& probeDaten = probe.Datei(NameText(m.Eintrag));
+  ASSERT_EQ(probeDaten.size(), daten.size() + 1);
+  EXPECT_EQ(probeDaten.back(), daten.back());
+  EXPECT_TRUE(std::equal(daten.begin(), daten.end(), probeDaten.begin()));
 }
 
 class AlleMethoden : public ::testing::TestWithParam<int> {};

@@ -191,18 +191,18 @@ void VorlageSqueeze(TArcZustand& z) {
     if (c < 0) break;
     arc::SchreibeRle(z, static_cast<std::uint8_t>(c));
   }
-  // After `Laenge` bytes: one more run pair (arc writes the last one twice) and the end code;
-  // from the last stored byte on, padding.
+  // After `Laenge` bytes: one more literal or run pair (arc writes the last one twice) and the
+  // end code; from the last stored byte on, padding.
   if (!z.Voll()) return;
-  bool laufErlaubt = true;
+  bool einesErlaubt = true;
   while (z.Rest > 0) {
     const int c = HuffmanSymbol(z);
-    if (c < 0 || c != 0x90 || !laufErlaubt) {
+    if (c < 0 || !einesErlaubt) {
       z.Ueberschuss = c >= 0 || z.Rest > 0;
       return;
     }
-    laufErlaubt = false;
-    if (HuffmanSymbol(z) < 0) {
+    einesErlaubt = false;
+    if (c == 0x90 && HuffmanSymbol(z) < 0) {
       z.Ueberschuss = z.Rest > 0;
       return;
     }

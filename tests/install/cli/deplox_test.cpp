@@ -45,7 +45,8 @@ TEST(Deplox, FalscherAufrufNenntEinenAufrufDerGeht) {
     const char* fehler;
   } faelle[] = {
       {{"installieren"}, "deplox: Unbekannter Befehl: installieren\nHilfe: deplox --help\n"},
-      {{"--version"}, "deplox: Unbekannte Option: --version\nHilfe: deplox --help\n"},
+      {{"--versio"}, "deplox: Unbekannte Option: --versio\nHilfe: deplox --help\n"},
+      {{"--version", "x"}, "deplox: Unerwartetes Argument: x\nHilfe: deplox --help\n"},
       {{""}, "deplox: Unbekannter Befehl: \"\"\nHilfe: deplox --help\n"},
       {{"arc", "x", "a.arc", "--ziel=z"}, "deplox: Unbekannte Option: --ziel\nHilfe: deplox arc --help\n"},
   };

@@ -1,6 +1,6 @@
 // The disk set that the build makes installs SALRIX without a window: the program, its readme
 // and the samples land where the script says, the desktop menu gets the group with both items,
-// and the installed salrix computes a pay slip from its new folder.
+// and the installed salrix computes a pay slip from its new folder and writes both printouts.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -63,7 +63,8 @@ TEST_F(Disketten, InstallierenMenueUndDasInstallierteSalrix) {
   EXPECT_THAT(lauf.Ausgabe, HasSubstr("Entpacke Archivdatei BEISPIEL.ARC nach: C:\\SALRIX\\DATEN\n"));
 
   const fs::path programm = ordner_.Pfad() / "c" / "SALRIX";
-  for (const char* datei : {"salrix", "LIESMICH.TXT", "DATEN/SALRIX.INI", "DATEN/BEISPIEL.CSV"})
+  for (const char* datei : {"salrix", "salrix-fenster.so", "qt-drucker.so", "LIESMICH.TXT", "DATEN/SALRIX.INI",
+                            "DATEN/BEISPIEL.CSV"})
     EXPECT_TRUE(fs::is_regular_file(programm / datei)) << datei;
   for (const char* fremd : {"INSTALL.INI", "WILLKOMM.TXT", "DISKETTE.2", "BEISPIEL.ARC", "DATEN/DISKETTE.2"})
     EXPECT_FALSE(fs::exists(programm / fremd)) << fremd;
@@ -94,6 +95,17 @@ TEST_F(Disketten, InstallierenMenueUndDasInstallierteSalrix) {
       "/bin/sh", {"-c", "cd '" + (programm / "DATEN").string() + "' && ../salrix stapel BEISPIEL.CSV"}, "", imOrdner);
   EXPECT_EQ(stapel.Rueckgabe, 0) << stapel.Fehler;
   EXPECT_THAT(stapel.Ausgabe, HasSubstr("Erika Mustermann,3,2,5200,9,1997,Januar,"));
+
+  // Both printouts as PDF files, through the window module that was installed beside it.
+  for (const char* befehl : {"abrechnung --brutto 5200", "tabelle --seiten 1"}) {
+    const fs::path pdf = ordner_.Pfad() / "ausdruck.pdf";
+    const testhilfe::TLauf druck = testhilfe::Ausfuehren(
+        "/bin/sh", {"-c", "cd '" + programm.string() + "' && ./salrix " + befehl + " --pdf '" + pdf.string() + "'"}, "",
+        imOrdner);
+    EXPECT_EQ(druck.Rueckgabe, 0) << befehl << ": " << druck.Fehler;
+    EXPECT_EQ(Lesen(pdf).substr(0, 5), "%PDF-") << befehl;
+    fs::remove(pdf);
+  }
 }
 
 }  // namespace
