@@ -16,6 +16,7 @@ using plattform::TOptionen;
 int Abrechnung(const std::vector<std::string>& argumente);
 int Tabelle(const std::vector<std::string>& argumente);
 int Stapel(const std::vector<std::string>& argumente);
+int Brutto(const std::vector<std::string>& argumente);
 
 // Exit codes of the command line.
 inline constexpr int kErfolg = 0;

@@ -24,6 +24,7 @@ Befehle:
   abrechnung   eine Gehaltsabrechnung berechnen und ausgeben (auch als JSON oder PDF)
   tabelle      die monatliche Lohnsteuertabelle ausgeben (auch als CSV oder PDF)
   stapel       viele Gehaltsabrechnungen aus einer CSV-Datei berechnen
+  brutto       den Bruttolohn zu einem gewünschten Nettolohn suchen
 
 "salrix BEFEHL --help" beschreibt die Optionen eines Befehls.
 
@@ -46,6 +47,7 @@ constexpr TBefehl kBefehle[] = {
     {"abrechnung", salrix::cli::Abrechnung},
     {"tabelle", salrix::cli::Tabelle},
     {"stapel", salrix::cli::Stapel},
+    {"brutto", salrix::cli::Brutto},
 };
 
 }  // namespace
