@@ -50,7 +50,7 @@ const std::vector<TOptionDefinition> kOptionen = {
     {"brutto", true},       {"kv", true},      {"kv-dm", false},   {"pv", true},
     {"pv-dm", false},       {"kirchensteuer", true}, {"jahr", true}, {"monat", true},
     {"beamter", false},     {"neue-bundeslaender", false}, {"kindergeld-arbeitsamt", false},
-    {"json", false},        {"pdf", true},
+    {"json", false},        {"pdf", true, 0, plattform::Datei("pdf")},
 };
 
 void TextUebernehmen(const TOptionen& o, std::string_view name, std::string& feld) {
@@ -163,6 +163,8 @@ std::string AlsJson(const TLohnEingabe& e, const TLohnErgebnis& r) {
 }
 
 }  // namespace
+
+const std::vector<TOptionDefinition>& AbrechnungOptionen() { return kOptionen; }
 
 int Abrechnung(const std::vector<std::string>& argumente) {
   const TOptionen o = OptionenLesen(argumente, kOptionen);

@@ -17,6 +17,11 @@ int Abrechnung(const std::vector<std::string>& argumente);
 int Tabelle(const std::vector<std::string>& argumente);
 int Stapel(const std::vector<std::string>& argumente);
 
+// The options each command reads, for the shell's completion.
+const std::vector<TOptionDefinition>& AbrechnungOptionen();
+const std::vector<TOptionDefinition>& TabellenOptionen();
+const std::vector<TOptionDefinition>& StapelOptionen();
+
 // Exit codes of the command line.
 inline constexpr int kErfolg = 0;
 inline constexpr int kTeilweiseFehler = 1;
