@@ -108,7 +108,7 @@ class TAusgabe {
 
 }  // namespace
 
-const std::vector<TOptionDefinition>& StapelOptionen() { return kOptionen; }
+std::vector<TOptionDefinition> StapelOptionen() { return kOptionen; }
 
 int Stapel(const std::vector<std::string>& argumente) {
   const TOptionen o = OptionenLesen(argumente, kOptionen);

@@ -62,7 +62,7 @@ void PdfDrucken(const TOptionen& o, const std::vector<std::string>& zeilen, int 
 
 }  // namespace
 
-const std::vector<TOptionDefinition>& TabellenOptionen() { return kOptionen; }
+std::vector<TOptionDefinition> TabellenOptionen() { return kOptionen; }
 
 int Tabelle(const std::vector<std::string>& argumente) {
   const TOptionen o = OptionenLesen(argumente, kOptionen);

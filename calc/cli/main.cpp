@@ -25,6 +25,7 @@ Befehle:
   abrechnung   eine Gehaltsabrechnung berechnen und ausgeben (auch als JSON oder PDF)
   tabelle      die monatliche Lohnsteuertabelle ausgeben (auch als CSV oder PDF)
   stapel       viele Gehaltsabrechnungen aus einer CSV-Datei berechnen
+  brutto       den Bruttolohn zu einem gewünschten Nettolohn suchen
 
 "salrix BEFEHL --help" beschreibt die Optionen eines Befehls.
 
@@ -45,7 +46,7 @@ struct TBefehl {
   std::string_view Name;
   int (*Ausfuehren)(const std::vector<std::string>&);
   // What the shell completes: the command's options, and what its arguments name.
-  const std::vector<plattform::TOptionDefinition>& (*Optionen)();
+  std::vector<plattform::TOptionDefinition> (*Optionen)();
   std::vector<plattform::TWortart> Argumente;
 };
 
@@ -53,6 +54,7 @@ const TBefehl kBefehle[] = {
     {"abrechnung", salrix::cli::Abrechnung, salrix::cli::AbrechnungOptionen, {}},
     {"tabelle", salrix::cli::Tabelle, salrix::cli::TabellenOptionen, {}},
     {"stapel", salrix::cli::Stapel, salrix::cli::StapelOptionen, {plattform::Datei("csv"), plattform::Datei("csv")}},
+    {"brutto", salrix::cli::Brutto, salrix::cli::BruttoOptionen, {}},
 };
 
 plattform::TBefehlsform Befehlsform() {

@@ -306,7 +306,7 @@ bool UnbenutzteMaskenMelden(const arc::TArcAuswahl& auswahl, std::ostream& fehle
 }
 
 void Melden(std::ostream& fehler, const TArcBericht& bericht) {
-  for (const std::string& m : bericht.Meldungen) fehler << AnzeigeText(m) << '\n';
+  for (const std::string& m : bericht.Meldungen) fehler << "deplox: " << AnzeigeText(m) << '\n';
 }
 
 int ArcBefehl(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler, std::istream& ein,

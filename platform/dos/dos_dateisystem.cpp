@@ -296,14 +296,18 @@ TDosDatei TDosDateisystem::HostOeffnen(const fs::path& host, std::string_view na
 }
 
 TDosDatei TDosDateisystem::Anlegen(std::string_view pfad) {
-  constexpr const char* kVorgang = "Datei kann nicht angelegt werden";
   const auto a = Aufloesen(pfad);
-  if (!a) Unaufloesbar(kVorgang, pfad, standort_);
-  if (::unlink(a->Host.c_str()) != 0 && errno != ENOENT && errno != EISDIR && errno != EPERM)
-    throw EEAFehler(errno, kVorgang, pfad);
-  const int fd = ::open(a->Host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-  if (fd < 0) throw EEAFehler(errno, kVorgang, pfad);
-  return Eintragen(TOffen{fd, std::string(pfad), true, nullptr});
+  if (!a) Unaufloesbar("Datei kann nicht angelegt werden", pfad, standort_);
+  return HostAnlegen(a->Host, pfad);
+}
+
+TDosDatei TDosDateisystem::HostAnlegen(const fs::path& host, std::string_view name) {
+  constexpr const char* kVorgang = "Datei kann nicht angelegt werden";
+  if (::unlink(host.c_str()) != 0 && errno != ENOENT && errno != EISDIR && errno != EPERM)
+    throw EEAFehler(errno, kVorgang, name);
+  const int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd < 0) throw EEAFehler(errno, kVorgang, name);
+  return Eintragen(TOffen{fd, std::string(name), true, nullptr});
 }
 
 TDosDatei TDosDateisystem::Ersetzen(std::string_view pfad, TDosDatei vorlage) {

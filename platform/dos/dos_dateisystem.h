@@ -86,6 +86,8 @@ class TDosDateisystem : public THostPfade {
   // A new empty file; one of that name is unlinked first, so that a link of that name is never
   // written through and a file being read under that name stays whole for its reader.
   virtual TDosDatei Anlegen(std::string_view pfad);
+  // The same for a file the host names, which may have no DOS path; `name` for messages.
+  virtual TDosDatei HostAnlegen(const std::filesystem::path& host, std::string_view name);
   // A replacement of the file: written to a temporary file beside it, which takes its place only
   // by ErsetzenAbschliessen. Until then, and when the medium is full, the old file stays as it
   // was; Schliessen drops the replacement. A new file gets the host rights of the open file

@@ -9,6 +9,7 @@
 
 #include "platform/dos/ea_fehler.h"
 #include "platform/meldung/meldungs_skript.h"
+#include "platform/zeichensatz/cp1252.h"
 #include "platform/windows/windows_aufzeichnung.h"
 #include "tests/install/arc/kodierer.h"
 #include "tests/install/installer_testhilfe.h"
@@ -207,6 +208,49 @@ TEST_F(Installation, OrdnerWerdenMitAllenOrdnernDarueberAngelegt) {
   EXPECT_FALSE(Lauf().Beendet);
   EXPECT_EQ(fenster_.Geschlossen, 1);
   EXPECT_FALSE(fs::exists(c_ / "ANDERS"));
+}
+
+// A host path typed into a folder field is taken in its DOS form, as with PATH= and --ziel; one
+// that no drive holds ends the run with its error box.
+TEST_F(Installation, HostpfadeInDenFeldern) {
+  const std::string c = plattform::Utf8ZuCp1252(c_.string(), plattform::TUngueltigesUtf8::Fehler);
+  const std::string a = plattform::Utf8ZuCp1252(a_.string(), plattform::TUngueltigesUtf8::Fehler);
+  const struct {
+    std::string quelle, ziel, daten;
+    bool relativ;
+    L texte;
+    fs::path programm, beispiel;  // where the two files land; empty: nothing installed
+  } faelle[] = {
+      {a, c + "/Lohn Programme", "BEISPIELE", true, {}, c_ / "Lohn Programme", c_ / "Lohn Programme" / "BEISPIELE"},
+      {"A:\\", "C:\\APPKIT", c + "/DATEN", false, {}, c_ / "APPKIT", c_ / "DATEN"},
+      // The host path names a drive: a relative data folder must not.
+      {"A:\\", "C:\\APPKIT", c + "/DATEN", true, {"Das Zielverzeichnis enth\xE4lt eine Laufwerksbezeichnung!"}, {}, {}},
+      {"A:\\", "/nirgends/APPKIT", "DATEN", true, {"Zielverzeichnis: kein Laufwerk erreicht /nirgends/APPKIT"}, {}, {}},
+      {"/nirgends", "C:\\APPKIT", "DATEN", true, {"Quellverzeichnis: kein Laufwerk erreicht /nirgends"}, {}, {}},
+      {"A:\\", "C:\\APPKIT", "/nirgends", false, {"Datenverzeichnis: kein Laufwerk erreicht /nirgends"}, {}, {}},
+  };
+  AufA("SALRIX.EXE", "p");
+  AufA("BEISPIEL.DAT", "d");
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.ziel + " " + f.daten);
+    fs::remove_all(c_);
+    fs::create_directories(c_ / "DATEN");
+    zustand_ = {};
+    THandelndesSkript boxen;
+    Lesen(kSkript + (f.relativ ? "" : "Datapathrelativ=no\r\n") + "[database]\r\nPath=DATEN\r\n[PROGRAMFILES]\r\nSALRIX.EXE\r\n");
+    fenster_.Edit1 = f.quelle;
+    fenster_.Edit2 = f.ziel;
+    fenster_.Edit3 = f.daten;
+    const bool beendet = Lauf().Beendet;
+    L texte;
+    for (const auto& m : boxen.Meldungen())
+      if (m.art == TMeldungsart::Fehler) texte.push_back(m.text.substr(0, m.text.find('\r')));
+    EXPECT_EQ(texte, f.texte);
+    EXPECT_EQ(beendet, !f.programm.empty());
+    if (f.programm.empty()) continue;
+    EXPECT_EQ(DateiInhalt(f.programm / "SALRIX.EXE"), "p");
+    EXPECT_EQ(DateiInhalt(f.beispiel / "BEISPIEL.DAT"), "d");
+  }
 }
 
 TEST_F(Installation, DatenordnerAufDemEigenenLaufwerk) {

@@ -55,7 +55,7 @@ erwarte() {  # erwarte ZEILE ERWARTET
 while IFS='|' read -r zeile erwartet; do
   [ -n "$zeile" ] && erwarte "$zeile" "$erwartet"
 done <<'FAELLE'
-salrix |abrechnung stapel tabelle
+salrix |abrechnung brutto stapel tabelle
 salrix t|tabelle
 salrix --v|--version
 salrix tabelle --p|--pdf
@@ -63,6 +63,7 @@ salrix tabelle --pdf |ordner x.pdf
 salrix tabelle --pdf=|ordner x.pdf
 salrix tabelle --pdf=o|ordner
 salrix abrechnung --pdf |ordner x.pdf
+salrix brutto --netto 3000 --pdf=|ordner x.pdf
 salrix tabelle --schrift |
 salrix tabelle --schrift Arial --h|--help --hochformat
 salrix stapel |B.CSV a.csv ordner

@@ -226,6 +226,12 @@ class TTest:
     def ausfuehren(self):
         ausgabe = self.installieren()
         pruefen("Kopiere Datei salrix-fenster.so nach C:\\SALRIX" in ausgabe, "das Fenstermodul fehlt:\n" + ausgabe)
+        zeilen = ausgabe.splitlines()
+        pruefen(zeilen[-3:] == ["C:\\SALRIX = " + self.programmordner,
+                                "C:\\SALRIX\\DATEN = " + os.path.join(self.programmordner, "DATEN"),
+                                "Programm SALRIX Nettolohnrechner installiert: " +
+                                os.path.join(self.programmordner, "salrix")],
+                "die letzten Zeilen der Installation:\n" + ausgabe)
         for datei in ("salrix", "salrix-fenster.so", "qt-drucker.so"):
             pruefen(os.path.isfile(os.path.join(self.programmordner, datei)), datei + " ist nicht installiert")
 
