@@ -91,8 +91,19 @@ deplox arc -o x t.arc --p|--passwort
 deplox arc l t.arc --|--help
 FAELLE
 
-# Every command's options as its --help names them ("--help" always).
-optionen_der_hilfe() { { echo --help; "$@" --help | grep -o -- '--[a-z][a-z0-9-]*'; } | sort -u | paste -sd' '; }
+# Every command's options as its --help names them: those of its call forms and the first of each
+# line that describes an option ("--help" always). Options named in a description's text are
+# another command's.
+optionen_der_hilfe() {
+  {
+    echo --help
+    "$@" --help | awk '
+      /^Aufruf: / { aufruf = 1 }
+      /^$/ { aufruf = 0 }
+      aufruf { while (match($0, /--[a-z][a-z0-9-]*/)) { print substr($0, RSTART, RLENGTH); $0 = substr($0, RSTART + RLENGTH) } next }
+      /^ +(-[a-zA-Z], )?--[a-z]/ { match($0, /--[a-z][a-z0-9-]*/); print substr($0, RSTART, RLENGTH) }'
+  } | sort -u | paste -sd' '
+}
 vergleiche() {  # vergleiche ZEILE PROGRAMM [BEFEHL…]
   local zeile=$1
   shift
