@@ -40,7 +40,8 @@ Rückgabewert: 0 bei Erfolg, 2 bei falschem Aufruf oder wenn die Datei nicht ges
 )";
 
 const std::vector<TOptionDefinition> kOptionen = {
-    {"start", true},   {"jahr", true},       {"beamter", false}, {"csv", false},   {"pdf", true},
+    {"start", true},      {"jahr", true},   {"beamter", false}, {"csv", false},
+    {"pdf", true, 0, plattform::Datei("pdf")},
     {"hochformat", false}, {"seiten", true}, {"schrift", true},  {"groesse", true}};
 
 // The print options' defaults are those of SALRIX.INI.
@@ -60,6 +61,8 @@ void PdfDrucken(const TOptionen& o, const std::vector<std::string>& zeilen, int 
 }
 
 }  // namespace
+
+std::vector<TOptionDefinition> TabellenOptionen() { return kOptionen; }
 
 int Tabelle(const std::vector<std::string>& argumente) {
   const TOptionen o = OptionenLesen(argumente, kOptionen);

@@ -228,6 +228,31 @@ bool TDosDateisystem::DateiVorhanden(std::string_view pfad) const {
   return a && ::stat(a->Host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool TDosDateisystem::Wechsellaufwerk(std::string_view pfad) const {
+  const auto dos = DosPfadZerlegen(pfad, standort_);
+  return dos && laufwerke_.Ordnerzahl(dos->Laufwerk) > 1;
+}
+
+bool TDosDateisystem::DisketteMitDateiEinlegen(std::string_view pfad) {
+  const auto dos = DosPfadZerlegen(pfad, standort_);
+  if (!dos) return false;
+  const char laufwerk = dos->Laufwerk;
+  const std::size_t zahl = laufwerke_.Ordnerzahl(laufwerk);
+  const std::size_t vorher = laufwerke_.Eingelegt(laufwerk);
+  auto& host = ordnerHost_[static_cast<std::size_t>(laufwerk - 'A')];
+  const auto hostVorher = host;
+  for (std::size_t n = 0; n < zahl; ++n) {
+    const std::size_t nummer = (vorher + n) % zahl;
+    laufwerke_.Einlegen(laufwerk, nummer);
+    // Where the current folder lies on the host is found anew on the other disk.
+    if (nummer != vorher) host.reset();
+    if (DateiVorhanden(pfad)) return true;
+  }
+  laufwerke_.Einlegen(laufwerk, vorher);
+  host = hostVorher;
+  return false;
+}
+
 std::vector<TDosEintrag> TDosDateisystem::Suchen(std::string_view maske, std::uint8_t attribute,
                                                  std::size_t hoechstens) const {
   std::vector<TDosEintrag> gefunden;

@@ -463,6 +463,41 @@ TEST_F(Installation, DreiDiskettenMitKennungen) {
       << "copied from disk 1 and again from disk 2 without a question: the contents were taken at the start";
 }
 
+// A drive that names the disks' folders holds the whole set: each disk is found in turn without a
+// box, and only one that none of them holds is asked for.
+TEST_F(Installation, DiskettenInOrdnernEinesLaufwerks) {
+  const fs::path satz = ordner_.Pfad() / "satz";
+  DateiSchreiben(satz / "DISK1" / "INSTALL.INI", kSkript + "[NOCOPY]\r\nINSTALL.INI\r\n[Diskno]\r\nDISK2.ID\r\nDISK3.ID\r\n");
+  DateiSchreiben(satz / "DISK1" / "EINS.TXT", "1");
+  DateiSchreiben(satz / "DISK2" / "disk2.id", "");
+  DateiSchreiben(satz / "DISK2" / "ZWEI.TXT", "2");
+  DateiSchreiben(satz / "DISK3" / "DISK3.ID", "");
+  DateiSchreiben(satz / "DISK3" / "DREI.TXT", "3");
+  laufwerke_.Setzen('A', {satz / "DISK1", satz / "DISK2", satz / "DISK3"});
+  skript_.Knopf(TKnopf::OK);
+  SkriptLesen(zustand_, Dos(), fenster_, {}, plattform::TIniDatei::AusText("SYSTEM.INI", kSystemIni));
+  ASSERT_FALSE(zustand_.StartAbbrechen);
+  EXPECT_TRUE(Lauf().Beendet);
+  EXPECT_EQ(Texte(), L{"Zielverzeichnis existiert nocht nicht! Anlegen?"}) << "no disk asked for";
+  EXPECT_TRUE(signale_.Toene().empty());
+  EXPECT_EQ(Namen(c_ / "APPKIT"), (std::set<std::string>{"EINS.TXT", "ZWEI.TXT", "DREI.TXT", "disk2.id", "DISK3.ID"}));
+
+  // Disk 3 lies in none of the folders: it is asked for, and found once it is put into one.
+  fs::remove(satz / "DISK3" / "DISK3.ID");
+  zustand_ = {};
+  stoer_.reset();
+  THandelndesSkript boxen;
+  boxen.Beim = [&](const TMeldung& m) {
+    if (m.art == TMeldungsart::Ohne) DateiSchreiben(satz / "DISK2" / "DISK3.ID", "");
+  };
+  SkriptLesen(zustand_, Dos(), fenster_, {}, plattform::TIniDatei::AusText("SYSTEM.INI", kSystemIni));
+  EXPECT_TRUE(Lauf().Beendet);
+  L bitten;
+  for (const auto& m : boxen.Meldungen())
+    if (m.art == TMeldungsart::Ohne) bitten.push_back(m.text);
+  EXPECT_EQ(bitten, L{"Bitte legen Sie Diskette Nr. 3 ein"});
+}
+
 TEST_F(Installation, FuenfFehlversucheGebenZeile6) {
   AufA("EINS.TXT");
   Lesen(kSkript + "[Diskno]\r\nDISK2.ID\r\n");
