@@ -187,7 +187,8 @@ int Abrechnung(const std::vector<std::string>& argumente) {
     const TAbrechnungstexte t = AbrechnungstexteBilden(eingabe, ergebnis);
     InPdfDrucken(*pdf, [&](plattform::TDrucker& drucker) {
       TPrintSet druckrichtung(drucker);
-      AbrechnungDrucken(drucker, druckrichtung, kVersionstext, t.Label30.Text(),
+      AbrechnungDrucken(drucker, druckrichtung, kVersionstext,
+                        Abrechnungsdokument(kVersionstext, texte.Empfaenger, texte.Monat, eingabe.Jahr), t.Label30.Text(),
                         AbrechnungszeilenBilden(texte, eingabe.Kinder, t));
     });
     return kErfolg;
