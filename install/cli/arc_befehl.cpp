@@ -14,6 +14,7 @@
 #include "install/cli/arc_lesebefehle.h"
 #include "install/cli/arc_schreibbefehle.h"
 #include "platform/befehlszeile/optionen.h"
+#include "platform/befehlszeile/vervollstaendigung.h"
 #include "platform/zeichensatz/cp850.h"
 #include "platform/zeichensatz/utf8.h"
 
@@ -164,13 +165,31 @@ std::string BefehlsHilfe(const TBefehl& b) {
   return text + "\nRückgabewert: 0 ohne Meldung, 1 bei einer Meldung oder einem Dateifehler, 2 bei\nfalschem Aufruf.\n";
 }
 
-const std::vector<plattform::TOptionDefinition> kArcOptionen = {
-    {"ueberschreiben", false, 'o'}, {"zeit", false},      {"squash", false},
-    {"speichern", false},           {"sicherung", false}, {"passwort", true},
+// Every option with the commands that take it.
+struct TArcOption {
+  plattform::TOptionDefinition Definition;
+  std::string_view Befehle;
 };
 
-void NurFuer(bool gesetzt, char befehl, std::string_view befehle, const char* text) {
-  if (gesetzt && befehle.find(befehl) == std::string_view::npos) throw plattform::EAufruf(text);
+const TArcOption kArcOptionen[] = {
+    {{"ueberschreiben", false, 'o'}, "x"}, {{"zeit", false}, "x"},
+    {{"squash", false}, "amufc"},          {{"speichern", false}, "amufc"},
+    {{"sicherung", false}, "amufdc"},      {{"passwort", true}, "amufcxtp"},
+};
+
+// The options of `befehl`, or of every command for 0.
+std::vector<plattform::TOptionDefinition> ArcOptionen(char befehl) {
+  std::vector<plattform::TOptionDefinition> optionen;
+  for (const TArcOption& o : kArcOptionen)
+    if (befehl == 0 || o.Befehle.find(befehl) != std::string_view::npos) optionen.push_back(o.Definition);
+  return optionen;
+}
+
+// Raises `text` when the option `name` is given to a command that does not take it.
+void NurFuer(bool gesetzt, char befehl, std::string_view name, const char* text) {
+  for (const TArcOption& o : kArcOptionen)
+    if (gesetzt && o.Definition.Name == name && o.Befehle.find(befehl) == std::string_view::npos)
+      throw plattform::EAufruf(text);
 }
 
 struct TGelesen {
@@ -180,7 +199,7 @@ struct TGelesen {
 };
 
 TGelesen AufrufLesen(const std::vector<std::string>& argumente) {
-  const plattform::TOptionen o = plattform::OptionenLesen(argumente, kArcOptionen);
+  const plattform::TOptionen o = plattform::OptionenLesen(argumente, ArcOptionen(0));
   TGelesen g;
   if (o.Hilfe) {
     g.HilfeGefragt = true;
@@ -226,11 +245,14 @@ TGelesen AufrufLesen(const std::vector<std::string>& argumente) {
   a.Speichern = o.Gesetzt("speichern");
   a.Sicherung = o.Gesetzt("sicherung");
   if (const std::string* p = o.Wert("passwort")) a.Passwort = *p;
-  NurFuer(a.Ueberschreiben || a.Zeit, a.Befehl, "x", "Die Optionen -o und --zeit gelten nur f\xC3\xBCr x.");
-  NurFuer(a.Squash || a.Speichern, a.Befehl, "amufc",
-          "Die Optionen --squash und --speichern gelten nur f\xC3\xBCr a, m, u, f und c.");
-  NurFuer(a.Sicherung, a.Befehl, "amufdc", "Die Option --sicherung gilt nur f\xC3\xBCr a, m, u, f, d und c.");
-  NurFuer(a.Passwort.has_value(), a.Befehl, "amufcxtp",
+  constexpr const char* kNurX = "Die Optionen -o und --zeit gelten nur f\xC3\xBCr x.";
+  NurFuer(a.Ueberschreiben, a.Befehl, "ueberschreiben", kNurX);
+  NurFuer(a.Zeit, a.Befehl, "zeit", kNurX);
+  constexpr const char* kNurSchreibend = "Die Optionen --squash und --speichern gelten nur f\xC3\xBCr a, m, u, f und c.";
+  NurFuer(a.Squash, a.Befehl, "squash", kNurSchreibend);
+  NurFuer(a.Speichern, a.Befehl, "speichern", kNurSchreibend);
+  NurFuer(a.Sicherung, a.Befehl, "sicherung", "Die Option --sicherung gilt nur f\xC3\xBCr a, m, u, f, d und c.");
+  NurFuer(a.Passwort.has_value(), a.Befehl, "passwort",
           "Die Option --passwort gilt nur f\xC3\xBCr a, m, u, f, c, x, t und p.");
   if (a.Squash && a.Speichern) throw plattform::EAufruf("Die Optionen --squash und --speichern schlie\xC3\x9F" "en einander aus.");
   if (a.Passwort && a.Passwort->empty()) throw plattform::EAufruf("Das Passwort darf nicht leer sein.");
@@ -238,6 +260,23 @@ TGelesen AufrufLesen(const std::vector<std::string>& argumente) {
 }
 
 }  // namespace
+
+plattform::TBefehlsform ArcBefehlsform() {
+  plattform::TBefehlsform arc{"arc", ArcOptionen(0)};
+  for (const TBefehl& b : kBefehle) {
+    plattform::TBefehlsform befehl{std::string_view(&b.Zeichen, 1), ArcOptionen(b.Zeichen), {plattform::Datei("arc")}};
+    if (b.Zeichen == 'x') befehl.Argumente.push_back(plattform::Ordner());
+    if (b.Zeichen != 'v') {
+      // Files to add, or masks of members.
+      befehl.Argumente.push_back(std::string_view("amuf").find(b.Zeichen) != std::string_view::npos
+                                     ? plattform::Datei()
+                                     : plattform::TWortart{});
+      befehl.WeitereArgumente = true;
+    }
+    arc.Befehle.push_back(std::move(befehl));
+  }
+  return arc;
+}
 
 std::string NameFuerDieEinheit(const std::string& pfad) {
   if (pfad.size() <= arc::kHoechstePfadLaenge) return pfad;
@@ -267,7 +306,7 @@ bool UnbenutzteMaskenMelden(const arc::TArcAuswahl& auswahl, std::ostream& fehle
 }
 
 void Melden(std::ostream& fehler, const TArcBericht& bericht) {
-  for (const std::string& m : bericht.Meldungen) fehler << AnzeigeText(m) << '\n';
+  for (const std::string& m : bericht.Meldungen) fehler << "deplox: " << AnzeigeText(m) << '\n';
 }
 
 int ArcBefehl(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler, std::istream& ein,

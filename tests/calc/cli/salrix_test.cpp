@@ -98,7 +98,7 @@ TEST(SalrixAbrechnung, UngueltigeSteuerklasseUndFalscheAufrufe) {
 
 TEST(SalrixHilfe, DeutscheHilfeJeBefehl) {
   for (const auto& argumente : std::vector<std::vector<std::string>>{
-           {"--help"}, {"abrechnung", "--help"}, {"tabelle", "--help"}, {"stapel", "--help"}}) {
+           {"--help"}, {"abrechnung", "--help"}, {"tabelle", "--help"}, {"stapel", "--help"}, {"brutto", "--help"}}) {
     const auto lauf = Ausfuehren(kSalrix, argumente);
     EXPECT_EQ(lauf.Rueckgabe, 0);
     EXPECT_EQ(lauf.Ausgabe.rfind("Aufruf: salrix", 0), 0u) << lauf.Ausgabe;
@@ -117,7 +117,7 @@ TEST(SalrixHilfe, VersionMitRevision) {
                                                     "keine \\(ohne Git gebaut, etwa aus einem Quellarchiv\\))\n")))
       << revision;
   const auto deplox = Ausfuehren(DEPLOX_PROGRAMM, {"--version"});
-  EXPECT_EQ(deplox.Ausgabe, "deplox (DEPLOX  WINDOWS- Installationsprogramm) Version1.10\n" + revision);
+  EXPECT_EQ(deplox.Ausgabe, "deplox (DEPLOX) Version1.10\n" + revision);
 }
 
 TEST(SalrixTabelle, TextWieImFenster) {
