@@ -13,7 +13,7 @@ pakete=(
   fonts-dejavu-core fonts-urw-base35 fonts-liberation adwaita-icon-theme
   openbox xdotool x11-xserver-utils
   libglib2.0-bin gnome-menus gir1.2-gmenu-3.0 python3-gi qt6-translations-l10n
-  help2man locales man-db groff-base
+  help2man locales man-db groff-base bash-completion
 )
 
 fehlend=()

@@ -45,6 +45,8 @@ Aufruf, einer fehlerhaften Zeile oder einem Dateifehler (eine schon vorhandene A
 dann unverändert).
 )";
 
+const std::vector<TOptionDefinition> kOptionen = {{"threads", true}};
+
 // More threads than this are a mistake of the call.
 constexpr int kHoechstFaeden = 256;
 
@@ -106,8 +108,10 @@ class TAusgabe {
 
 }  // namespace
 
+std::vector<TOptionDefinition> StapelOptionen() { return kOptionen; }
+
 int Stapel(const std::vector<std::string>& argumente) {
-  const TOptionen o = OptionenLesen(argumente, {{"threads", true}});
+  const TOptionen o = OptionenLesen(argumente, kOptionen);
   if (o.Hilfe) {
     std::cout << kHilfe;
     return kErfolg;

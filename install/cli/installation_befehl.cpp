@@ -39,6 +39,9 @@ const char* const kInstallationHilfe =
     "                         außer das Skript sagt ArchiveOverwrite=yes\n"
     "  --help                 diese Hilfe\n"
     "  --version              Name, Version und Git-Revision des Programms\n"
+    "  --bash-vervollstaendigung\n"
+    "                         das Skript, mit dem die Bash Befehle, Optionen und Dateien\n"
+    "                         ergänzt (installiert in share/bash-completion/completions)\n"
     "\n"
     "Fehlende Verzeichnisse werden angelegt, die Menüeinträge nach der letzten Diskette. Für\n"
     "jede weitere Diskette fragt deplox auf dem\n"
@@ -61,10 +64,11 @@ const char* const kInstallationHilfe =
 
 namespace {
 
+// A DOS path, or a host path beginning with "/", so the shell offers the host's folders.
 const std::vector<plattform::TOptionDefinition> kOptionen = {
     {"unbeaufsichtigt", false},
-    {"ziel", true},
-    {"daten", true},
+    {"ziel", true, 0, plattform::Ordner()},
+    {"daten", true, 0, plattform::Ordner()},
     {"ueberschreiben", false},
 };
 
@@ -86,6 +90,8 @@ bool IstPfadparameter(const std::string& wort) {
 }
 
 }  // namespace
+
+const std::vector<plattform::TOptionDefinition>& InstallationsOptionen() { return kOptionen; }
 
 bool IstFensteraufruf(const std::vector<std::string>& argumente) {
   for (const std::string& a : argumente)
