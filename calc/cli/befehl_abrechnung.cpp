@@ -5,6 +5,7 @@
 #include "calc/cli/ausgabe.h"
 #include "calc/cli/befehle.h"
 #include "calc/cli/ergebnisfelder.h"
+#include "calc/cli/ergebnisspalten.h"
 #include "calc/cli/pdf_ausgabe.h"
 #include "calc/engine/eingabe_lesen.h"
 #include "calc/reports/abrechnungsdruck.h"
@@ -157,6 +158,13 @@ std::string AlsJson(const TLohnEingabe& e, const TLohnErgebnis& r) {
     }
   }
   erg.Ende();
+  // What the pay slip shows, as the batch writes it.
+  wurzel.Name("anzeige");
+  TJsonObjekt anzeige(aus);
+  for (const TErgebnisfeld& f : kErgebnisfelder) {
+    if (f.Betrag) anzeige.Text(f.Name, Ergebnisfeldtext(f, r));
+  }
+  anzeige.Ende();
   wurzel.Ende();
   aus += '\n';
   return aus;
