@@ -13,12 +13,10 @@ if [ "${1:-}" = "deplox" ]; then
   shift
   if [ $# -eq 0 ]; then
     cmake --build --preset release --target disketten >/dev/null
-    laufwerk="$PWD/build/release/disketten/LAUFWERK"
-    ln -sfn DISK1 "$laufwerk"
-    echo "Diskette 1 liegt in Laufwerk A: ($laufwerk)."
-    echo "Fragt DEPLOX nach Diskette 2, legen Sie sie so ein und klicken dann auf OK:"
-    echo "  ln -sfn DISK2 $laufwerk"
-    export DEPLOX_LAUFWERKE="A=$laufwerk${DEPLOX_LAUFWERKE:+;$DEPLOX_LAUFWERKE}"
+    # Drive A: holds both disks' folders, so DEPLOX finds disk 2 without asking for it.
+    disketten="$PWD/build/release/disketten"
+    echo "Laufwerk A: hält die Disketten $disketten/DISK1 und DISK2."
+    export DEPLOX_LAUFWERKE="A=$disketten/DISK1|$disketten/DISK2${DEPLOX_LAUFWERKE:+;$DEPLOX_LAUFWERKE}"
     set -- 'PATH=A:\'
   fi
 fi

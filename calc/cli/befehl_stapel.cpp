@@ -55,6 +55,8 @@ Aufruf, einer fehlerhaften Zeile oder einem Dateifehler (eine schon vorhandene A
 dann unverändert).
 )";
 
+const std::vector<TOptionDefinition> kOptionen = {{"threads", true}, {"exakt", false}};
+
 // More threads than this are a mistake of the call.
 constexpr int kHoechstFaeden = 256;
 
@@ -116,8 +118,10 @@ class TAusgabe {
 
 }  // namespace
 
+std::vector<TOptionDefinition> StapelOptionen() { return kOptionen; }
+
 int Stapel(const std::vector<std::string>& argumente) {
-  const TOptionen o = OptionenLesen(argumente, {{"threads", true}, {"exakt", false}});
+  const TOptionen o = OptionenLesen(argumente, kOptionen);
   if (o.Hilfe) {
     std::cout << kHilfe;
     return kErfolg;

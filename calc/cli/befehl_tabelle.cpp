@@ -22,26 +22,26 @@ Gibt die monatliche Lohnsteuertabelle aus: 41 Lohnstufen zu 4,50 DM ab dem Start
 die Steuerklassen I bis VI mit Lohnsteuer, Solidaritätszuschlag und Kirchensteuer 8 % und 9 %
 für 0 bis 3,0 Kinderfreibeträge (Klassen V und VI nur 0).
 
-  --start TEXT   monatliches Einkommen, ab dem die Tabelle beginnt (Vorgabe "4500";
-                 höchstens 15 Zeichen werden gelesen, ein ungültiger Text zählt als 0)
-  --jahr TEXT    Abrechnungsjahr, 1996 oder 1997 (Vorgabe "1997")
-  --beamter      besondere Lohnsteuertabelle für Beamte
-  --csv          dieselben Zellen als CSV, eine Zeile je Lohn, Klasse und Kinderfreibetrag
-  --pdf DATEI    die Tabelle gedruckt, wie das Fenster sie druckt, als PDF-Datei: Seiten mit
-                 ganzen Lohnstufen, Kopfzeilen und Spaltenlinien, der Titel auf Seite 1;
-                 ohne Fenster und Bildschirm. Eine vorhandene Datei wird erst am Ende ersetzt.
-  --hochformat   hochkant drucken (Vorgabe quer)
-  --seiten N     höchstens N Seiten, 0 bis 9 (Vorgabe 0: alle Seiten)
-  --schrift NAME Druckschrift, nichtproportional (Vorgabe "Courier New")
-  --groesse PUNKTE
-                 Schriftgröße in Punkten, 1 bis 72 (Vorgabe 6)
-  --help         diese Hilfe
+  --start TEXT      monatliches Einkommen, ab dem die Tabelle beginnt (Vorgabe "4500";
+                    höchstens 15 Zeichen werden gelesen, ein ungültiger Text zählt als 0)
+  --jahr TEXT       Abrechnungsjahr, 1996 oder 1997 (Vorgabe "1997")
+  --beamter         besondere Lohnsteuertabelle für Beamte
+  --csv             dieselben Zellen als CSV, eine Zeile je Lohn, Klasse und Kinderfreibetrag
+  --pdf DATEI       die Tabelle gedruckt, wie das Fenster sie druckt, als PDF-Datei: Seiten mit
+                    ganzen Lohnstufen, Kopfzeilen und Spaltenlinien, der Titel auf Seite 1;
+                    ohne Fenster und Bildschirm. Eine vorhandene Datei wird erst am Ende ersetzt.
+  --hochformat      hochkant drucken (Vorgabe quer)
+  --seiten N        höchstens N Seiten, 0 bis 9 (Vorgabe 0: alle Seiten)
+  --schrift NAME    Druckschrift, nichtproportional (Vorgabe "Courier New")
+  --groesse PUNKTE  Schriftgröße in Punkten, 1 bis 72 (Vorgabe 6)
+  --help            diese Hilfe
 
 Rückgabewert: 0 bei Erfolg, 2 bei falschem Aufruf oder wenn die Datei nicht geschrieben werden kann.
 )";
 
 const std::vector<TOptionDefinition> kOptionen = {
-    {"start", true},   {"jahr", true},       {"beamter", false}, {"csv", false},   {"pdf", true},
+    {"start", true},      {"jahr", true},   {"beamter", false}, {"csv", false},
+    {"pdf", true, 0, plattform::Datei("pdf")},
     {"hochformat", false}, {"seiten", true}, {"schrift", true},  {"groesse", true}};
 
 // The print options' defaults are those of SALRIX.INI.
@@ -56,11 +56,14 @@ void PdfDrucken(const TOptionen& o, const std::vector<std::string>& zeilen, int 
   const bool querformat = !o.Gesetzt("hochformat");
   InPdfDrucken(*o.Wert("pdf"), [&](plattform::TDrucker& drucker) {
     TPrintSet druckrichtung(drucker);
-    TabelleDrucken(drucker, druckrichtung, zeilen, Tabellentitel(jahr), kVersionstext, schrift, querformat, seiten);
+    TabelleDrucken(drucker, druckrichtung, zeilen, Tabellentitel(jahr), kVersionstext,
+                   Tabellendokument(kVersionstext, jahr), schrift, querformat, seiten);
   });
 }
 
 }  // namespace
+
+std::vector<TOptionDefinition> TabellenOptionen() { return kOptionen; }
 
 int Tabelle(const std::vector<std::string>& argumente) {
   const TOptionen o = OptionenLesen(argumente, kOptionen);
@@ -76,7 +79,13 @@ int Tabelle(const std::vector<std::string>& argumente) {
 
   if (o.Wert("pdf") != nullptr) {
     if (o.Gesetzt("csv")) throw EAufruf("Die Optionen --csv und --pdf schließen einander aus.");
-    PdfDrucken(o, LohnsteuertabelleZeilen(tabellenStart, beamter, jahr), jahr);
+    std::vector<std::string> zeilen;
+    // The lines come first, so that an overflow reads as in the other forms and writes no file.
+    if (const auto fehler = Berechnen([&] { zeilen = LohnsteuertabelleZeilen(tabellenStart, beamter, jahr); })) {
+      std::cerr << *fehler << '\n';
+      return kAufruffehler;
+    }
+    PdfDrucken(o, zeilen, jahr);
     return kErfolg;
   }
   for (const char* nurPdf : {"hochformat", "seiten", "schrift", "groesse"}) {

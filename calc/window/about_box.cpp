@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "calc/window/hilfe_themen.h"
+#include "calc/reports/produkt.h"
 #include "calc/window/ressourcen.h"
 #include "platform/fenster/hilfe.h"
 
@@ -27,10 +28,10 @@ TAboutBox::TAboutBox(QWidget* eltern) : QDialog(eltern) {
   // The picture is decoded when the box is first shown, before the box takes its size.
   QFont fett = font();
   fett.setBold(true);
-  ProductName = new QLabel(QStringLiteral("SALARIX"), this);
+  ProductName = new QLabel(QString::fromLatin1(kProduktname), this);
   ProductName->setObjectName(QStringLiteral("ProductName"));
   ProductName->setFont(fett);
-  Version = new QLabel(QStringLiteral("Version 1.03"), this);
+  Version = new QLabel(QString::fromLatin1(kAboutVersion), this);
   Version->setObjectName(QStringLiteral("Version"));
   Version->setFont(fett);
   OKButton = new QPushButton(QStringLiteral("&OK"), this);

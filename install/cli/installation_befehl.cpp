@@ -14,6 +14,7 @@ const char* const kInstallationHilfe =
     "                                 [--ueberschreiben]\n"
     "        deplox arc BEFEHL ARCHIV …\n"
     "        deplox --help\n"
+    "        deplox --version\n"
     "\n"
     "DEPLOX installiert ein Programm von einer oder mehreren Disketten (oder Ordnern), wie es\n"
     "das Installationsskript INSTALL.INI im Ordner der ersten Diskette beschreibt: es legt das\n"
@@ -37,6 +38,10 @@ const char* const kInstallationHilfe =
     "  --ueberschreiben       vorhandene Dateien ohne Rückfrage ersetzen; sonst bleiben sie,\n"
     "                         außer das Skript sagt ArchiveOverwrite=yes\n"
     "  --help                 diese Hilfe\n"
+    "  --version              Name, Version und Git-Revision des Programms\n"
+    "  --bash-vervollstaendigung\n"
+    "                         das Skript, mit dem die Bash Befehle, Optionen und Dateien\n"
+    "                         ergänzt (installiert in share/bash-completion/completions)\n"
     "\n"
     "Fehlende Verzeichnisse werden angelegt, die Menüeinträge nach der letzten Diskette. Für\n"
     "jede weitere Diskette fragt deplox auf dem\n"
@@ -54,14 +59,16 @@ const char* const kInstallationHilfe =
     "Rückgabewert: 0 alles installiert, 1 eine Datei oder ein Archiv ist fehlgeschlagen oder\n"
     "die Installation wurde abgebrochen, 2 Fehler im Installationsskript oder falscher Aufruf.\n"
     "\n"
-    "ARC-Archive lesen, schreiben und ändern: \"deplox arc --help\".\n";
+    "Befehle:\n"
+    "  arc                    ARC-Archive lesen, schreiben und ändern (\"deplox arc --help\")\n";
 
 namespace {
 
+// A DOS path, or a host path beginning with "/", so the shell offers the host's folders.
 const std::vector<plattform::TOptionDefinition> kOptionen = {
     {"unbeaufsichtigt", false},
-    {"ziel", true},
-    {"daten", true},
+    {"ziel", true, 0, plattform::Ordner()},
+    {"daten", true, 0, plattform::Ordner()},
     {"ueberschreiben", false},
 };
 
@@ -83,6 +90,8 @@ bool IstPfadparameter(const std::string& wort) {
 }
 
 }  // namespace
+
+const std::vector<plattform::TOptionDefinition>& InstallationsOptionen() { return kOptionen; }
 
 bool IstFensteraufruf(const std::vector<std::string>& argumente) {
   for (const std::string& a : argumente)

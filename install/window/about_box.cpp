@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "install/produkt.h"
+
 namespace deplox {
 namespace {
 
@@ -34,10 +36,10 @@ TAboutBox::TAboutBox(QWidget* eltern) : QDialog(eltern) {
   ProgramIcon->setPixmap(QIcon(QStringLiteral(":/deplox/symbol/deplox-64.png")).pixmap(64, 64));
   ProgramIcon->setScaledContents(true);
   ProgramIcon->setGeometry(8, 8, 35, 35);
-  ProductName = new QLabel(QStringLiteral("DEPLOX  WINDOWS- Installationsprogramm"), Panel1);
+  ProductName = new QLabel(QString::fromLatin1(kProduktzeile), Panel1);
   ProductName->setObjectName(QStringLiteral("ProductName"));
   ProductName->setFont(fett);
-  Version = new QLabel(QStringLiteral("Version1.10"), Panel1);
+  Version = new QLabel(QString::fromLatin1(kAboutVersion), Panel1);
   Version->setObjectName(QStringLiteral("Version"));
   Version->setFont(fett);
   OKButton = new QPushButton(QStringLiteral("&OK"), this);

@@ -8,8 +8,11 @@ namespace plattform {
 
 std::filesystem::path ModulPfad(std::string_view programm, std::string_view datei) {
   std::error_code fehler;
-  const std::filesystem::path laufend = std::filesystem::read_symlink("/proc/self/exe", fehler);
-  return laufend.parent_path().parent_path() / "lib" / programm / datei;
+  const std::filesystem::path ordner = std::filesystem::read_symlink("/proc/self/exe", fehler).parent_path();
+  const std::filesystem::path installiert = ordner.parent_path() / "lib" / programm / datei;
+  const std::filesystem::path daneben = ordner / datei;
+  if (!std::filesystem::exists(installiert, fehler) && std::filesystem::exists(daneben, fehler)) return daneben;
+  return installiert;
 }
 
 void* ModulSymbol(const std::filesystem::path& pfad, const char* name, bool sofort, std::string& grund) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <thread>
 
 #include "tests/platform/programmlauf.h"
@@ -96,7 +97,8 @@ TEST(SalrixAbrechnung, UngueltigeSteuerklasseUndFalscheAufrufe) {
       // The hint names a call that works, never the unknown command.
       {{"rechnen"}, "salrix: Unbekannter Befehl: rechnen\nHilfe: salrix --help\n"},
       {{""}, "salrix: Unbekannter Befehl: \"\"\nHilfe: salrix --help\n"},
-      {{"--version"}, "salrix: Unbekannter Befehl: --version\nHilfe: salrix --help\n"},
+      {{"--versio"}, "salrix: Unbekannter Befehl: --versio\nHilfe: salrix --help\n"},
+      {{"--version", "x"}, "salrix: Unerwartetes Argument: x\nHilfe: salrix --help\n"},
   };
   for (const auto& f : falsch) {
     const auto lauf = Ausfuehren(kSalrix, f.argumente);
@@ -108,11 +110,26 @@ TEST(SalrixAbrechnung, UngueltigeSteuerklasseUndFalscheAufrufe) {
 
 TEST(SalrixHilfe, DeutscheHilfeJeBefehl) {
   for (const auto& argumente : std::vector<std::vector<std::string>>{
-           {"--help"}, {"abrechnung", "--help"}, {"tabelle", "--help"}, {"stapel", "--help"}}) {
+           {"--help"}, {"abrechnung", "--help"}, {"tabelle", "--help"}, {"stapel", "--help"}, {"brutto", "--help"}}) {
     const auto lauf = Ausfuehren(kSalrix, argumente);
     EXPECT_EQ(lauf.Rueckgabe, 0);
     EXPECT_EQ(lauf.Ausgabe.rfind("Aufruf: salrix", 0), 0u) << lauf.Ausgabe;
   }
+}
+
+// Name, the about box's version and the build's revision, in the form help2man reads; deplox
+// was built from the same source.
+TEST(SalrixHilfe, VersionMitRevision) {
+  const auto lauf = Ausfuehren(kSalrix, {"--version"});
+  EXPECT_EQ(lauf.Rueckgabe, 0);
+  const std::string erste = "salrix (SALARIX) Version 1.03\n";
+  ASSERT_EQ(lauf.Ausgabe.rfind(erste, 0), 0u) << lauf.Ausgabe;
+  const std::string revision = lauf.Ausgabe.substr(erste.size());
+  EXPECT_TRUE(std::regex_match(revision, std::regex("Git-Revision: ([0-9a-f]{12}( \\(mit Änderungen, die nicht eingecheckt waren\\))?|"
+                                                    "keine \\(ohne Git gebaut, etwa aus einem Quellarchiv\\))\n")))
+      << revision;
+  const auto deplox = Ausfuehren(DEPLOX_PROGRAMM, {"--version"});
+  EXPECT_EQ(deplox.Ausgabe, "deplox (DEPLOX) Version1.10\n" + revision);
 }
 
 TEST(SalrixTabelle, TextWieImFenster) {
@@ -139,13 +156,17 @@ TEST(SalrixTabelle, CsvMitAllenZellen) {
 }
 
 TEST(SalrixTabelle, UeberlaufWieInDerAbrechnung) {
+  const testhilfe::TTempOrdner ordner;
+  const std::string pdf = (ordner.Pfad() / "t.pdf").string();
   for (const auto& argumente : std::vector<std::vector<std::string>>{{"tabelle", "--start", "1e4931"},
-                                                                     {"tabelle", "--start=1e4931", "--csv"}}) {
+                                                                     {"tabelle", "--start=1e4931", "--csv"},
+                                                                     {"tabelle", "--start", "1e4931", "--pdf", pdf}}) {
     const auto lauf = Ausfuehren(kSalrix, argumente);
     EXPECT_EQ(lauf.Rueckgabe, 2) << argumente.back();
-    EXPECT_EQ(lauf.Fehler, "Gleitkommaüberlauf\n");
+    EXPECT_EQ(lauf.Fehler, "Gleitkommaüberlauf\n") << argumente.back();
     EXPECT_EQ(lauf.Ausgabe, "");
   }
+  EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 TEST(SalrixEingabe, TexteDieKeinUtf8SindWerdenAbgelehnt) {

@@ -1,6 +1,6 @@
 // The disk set that the build makes installs SALRIX without a window: the program, its readme
 // and the samples land where the script says, the desktop menu gets the group with both items,
-// and the installed salrix computes a pay slip from its new folder.
+// and the installed salrix computes a pay slip from its new folder and writes both printouts.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 std::string Lesen(const fs::path& p) { return testhilfe::DateiLesen(p.string()); }
 
@@ -63,7 +64,8 @@ TEST_F(Disketten, InstallierenMenueUndDasInstallierteSalrix) {
   EXPECT_THAT(lauf.Ausgabe, HasSubstr("Entpacke Archivdatei BEISPIEL.ARC nach: C:\\SALRIX\\DATEN\n"));
 
   const fs::path programm = ordner_.Pfad() / "c" / "SALRIX";
-  for (const char* datei : {"salrix", "LIESMICH.TXT", "DATEN/SALRIX.INI", "DATEN/BEISPIEL.CSV"})
+  for (const char* datei : {"salrix", "salrix-fenster.so", "qt-drucker.so", "LIESMICH.TXT", "DATEN/SALRIX.INI",
+                            "DATEN/BEISPIEL.CSV"})
     EXPECT_TRUE(fs::is_regular_file(programm / datei)) << datei;
   for (const char* fremd : {"INSTALL.INI", "WILLKOMM.TXT", "DISKETTE.2", "BEISPIEL.ARC", "DATEN/DISKETTE.2"})
     EXPECT_FALSE(fs::exists(programm / fremd)) << fremd;
@@ -94,6 +96,32 @@ TEST_F(Disketten, InstallierenMenueUndDasInstallierteSalrix) {
       "/bin/sh", {"-c", "cd '" + (programm / "DATEN").string() + "' && ../salrix stapel BEISPIEL.CSV"}, "", imOrdner);
   EXPECT_EQ(stapel.Rueckgabe, 0) << stapel.Fehler;
   EXPECT_THAT(stapel.Ausgabe, HasSubstr("Erika Mustermann,3,2,5200,9,1997,Januar,"));
+
+  // Both printouts as PDF files, through the window module that was installed beside it.
+  for (const char* befehl : {"abrechnung --brutto 5200", "tabelle --seiten 1"}) {
+    const fs::path pdf = ordner_.Pfad() / "ausdruck.pdf";
+    const testhilfe::TLauf druck = testhilfe::Ausfuehren(
+        "/bin/sh", {"-c", "cd '" + programm.string() + "' && ./salrix " + befehl + " --pdf '" + pdf.string() + "'"}, "",
+        imOrdner);
+    EXPECT_EQ(druck.Rueckgabe, 0) << befehl << ": " << druck.Fehler;
+    EXPECT_EQ(Lesen(pdf).substr(0, 5), "%PDF-") << befehl;
+    fs::remove(pdf);
+  }
+}
+
+// Both disks' folders on one drive: the set installs without a question for the second disk.
+TEST_F(Disketten, AusOrdnernOhneWechsel) {
+  const fs::path t = ordner_.Pfad();
+  testhilfe::TLaufArt art;
+  art.Umgebung = {"DEPLOX_LAUFWERKE=A=" + (t / "DISK1").string() + "|" + (t / "DISK2").string() + ";C=" + (t / "c").string(),
+                  "XDG_DATA_HOME=" + (t / "daten").string(), "XDG_CONFIG_HOME=" + (t / "konfig").string(),
+                  "HOME=" + t.string(), "DEPLOX_WINDOWS_VERSION"};
+  const testhilfe::TLauf lauf = testhilfe::Ausfuehren(DEPLOX_PROGRAMM, {"--unbeaufsichtigt", "PATH=A:\\"}, "", art);
+  ASSERT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
+  EXPECT_THAT(lauf.Fehler, Not(HasSubstr("Diskette"))) << "no disk asked for, though no input would answer";
+  EXPECT_TRUE(fs::is_regular_file(t / "c" / "SALRIX" / "DATEN" / "BEISPIEL.CSV")) << "the archive of disk 2";
+  EXPECT_THAT(lauf.Ausgabe, HasSubstr("\nProgramm SALRIX Nettolohnrechner installiert: " +
+                                      (t / "c" / "SALRIX" / "salrix").string() + "\n"));
 }
 
 }  // namespace
