@@ -141,7 +141,8 @@ void AbrechnungPdfSchreiben(const std::filesystem::path& datei, const TEingabeTe
   const TAbrechnungstexte t = AbrechnungstexteBilden(eingabe, ergebnis);
   InPdfDrucken(datei, [&](plattform::TDrucker& drucker) {
     TPrintSet druckrichtung(drucker);
-    AbrechnungDrucken(drucker, druckrichtung, kVersionstext, t.Label30.Text(),
+    AbrechnungDrucken(drucker, druckrichtung, kVersionstext,
+                      Abrechnungsdokument(kVersionstext, texte.Empfaenger, texte.Monat, eingabe.Jahr), t.Label30.Text(),
                       AbrechnungszeilenBilden(texte, eingabe.Kinder, t));
   });
 }

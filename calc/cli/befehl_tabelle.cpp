@@ -56,7 +56,8 @@ void PdfDrucken(const TOptionen& o, const std::vector<std::string>& zeilen, int 
   const bool querformat = !o.Gesetzt("hochformat");
   InPdfDrucken(*o.Wert("pdf"), [&](plattform::TDrucker& drucker) {
     TPrintSet druckrichtung(drucker);
-    TabelleDrucken(drucker, druckrichtung, zeilen, Tabellentitel(jahr), kVersionstext, schrift, querformat, seiten);
+    TabelleDrucken(drucker, druckrichtung, zeilen, Tabellentitel(jahr), kVersionstext,
+                   Tabellendokument(kVersionstext, jahr), schrift, querformat, seiten);
   });
 }
 
@@ -78,7 +79,13 @@ int Tabelle(const std::vector<std::string>& argumente) {
 
   if (o.Wert("pdf") != nullptr) {
     if (o.Gesetzt("csv")) throw EAufruf("Die Optionen --csv und --pdf schließen einander aus.");
-    PdfDrucken(o, LohnsteuertabelleZeilen(tabellenStart, beamter, jahr), jahr);
+    std::vector<std::string> zeilen;
+    // The lines come first, so that an overflow reads as in the other forms and writes no file.
+    if (const auto fehler = Berechnen([&] { zeilen = LohnsteuertabelleZeilen(tabellenStart, beamter, jahr); })) {
+      std::cerr << *fehler << '\n';
+      return kAufruffehler;
+    }
+    PdfDrucken(o, zeilen, jahr);
     return kErfolg;
   }
   for (const char* nurPdf : {"hochformat", "seiten", "schrift", "groesse"}) {

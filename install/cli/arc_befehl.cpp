@@ -13,6 +13,7 @@
 #include "install/cli/arc_aufruf.h"
 #include "install/cli/arc_lesebefehle.h"
 #include "install/cli/arc_schreibbefehle.h"
+#include "install/cli/arc_sperre.h"
 #include "platform/befehlszeile/optionen.h"
 #include "platform/befehlszeile/vervollstaendigung.h"
 #include "platform/zeichensatz/cp850.h"
@@ -57,11 +58,14 @@ const char* const kArcHilfe =
     "  --sicherung           (a m u f d c) das alte Archiv als NAME.BAK behalten\n"
     "  --passwort TEXT       (a m u f c x t p) Mitglieder verschlüsselt schreiben und\n"
     "                        lesen, wie arc g es tut\n"
+    "  --nicht-warten        nicht warten, solange ein anderer Aufruf das Archiv ändert,\n"
+    "                        sondern mit Rückgabewert 1 aufhören, ohne etwas zu tun\n"
     "  --help                diese Hilfe; nach einem Befehl dessen Hilfe\n"
     "\n"
     "Namen im Archiv sind DOS-Namen (Codepage 850) und werden als UTF-8 geschrieben.\n"
     "Ein geändertes Archiv wird ganz neu geschrieben und ersetzt das alte erst, wenn es\n"
-    "vollständig ist; scheitert etwas, bleibt das alte Byte für Byte erhalten.\n"
+    "vollständig ist; scheitert etwas, bleibt das alte Byte für Byte erhalten. Ändert\n"
+    "ein anderer Aufruf das Archiv gerade, wird gewartet, bis er fertig ist.\n"
     "Meldungen gehen auf die Standardfehlerausgabe.\n"
     "\n"
     "Rückgabewert: 0 ohne Meldung, 1 wenn das Archiv eine Meldung ergab, eine Maske\n"
@@ -162,6 +166,7 @@ std::string BefehlsHilfe(const TBefehl& b) {
   if (b.Zeichen == 'd') text += "\n  --sicherung      das alte Archiv als NAME.BAK behalten\n";
   if (std::string_view("xtp").find(b.Zeichen) != std::string_view::npos)
     text += "\n  --passwort TEXT  die Mitglieder entschlüsselt lesen, wie arc g\n";
+  text += "\n  --nicht-warten   nicht warten, solange ein anderer Aufruf das Archiv ändert\n";
   return text + "\nRückgabewert: 0 ohne Meldung, 1 bei einer Meldung oder einem Dateifehler, 2 bei\nfalschem Aufruf.\n";
 }
 
@@ -175,6 +180,7 @@ const TArcOption kArcOptionen[] = {
     {{"ueberschreiben", false, 'o'}, "x"}, {{"zeit", false}, "x"},
     {{"squash", false}, "amufc"},          {{"speichern", false}, "amufc"},
     {{"sicherung", false}, "amufdc"},      {{"passwort", true}, "amufcxtp"},
+    {{"nicht-warten", false}, "lvtxpamufdc"},
 };
 
 // The options of `befehl`, or of every command for 0.
@@ -244,6 +250,7 @@ TGelesen AufrufLesen(const std::vector<std::string>& argumente) {
   a.Squash = o.Gesetzt("squash");
   a.Speichern = o.Gesetzt("speichern");
   a.Sicherung = o.Gesetzt("sicherung");
+  a.NichtWarten = o.Gesetzt("nicht-warten");
   if (const std::string* p = o.Wert("passwort")) a.Passwort = *p;
   constexpr const char* kNurX = "Die Optionen -o und --zeit gelten nur f\xC3\xBCr x.";
   NurFuer(a.Ueberschreiben, a.Befehl, "ueberschreiben", kNurX);
@@ -286,6 +293,7 @@ std::string NameFuerDieEinheit(const std::string& pfad) {
 arc::TArcAuswahl MaskenAuswahl(const std::vector<std::string>& masken) {
   std::vector<std::string> dos;
   for (const std::string& m : masken) {
+    if (m.empty()) throw plattform::EAufruf("Eine leere Maske nimmt kein Mitglied; jedes nimmt *.*");
     std::string d;
     try {
       d = plattform::Utf8ZuCp850(m, plattform::TUngueltigesUtf8::Fehler);
@@ -331,7 +339,9 @@ int ArcBefehl(const std::vector<std::string>& argumente, std::ostream& aus, std:
 
   const TArcAufruf& a = g.Aufruf;
   try {
+    MaskenAuswahl(a.Masken);  // a wrong mask is a wrong call, before the archive is touched
     if (Schreibend(a.Befehl)) return ArchivAendern(a, aus, fehler, dos);
+    const TArcSperre sperre(a.Archiv, TArcSperre::TArt::Lesen, a.NichtWarten, fehler);
     switch (a.Befehl) {
       case 'l': return Auflisten(a, aus, fehler);
       case 'v': return Ausfuehrlich(a, aus, fehler);

@@ -29,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Methode(const TArcMitglied& m) {
-  return std::to_string(m.MethodeImArchiv) + " " + std::string(arc::MethodenInfo(m.MethodeImArchiv).ArcName);
+  return std::to_string(m.MethodeImArchiv) + " " + std::string(arc::MethodenInfo(m.MethodeImArchiv).Name);
 }
 
 // A number right-aligned in its column, with a blank before it however long it is.

@@ -1,10 +1,14 @@
 #include "platform/fenster/dialoge.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
+#include <QTranslator>
 
 #include "platform/fenster/anwendung.h"
 #include "platform/fenster/hilfe.h"
@@ -30,6 +34,23 @@ class TQtMeldungen : public TMeldungen {
   }
 };
 
+// Qt's own texts of a standard dialog in German while it is open, as every other text of the
+// programs is: the German translation of Qt's base texts (Debian's qt6-translations-l10n).
+class TDeutscheQtTexte {
+ public:
+  TDeutscheQtTexte() {
+    if (uebersetzer_.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      QCoreApplication::installTranslator(&uebersetzer_);
+  }
+  ~TDeutscheQtTexte() { QCoreApplication::removeTranslator(&uebersetzer_); }
+  TDeutscheQtTexte(const TDeutscheQtTexte&) = delete;
+  TDeutscheQtTexte& operator=(const TDeutscheQtTexte&) = delete;
+
+ private:
+  QTranslator uebersetzer_;
+};
+
 class TQtDialoge : public TDialoge {
  public:
   bool Eingabe(const QString& titel, const QString& aufforderung, QString& wert) override {
@@ -49,6 +70,21 @@ class TQtDialoge : public TDialoge {
   }
 
   int Modal(QDialog& dialog) override { return dialog.exec(); }
+
+  std::optional<QString> Ordnerwahl(const QString& titel, const QString& start) override {
+    const TDeutscheQtTexte deutsch;
+    QFileDialog dialog(QApplication::activeWindow(), titel, start);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    // Set here too, for a system without Qt's translations.
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Ordner:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Auswählen"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front();
+  }
 
   std::optional<QFont> Schriftwahl(const QFont& aktuell) override {
     bool ok = false;
@@ -93,6 +129,10 @@ std::optional<QFont> Schriftwahl(const QFont& aktuell) { return Dialoge().Schrif
 
 int ModalZeigen(QDialog& dialog) { return Dialoge().Modal(dialog); }
 
+std::optional<QString> Ordnerwahl(const QString& titel, const QString& start) {
+  return Dialoge().Ordnerwahl(titel, start);
+}
+
 TDialogSkript::TDialogSkript() : vorher_(Aktuelle()) { Aktuelle() = this; }
 
 TDialogSkript::~TDialogSkript() { Aktuelle() = vorher_; }
@@ -119,6 +159,18 @@ int TDialogSkript::Modal(QDialog& dialog) {
   const auto handeln = std::move(fenster_.front());
   fenster_.pop_front();
   return handeln(dialog);
+}
+
+std::optional<QString> TDialogSkript::Ordnerwahl(const QString& titel, const QString& start) {
+  ordnerfragen_.emplace_back(titel, start);
+  if (ordner_.empty()) {
+    Unbeantwortet(1);
+    return std::nullopt;
+  }
+  const auto antwort = ordner_.front();
+  ordner_.pop_front();
+  if (!antwort) return std::nullopt;
+  return *antwort;
 }
 
 std::optional<QFont> TDialogSkript::Schriftwahl(const QFont&) {

@@ -84,11 +84,11 @@ deplox arc x t.arc |ordner
 deplox arc x t.arc ordner |
 deplox arc a neu.arc |B.CSV U.ARC a.csv c.txt ordner t.arc x.pdf
 deplox arc a neu.arc c.txt |B.CSV U.ARC a.csv c.txt ordner t.arc x.pdf
-deplox arc v t.arc |--help
-deplox arc x t.arc -|--help --passwort --ueberschreiben --zeit -o
+deplox arc v t.arc |--help --nicht-warten
+deplox arc x t.arc -|--help --nicht-warten --passwort --ueberschreiben --zeit -o
 deplox arc --passwort geheim x |U.ARC ordner t.arc
 deplox arc -o x t.arc --p|--passwort
-deplox arc l t.arc --|--help
+deplox arc l t.arc --|--help --nicht-warten
 FAELLE
 
 # Every command's options as its --help names them: those of its call forms and the first of each

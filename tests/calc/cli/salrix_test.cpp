@@ -144,13 +144,17 @@ TEST(SalrixTabelle, CsvMitAllenZellen) {
 }
 
 TEST(SalrixTabelle, UeberlaufWieInDerAbrechnung) {
+  const testhilfe::TTempOrdner ordner;
+  const std::string pdf = (ordner.Pfad() / "t.pdf").string();
   for (const auto& argumente : std::vector<std::vector<std::string>>{{"tabelle", "--start", "1e4931"},
-                                                                     {"tabelle", "--start=1e4931", "--csv"}}) {
+                                                                     {"tabelle", "--start=1e4931", "--csv"},
+                                                                     {"tabelle", "--start", "1e4931", "--pdf", pdf}}) {
     const auto lauf = Ausfuehren(kSalrix, argumente);
     EXPECT_EQ(lauf.Rueckgabe, 2) << argumente.back();
-    EXPECT_EQ(lauf.Fehler, "Gleitkommaüberlauf\n");
+    EXPECT_EQ(lauf.Fehler, "Gleitkommaüberlauf\n") << argumente.back();
     EXPECT_EQ(lauf.Ausgabe, "");
   }
+  EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 TEST(SalrixEingabe, TexteDieKeinUtf8SindWerdenAbgelehnt) {
