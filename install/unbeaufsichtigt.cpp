@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "install/installation.h"
+#include "install/ordnerangabe.h"
 #include "install/programm_ende.h"
 #include "install/programmgruppe.h"
 #include "install/skript_lesen.h"
@@ -134,11 +135,23 @@ class TTerminalOberflaeche : public TInstallOberflaeche {
 
 // A folder of the command line in DOS form.
 std::string Ordner(const plattform::TDosDateisystem& dos, const std::string& ordner, const char* option) {
-  if (ordner.empty() || ordner.front() != '/') return ordner;
-  const std::string form = dos.DosForm(plattform::Cp1252ZuUtf8(ordner));
-  if (form.empty())
-    throw plattform::EAufruf(std::string(option) + ": kein Laufwerk erreicht " + plattform::Cp1252ZuUtf8(ordner));
-  return form;
+  try {
+    return DosOrdner(dos, ordner);
+  } catch (const EOrdnerangabe& fehler) {
+    throw plattform::EAufruf(std::string(option) + ": " + plattform::Cp1252ZuUtf8(fehler.what()));
+  }
+}
+
+// Where the folders lie on the host, and the program that was installed: the last lines.
+void Abschluss(const plattform::TDosDateisystem& dos, const TInstallOptionen& o, bool installiert, std::ostream& aus) {
+  for (const std::string* ordner : {&o.Programmordner, &o.Datenordner})
+    if (!ordner->empty())
+      if (const std::string ort = Hostort(dos, *ordner); !ort.empty()) aus << ort << '\n';
+  if (installiert)
+    if (const auto programm = dos.HostPfad(o.Programmordner + "\\" + o.ProgrammDatei))
+      aus << "Programm " << plattform::Sichtbar(plattform::Cp1252ZuUtf8(o.ProgrammAnzeige))
+          << " installiert: " << plattform::Sichtbar(programm->string()) << '\n';
+  aus << std::flush;
 }
 
 }  // namespace
@@ -189,8 +202,10 @@ int UnbeaufsichtigtInstallieren(const TUnbeaufsichtigt& aufruf, plattform::TDosD
     return kNichtInstalliert;
   }
   const bool alles = ergebnis.Beendet && !ergebnis.DateiFehler && ergebnis.Archivberichte.empty() &&
-                     oberflaeche.Gruppe.Fehlgeschlagen == 0 && oberflaeche.Gruppe.Abgelehnt == 0;
-  return alles && !oberflaeche.Geschlossen ? kInstalliert : kNichtInstalliert;
+                     oberflaeche.Gruppe.Fehlgeschlagen == 0 && oberflaeche.Gruppe.Abgelehnt == 0 &&
+                     !oberflaeche.Geschlossen;
+  if (ergebnis.Beendet) Abschluss(dos, o, alles, aus);
+  return alles ? kInstalliert : kNichtInstalliert;
 }
 
 }  // namespace deplox

@@ -151,4 +151,16 @@ TArcBericht ArcExtrahieren(std::string_view ArchivName, std::string_view ZielOrd
   return std::move(z.Bericht);
 }
 
+TArcBericht ArcMitgliedEntpacken(std::string_view ArchivName, const TArcMitglied& Mitglied, const std::string& Zielpfad,
+                                 TArcDateisystem& Dateisystem, TArcBeobachter* Beobachter) {
+  TArcZustand z(Dateisystem, Beobachter);
+  const std::string archivName(ArchivName.substr(0, arc::kHoechstePfadLaenge));
+  z.ArchivOeffnen(archivName);
+  z.ArchivPositionieren(Mitglied.Position);
+  z.Mitglied = &Mitglied;
+  z.Mitgliedsname = NameText(Mitglied.Eintrag);
+  MitgliedExtrahieren(z, Mitglied, Zielpfad);
+  return std::move(z.Bericht);
+}
+
 }  // namespace deplox

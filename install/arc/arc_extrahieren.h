@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "install/arc/arc_eintrag.h"
 #include "install/arc/beobachter.h"
 #include "install/arc/dateisystem.h"
 #include "install/arc/maske.h"
@@ -39,5 +40,12 @@ extern std::atomic<bool> ArcFehlerFlag;
 // allocation std::bad_alloc; everything else is reported and the call goes on.
 TArcBericht ArcExtrahieren(std::string_view ArchivName, std::string_view ZielOrdner, bool OhneNachfrage,
                            const TArcUmgebung& Umgebung);
+
+// One member, by its header as a walk over the archive found it (`Position` its stored bytes),
+// decoded and checked as the second pass does and written to `Zielpfad`: without question,
+// free-space check or name check, as its name is not the path. The run-length layer starts
+// afresh, its last byte 0, as at the start of an archive.
+TArcBericht ArcMitgliedEntpacken(std::string_view ArchivName, const TArcMitglied& Mitglied, const std::string& Zielpfad,
+                                 TArcDateisystem& Dateisystem, TArcBeobachter* Beobachter = nullptr);
 
 }  // namespace deplox

@@ -11,6 +11,16 @@ std::string DateifehlerText(int fehlernummer, std::string_view vorgang, std::str
   return std::string(vorgang) + ": " + plattform::Sichtbar(name) + " (" + plattform::SystemfehlerText(fehlernummer) + ")";
 }
 
+std::string Meldungszeile(const TArcMeldung& meldung, std::string_view zielordner) {
+  std::string text = MeldungsText(meldung, zielordner);
+  if (meldung.Mitglied != nullptr && text == MeldungsText(meldung, zielordner, false)) {
+    // "Unzulässiger Dateiname im Archiv: .." and "Fehler beim Schreiben auf NAME" end with it.
+    const std::string name = NamensText(meldung.Mitglied->Eintrag);
+    if (!text.ends_with(": " + name) && !text.ends_with(" auf " + name)) text += ": " + name;
+  }
+  return "deplox: " + text;
+}
+
 std::string DosDatum(std::uint16_t datum) {
   char puffer[16];
   std::snprintf(puffer, sizeof puffer, "%02u.%02u.%04u", datum & 31u, (datum >> 5) & 15u, 1980u + (datum >> 9));

@@ -12,6 +12,11 @@ namespace deplox {
 // reason being the German text of the error number. `name` is UTF-8 and shown escaped.
 std::string DateifehlerText(int fehlernummer, std::string_view vorgang, std::string_view name);
 
+// A report of the unit as a line of standard error: the program's prefix, the text as
+// MeldungsText gives it, and the member where the text does not name it
+// ("deplox: CRC-Fehler: A.TXT").
+std::string Meldungszeile(const TArcMeldung& meldung, std::string_view zielordner);
+
 // A DOS date and time as "20.12.1996" and "14:03:22".
 std::string DosDatum(std::uint16_t datum);
 std::string DosZeit(std::uint16_t zeit);

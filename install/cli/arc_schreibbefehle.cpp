@@ -5,10 +5,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
+#include <limits>
 #include <memory>
 #include <ostream>
-#include <sstream>
+#include <random>
+#include <stdexcept>
 
 #include "install/arc/arc_aendern.h"
 #include "install/arc/arc_format.h"
@@ -17,9 +18,10 @@
 #include "install/arc/mitgliedsname.h"
 #include "install/arc/passwort.h"
 #include "install/cli/anzeige.h"
+#include "install/cli/arc_sperre.h"
 #include "install/cli/host_dateisystem.h"
 #include "install/cli/host_quellen.h"
-#include "install/cli/terminal_nachfrage.h"
+#include "platform/datei/systemfehler.h"
 #include "platform/zeichensatz/utf8.h"
 
 namespace deplox {
@@ -44,25 +46,163 @@ fs::path Sicherungspfad(const fs::path& archiv) {
   return bak.replace_extension(".BAK");
 }
 
-// A folder of its own for the members that c decodes, removed with the object.
-class TTempOrdner {
+// An archive that is its own backup's name ("X.BAK") would lose the backup to the new archive.
+void SicherungPruefen(const TArcAufruf& a) {
+  const fs::path bak = Sicherungspfad(a.Archiv);
+  std::error_code fehler;
+  if (bak == fs::path(a.Archiv) || fs::equivalent(bak, a.Archiv, fehler))
+    throw EArcSchreibfehler("Die Sicherung von " + a.Archiv + " hieße wie das Archiv selbst (" +
+                            bak.filename().string() + "); es bleibt unverändert.");
+}
+
+// A member that c encodes anew reported something while it was decoded: nothing is changed.
+class EMitgliedGemeldet : public std::runtime_error {
  public:
-  TTempOrdner() {
-    std::string muster = (fs::temp_directory_path() / "deplox-arc-XXXXXX").string();
-    if (::mkdtemp(muster.data()) == nullptr)
-      throw EDateiFehler(errno, muster, DateifehlerText(errno, "Ordner kann nicht angelegt werden", muster));
-    pfad_ = muster;
+  explicit EMitgliedGemeldet(std::vector<std::string> zeilen)
+      : std::runtime_error("Mitglied gemeldet"), Zeilen(std::move(zeilen)) {}
+  std::vector<std::string> Zeilen;  // each a line of standard error
+};
+
+// The reports of one decoding as lines of standard error.
+class TZeilen : public TArcBeobachter {
+ public:
+  void Gemeldet(const TArcMeldung& meldung) override { Zeilen.push_back(Meldungszeile(meldung, "")); }
+  std::vector<std::string> Zeilen;
+};
+
+// The temporary folder of the process: $TMPDIR, else /tmp.
+fs::path TempOrdner() {
+  const char* tmp = std::getenv("TMPDIR");
+  return tmp != nullptr && *tmp != '\0' ? fs::path(tmp) : fs::path("/tmp");
+}
+
+// A temporary file of the process's own: removed with the object, whatever ended the work.
+struct TTempDatei {
+  explicit TTempDatei(plattform::TDosDateisystem& d) : dos(d) {}
+  ~TTempDatei() {
+    try {
+      if (schreiben != plattform::kKeineDosDatei) dos.Schliessen(schreiben);
+    } catch (const plattform::EEAFehler&) {
+    }
+    if (lesen != plattform::kKeineDosDatei) dos.Schliessen(lesen);
+    Entfernen();
   }
-  ~TTempOrdner() {
-    std::error_code fehler;
-    fs::remove_all(pfad_, fehler);
+  TTempDatei(const TTempDatei&) = delete;
+  TTempDatei& operator=(const TTempDatei&) = delete;
+  std::string Name() const { return pfad.filename().string(); }
+  void Entfernen() {
+    if (pfad.empty()) return;
+    try {
+      dos.HostLoeschen(pfad, Name());
+    } catch (const plattform::EEAFehler&) {
+    }
+    pfad.clear();
   }
-  TTempOrdner(const TTempOrdner&) = delete;
-  TTempOrdner& operator=(const TTempOrdner&) = delete;
-  const fs::path& Pfad() const { return pfad_; }
+
+  plattform::TDosDateisystem& dos;
+  fs::path pfad;  // until the file has no name any more
+  plattform::TDosDatei schreiben = plattform::kKeineDosDatei;
+  plattform::TDosDatei lesen = plattform::kKeineDosDatei;
+};
+
+// A member that c encodes anew, decoded from its stored bytes into a temporary file of the
+// process's own: two members stay two whatever names the host could store, and the temporary
+// folder holds one member at a time. Once decoded, the file is read back without a name.
+class TEntpacktesMitglied : public TArcQuelle, private TArcDateisystem {
+ public:
+  TEntpacktesMitglied(plattform::TDosDateisystem& dos, TArcDateisystem& archiv, const std::string& archivName,
+                      const TArcMitglied& m)
+      : temp_(dos), archiv_(archiv), name_(NamensText(m.Eintrag)), ordner_(TempOrdner()) {
+    Anlegen();
+    TZeilen zeilen;
+    const TArcBericht bericht = ArcMitgliedEntpacken(archivName, m, kZiel, *this, &zeilen);
+    if (bericht.Fehler()) throw EMitgliedGemeldet(std::move(zeilen.Zeilen));
+    try {
+      temp_.lesen = temp_.dos.HostOeffnen(temp_.pfad, temp_.Name());
+    } catch (const plattform::EEAFehler& f) {
+      Fehler(f.Fehlercode(), "kann nicht gelesen werden");
+    }
+    temp_.Entfernen();
+  }
+
+  std::size_t Lesen(std::uint8_t* ziel, std::size_t anzahl) override {
+    try {
+      return temp_.dos.Lesen(temp_.lesen, ziel, anzahl);
+    } catch (const plattform::EEAFehler& f) {
+      Fehler(f.Fehlercode(), "kann nicht gelesen werden");
+    }
+  }
+  void VonVorn() override {
+    try {
+      temp_.dos.Positionieren(temp_.lesen, 0);
+    } catch (const plattform::EEAFehler& f) {
+      Fehler(f.Fehlercode(), "kann nicht gelesen werden");
+    }
+  }
 
  private:
-  fs::path pfad_;
+  static constexpr TDateiNummer kDatei = 1 << 24;  // apart from the archive's numbers
+  inline static const std::string kZiel = "C:\\MITGLIED";
+
+  // "Temporäre Datei für A.TXT kann nicht angelegt werden in /tmp (Grund)": the archive is fine.
+  [[noreturn]] void Fehler(int nummer, const char* was) const {
+    throw EDateiFehler(nummer, ordner_.string(),
+                       "Temporäre Datei für " + name_ + " " + was + " in " + plattform::Sichtbar(ordner_.string()) +
+                           " (" + plattform::SystemfehlerText(nummer) + ")");
+  }
+
+  // A new name of the process's own, tried until one is free.
+  void Anlegen() {
+    std::random_device zufall;
+    for (int versuch = 0;; ++versuch) {
+      temp_.pfad = ordner_ / ("deplox-arc-" + std::to_string(zufall()) + ".tmp");
+      try {
+        temp_.schreiben = temp_.dos.HostAnlegen(temp_.pfad, temp_.Name());
+        return;
+      } catch (const plattform::EEAFehler& f) {
+        temp_.pfad.clear();
+        if (f.Fehlercode() != EEXIST || versuch == 100) Fehler(f.Fehlercode(), "kann nicht angelegt werden");
+      }
+    }
+  }
+
+  // The unit reads the archive through `archiv_` and writes the member into the temporary file.
+  bool NameBindbar(const std::string& pfad) override { return pfad == kZiel || archiv_.NameBindbar(pfad); }
+  TDateiNummer Oeffnen(const std::string& pfad) override { return archiv_.Oeffnen(pfad); }
+  std::size_t Lesen(TDateiNummer datei, std::uint8_t* ziel, std::size_t anzahl) override {
+    return archiv_.Lesen(datei, ziel, anzahl);
+  }
+  void Positionieren(TDateiNummer datei, std::uint64_t position) override { archiv_.Positionieren(datei, position); }
+  bool Vorhanden(const std::string&) override { return false; }
+  TDateiNummer Anlegen(const std::string&) override { return kDatei; }
+  std::size_t Schreiben(TDateiNummer datei, const std::uint8_t* daten, std::size_t anzahl) override {
+    if (datei != kDatei) return archiv_.Schreiben(datei, daten, anzahl);
+    std::size_t n = 0;
+    try {
+      n = temp_.dos.Schreiben(temp_.schreiben, daten, anzahl);
+    } catch (const plattform::EEAFehler& f) {
+      Fehler(f.Fehlercode(), "kann nicht geschrieben werden");
+    }
+    if (n < anzahl) Fehler(ENOSPC, "kann nicht geschrieben werden");
+    return n;
+  }
+  void Schliessen(TDateiNummer datei) override {
+    if (datei != kDatei) return archiv_.Schliessen(datei);
+    const plattform::TDosDatei d = temp_.schreiben;
+    temp_.schreiben = plattform::kKeineDosDatei;
+    try {
+      temp_.dos.Schliessen(d);
+    } catch (const plattform::EEAFehler& f) {
+      Fehler(f.Fehlercode(), "kann nicht geschrieben werden");
+    }
+  }
+  void Loeschen(const std::string&) override {}
+  std::int64_t FreierPlatz(int) override { return std::numeric_limits<std::int64_t>::max(); }
+
+  TTempDatei temp_;
+  TArcDateisystem& archiv_;
+  std::string name_;
+  fs::path ordner_;
 };
 
 // The old archive as it stands: its members, once the walk has found nothing wrong with it.
@@ -118,66 +258,41 @@ std::vector<TArcDatei> DateienPruefen(const TArcAufruf& a, bool archivVorhanden)
   return dateien;
 }
 
-// What writing the plan reads: one file open at a time.
+// What writing the plan reads: one file or decoded member open at a time.
 class TQuellen : public TArcPlanQuellen {
  public:
+  // `archiv` reads the old archive for decoding, under the name `archivName`.
   TQuellen(plattform::TDosDateisystem& dos, const std::vector<TArcDatei>& dateien, THostAusschnitt* alt,
-           const std::map<std::size_t, fs::path>& entpackt)
-      : dos_(dos), dateien_(dateien), alt_(alt), entpackt_(entpackt) {}
+           const std::vector<TArcMitglied>& mitglieder, TArcDateisystem* archiv, std::string archivName)
+      : dos_(dos), dateien_(dateien), alt_(alt), mitglieder_(mitglieder), archiv_(archiv), archivName_(std::move(archivName)) {}
 
   TArcQuelle& Gespeichert(const TArcMitglied& m) override {
     alt_->Waehlen(m.Position, m.Eintrag.Groesse);
     return *alt_;
   }
-  TArcQuelle& Datei(std::size_t i) override { return Oeffnen(dateien_[i].Dateiname); }
-  TArcQuelle& Entpackt(std::size_t alt) override { return Oeffnen(entpackt_.at(alt)); }
-
- private:
-  TArcQuelle& Oeffnen(const fs::path& pfad) {
+  TArcQuelle& Datei(std::size_t i) override {
+    entpackt_.reset();
     offen_.reset();
-    offen_ = std::make_unique<THostQuelle>(dos_, pfad);
+    offen_ = std::make_unique<THostQuelle>(dos_, dateien_[i].Dateiname);
     return *offen_;
   }
+  TArcQuelle& Entpackt(std::size_t alt) override {
+    offen_.reset();
+    entpackt_.reset();
+    entpackt_ = std::make_unique<TEntpacktesMitglied>(dos_, *archiv_, archivName_, mitglieder_[alt]);
+    return *entpackt_;
+  }
+
+ private:
   plattform::TDosDateisystem& dos_;
   const std::vector<TArcDatei>& dateien_;
   THostAusschnitt* alt_;
-  const std::map<std::size_t, fs::path>& entpackt_;
+  const std::vector<TArcMitglied>& mitglieder_;
+  TArcDateisystem* archiv_;
+  std::string archivName_;
   std::unique_ptr<THostQuelle> offen_;
+  std::unique_ptr<TEntpacktesMitglied> entpackt_;
 };
-
-// The members that c encodes anew, decoded into `ordner` through the unit; false when it
-// reported anything: then nothing is changed.
-bool Entpacken(const TArcAufruf& a, const std::vector<TArcMitglied>& alt, const TArcPlan& plan, const fs::path& ordner,
-               std::map<std::size_t, fs::path>& entpackt, std::ostream& fehler) {
-  std::vector<std::string> namen;
-  std::map<std::string, std::size_t> welche;
-  for (const TArcSchritt& s : plan.Schritte) {
-    if (s.Art != TArt::Umgewandelt) continue;
-    const std::string name = NameText(alt[s.Alt].Eintrag);
-    if (!welche.emplace(name, s.Alt).second) {
-      fehler << "deplox: Das Archiv enthält " << AnzeigeText(name) << " zweimal; es wird nicht umgewandelt.\n";
-      return false;
-    }
-    namen.push_back(name);
-  }
-  if (namen.empty()) return true;
-  const std::string name = NameFuerDieEinheit(a.Archiv);
-  THostDateisystem host(name, a.Archiv, ordner.string(), false);
-  const arc::TArcPasswort passwort(a.Passwort.value_or(""));
-  arc::TPasswortDateisystem garbled(host, name, alt, passwort);
-  std::istringstream nichts;
-  TTerminalNachfrage frage(nichts, fehler, false, [](const std::string& p) { return p; });
-  arc::TArcAuswahl auswahl(namen);
-  const TArcBericht bericht =
-      ArcExtrahieren(name, kHostZiel, true, {passwort.Leer() ? static_cast<TArcDateisystem&>(host) : garbled, frage, nullptr, &auswahl});
-  if (bericht.Fehler()) {
-    fehler << "deplox: Das Archiv ist beschädigt und bleibt unverändert: " << plattform::Sichtbar(a.Archiv) << '\n';
-    Melden(fehler, bericht);
-    return false;
-  }
-  for (const auto& [n, alter] : welche) entpackt[alter] = host.HostPfad(kHostZiel + n);
-  return true;
-}
 
 void Berichten(const std::vector<TArcGeschriebenerSchritt>& geschrieben, const TArcPlan& plan,
                const std::vector<TArcMitglied>& alt, std::ostream& aus) {
@@ -200,6 +315,10 @@ void Berichten(const std::vector<TArcGeschriebenerSchritt>& geschrieben, const T
 }  // namespace
 
 int ArchivAendern(const TArcAufruf& a, std::ostream& aus, std::ostream& fehler, plattform::TDosDateisystem& dos) {
+  if (a.Sicherung) SicherungPruefen(a);
+  // Until the new archive has taken the old one's place and m has deleted its files: another
+  // run would otherwise read the old archive meanwhile, and one rename would undo the other.
+  const TArcSperre sperre(a.Archiv, TArcSperre::TArt::Aendern, a.NichtWarten, fehler);
   TAltesArchiv alt;
   if (!AltesArchivLesen(a, dos, alt, fehler)) return kAusgangFehler;
   const std::vector<TArcDatei> dateien = DateienPruefen(a, alt.Vorhanden);
@@ -212,24 +331,30 @@ int ArchivAendern(const TArcAufruf& a, std::ostream& aus, std::ostream& fehler, 
     return rueckgabe;
   }
 
-  std::unique_ptr<TTempOrdner> temp;
-  std::map<std::size_t, fs::path> entpackt;
-  if (a.Befehl == 'c') {
-    temp = std::make_unique<TTempOrdner>();
-    if (!Entpacken(a, alt.Mitglieder, plan, temp->Pfad(), entpackt, fehler)) return kAusgangFehler;
-  }
+  // c decodes its members through the unit, from the old archive read as the unit reads it.
+  const std::string name = NameFuerDieEinheit(a.Archiv);
+  THostDateisystem lesen(name, a.Archiv, ".", true);
+  const arc::TArcPasswort passwort(a.Passwort.value_or(""));
+  arc::TPasswortDateisystem garbled(lesen, name, alt.Mitglieder, passwort);
+  TArcDateisystem& decodieren = passwort.Leer() ? static_cast<TArcDateisystem&>(lesen) : garbled;
 
   std::unique_ptr<THostAusschnitt> altLeser;
   if (alt.Vorhanden) altLeser = std::make_unique<THostAusschnitt>(dos, a.Archiv);
   const plattform::TDosDatei vorlage = altLeser ? altLeser->Datei() : plattform::kKeineDosDatei;
   THostErsatz neu(dos, a.Archiv, vorlage);
-  TQuellen quellen(dos, dateien, altLeser.get(), entpackt);
+  TQuellen quellen(dos, dateien, altLeser.get(), alt.Mitglieder, &decodieren, name);
   TArcSchreibwahl wahl;
   wahl.Squash = a.Squash;
   if (a.Speichern) wahl.Methode = arc::kMethodeGespeichert;
   wahl.Passwort = a.Passwort.value_or("");
-  const std::vector<TArcGeschriebenerSchritt> geschrieben =
-      ArcPlanSchreiben(plan, alt.Mitglieder, dateien, quellen, neu, wahl);
+  std::vector<TArcGeschriebenerSchritt> geschrieben;
+  try {
+    geschrieben = ArcPlanSchreiben(plan, alt.Mitglieder, dateien, quellen, neu, wahl);
+  } catch (const EMitgliedGemeldet& g) {
+    fehler << "deplox: Das Archiv ist beschädigt und bleibt unverändert: " << plattform::Sichtbar(a.Archiv) << '\n';
+    for (const std::string& zeile : g.Zeilen) fehler << zeile << '\n';
+    return kAusgangFehler;
+  }
   if (a.Sicherung && altLeser) {
     THostErsatz sicherung(dos, Sicherungspfad(a.Archiv), vorlage);
     sicherung.Kopieren(altLeser->Datei());

@@ -58,6 +58,8 @@ class TForm1 : public QMainWindow, public TInstallOberflaeche {
   QLineEdit* Edit2;
   QLabel* Label11;
   QLineEdit* Edit3;
+  // Where the folder of the field last entered (the target at first) lies on the host.
+  QLabel* LabelHostort;
   // Countdown and progress.
   QLabel* Label8;
   QLabel* Label9;
@@ -106,6 +108,7 @@ class TForm1 : public QMainWindow, public TInstallOberflaeche {
   // Where the stand-in fonts need more room than the design's, fields and window grow.
   void PlatzSchaffen();
   void NurLesen(QLineEdit* feld, bool nurLesen);
+  void HostortZeigen();
 
   TInstallerzustand& zustand_;
   plattform::TDosDateisystem& dos_;
@@ -114,6 +117,7 @@ class TForm1 : public QMainWindow, public TInstallOberflaeche {
   TInstallationsende ende_;
   TAboutBox* aboutBox_ = nullptr;
   bool gezeigt_ = false;
+  QLineEdit* ortsfeld_ = nullptr;
 };
 
 }  // namespace deplox

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "install/installation.h"
+#include "install/ordnerangabe.h"
 #include "install/programmgruppe.h"
 #include "install/skript_lesen.h"
 #include "install/window/about_box.h"
@@ -24,6 +25,7 @@
 #include "platform/fenster/hinweise.h"
 #include "platform/fenster/text.h"
 #include "platform/windows/windows_aufrufe.h"
+#include "platform/zeichensatz/cp1252.h"
 
 namespace deplox {
 
@@ -33,6 +35,14 @@ void TForm1::EreignisseVerbinden() {
   connect(BitBtn1, &QPushButton::clicked, this, Behandelt([this] { BitBtn1Click(); }));
   connect(BitBtn2, &QPushButton::clicked, this, Behandelt([this] { BitBtn2Click(); }));
   connect(About1, &QAction::triggered, this, Behandelt([this] { About1Click(); }));
+  for (QLineEdit* feld : {Edit1, Edit2, Edit3}) connect(feld, &QLineEdit::textChanged, this, [this] { HostortZeigen(); });
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
+    for (QLineEdit* feld : {Edit1, Edit2, Edit3}) {
+      if (jetzt != feld || ortsfeld_ == feld) continue;
+      ortsfeld_ = feld;
+      HostortZeigen();
+    }
+  });
   // Enter presses the focused button, and anywhere else the OK-kind button, as on the old forms.
   for (const int taste : {Qt::Key_Return, Qt::Key_Enter}) {
     auto* eingabe = new QShortcut(QKeySequence(taste), this);
@@ -82,6 +92,28 @@ void TForm1::FormClose() {
   zustand_.SchliessenErledigt = true;
   ende_.Beenden();
   if (o.WindowsBeenden && VorWindows95(zustand_.WindowsVersion)) plattform::Windows().ExitWindows(0, 0);
+}
+
+void TForm1::HostortZeigen() {
+  QLineEdit* feld = ortsfeld_ != nullptr ? ortsfeld_ : Edit2;
+  std::string ort;
+  try {
+    // The folder as the run will take it: a host path in its DOS form, a relative data folder
+    // below the program folder.
+    std::string ordner = DosOrdner(dos_, plattform::NachCp1252(feld->text()));
+    const TInstallOptionen& o = zustand_.Optionen;
+    if (feld == Edit3 && o.DatenordnerRelativ && ordner.find(':') == std::string::npos) {
+      std::string ziel = DosOrdner(dos_, plattform::NachCp1252(Edit2->text()));
+      if (!ziel.empty() && ziel.back() == '\\') ziel.pop_back();
+      ordner = DatenordnerDesLaufs(true, ziel, ordner);
+    }
+    ort = Hostort(dos_, ordner);
+  } catch (const EOrdnerangabe& fehler) {
+    ort = plattform::Cp1252ZuUtf8(fehler.what());
+  }
+  const QString text = QString::fromStdString(ort);
+  LabelHostort->setText(LabelHostort->fontMetrics().elidedText(text, Qt::ElideMiddle, LabelHostort->width()));
+  plattform::HinweisSetzen(LabelHostort, text);
 }
 
 void TForm1::BitBtn1Click() {

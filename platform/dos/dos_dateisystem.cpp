@@ -230,6 +230,31 @@ bool TDosDateisystem::DateiVorhanden(std::string_view pfad) const {
   return a && ::stat(a->Host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool TDosDateisystem::Wechsellaufwerk(std::string_view pfad) const {
+  const auto dos = DosPfadZerlegen(pfad, standort_);
+  return dos && laufwerke_.Ordnerzahl(dos->Laufwerk) > 1;
+}
+
+bool TDosDateisystem::DisketteMitDateiEinlegen(std::string_view pfad) {
+  const auto dos = DosPfadZerlegen(pfad, standort_);
+  if (!dos) return false;
+  const char laufwerk = dos->Laufwerk;
+  const std::size_t zahl = laufwerke_.Ordnerzahl(laufwerk);
+  const std::size_t vorher = laufwerke_.Eingelegt(laufwerk);
+  auto& host = ordnerHost_[static_cast<std::size_t>(laufwerk - 'A')];
+  const auto hostVorher = host;
+  for (std::size_t n = 0; n < zahl; ++n) {
+    const std::size_t nummer = (vorher + n) % zahl;
+    laufwerke_.Einlegen(laufwerk, nummer);
+    // Where the current folder lies on the host is found anew on the other disk.
+    if (nummer != vorher) host.reset();
+    if (DateiVorhanden(pfad)) return true;
+  }
+  laufwerke_.Einlegen(laufwerk, vorher);
+  host = hostVorher;
+  return false;
+}
+
 std::vector<TDosEintrag> TDosDateisystem::Suchen(std::string_view maske, std::uint8_t attribute,
                                                  std::size_t hoechstens) const {
   std::vector<TDosEintrag> gefunden;
@@ -298,14 +323,18 @@ TDosDatei TDosDateisystem::HostOeffnen(const fs::path& host, std::string_view na
 }
 
 TDosDatei TDosDateisystem::Anlegen(std::string_view pfad) {
-  constexpr const char* kVorgang = "Datei kann nicht angelegt werden";
   const auto a = Aufloesen(pfad);
-  if (!a) Unaufloesbar(kVorgang, pfad, standort_);
-  if (::unlink(a->Host.c_str()) != 0 && errno != ENOENT && errno != EISDIR && errno != EPERM)
-    throw EEAFehler(errno, kVorgang, pfad);
-  const int fd = ::open(a->Host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-  if (fd < 0) throw EEAFehler(errno, kVorgang, pfad);
-  return Eintragen(TOffen{fd, std::string(pfad), true, nullptr});
+  if (!a) Unaufloesbar("Datei kann nicht angelegt werden", pfad, standort_);
+  return HostAnlegen(a->Host, pfad);
+}
+
+TDosDatei TDosDateisystem::HostAnlegen(const fs::path& host, std::string_view name) {
+  constexpr const char* kVorgang = "Datei kann nicht angelegt werden";
+  if (::unlink(host.c_str()) != 0 && errno != ENOENT && errno != EISDIR && errno != EPERM)
+    throw EEAFehler(errno, kVorgang, name);
+  const int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd < 0) throw EEAFehler(errno, kVorgang, name);
+  return Eintragen(TOffen{fd, std::string(name), true, nullptr});
 }
 
 TDosDatei TDosDateisystem::Ersetzen(std::string_view pfad, TDosDatei vorlage) {

@@ -69,6 +69,12 @@ class TDosDateisystem : public THostPfade {
   // Names that cp1252 cannot hold have no DOS path and are passed over; so are "." and "..".
   std::vector<TDosEintrag> Suchen(std::string_view maske, std::uint8_t attribute,
                                   std::size_t hoechstens = std::numeric_limits<std::size_t>::max()) const;
+  // The drive of `pfad` names several folders (TLaufwerke): a disk changer.
+  bool Wechsellaufwerk(std::string_view pfad) const;
+  // A regular file `pfad`, looked for on each folder of its drive in turn, from the one in it;
+  // the first that holds it stays in the drive, as a disk put in. False, with the drive as it
+  // was, when none holds it. The current folder of the drive keeps its DOS path.
+  bool DisketteMitDateiEinlegen(std::string_view pfad);
   // Free bytes of a drive ('A' to 'Z', 0 for the current one); -1 for a drive that is not mapped.
   std::int64_t FreierPlatz(char laufwerk) const;
 
@@ -86,6 +92,8 @@ class TDosDateisystem : public THostPfade {
   // A new empty file; one of that name is unlinked first, so that a link of that name is never
   // written through and a file being read under that name stays whole for its reader.
   virtual TDosDatei Anlegen(std::string_view pfad);
+  // The same for a file the host names, which may have no DOS path; `name` for messages.
+  virtual TDosDatei HostAnlegen(const std::filesystem::path& host, std::string_view name);
   // A replacement of the file: written to a temporary file beside it, which takes its place only
   // by ErsetzenAbschliessen. Until then, and when the medium is full, the old file stays as it
   // was; Schliessen drops the replacement. A new file gets the host rights of the open file

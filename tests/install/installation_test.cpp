@@ -12,6 +12,7 @@
 
 #include "platform/dos/ea_fehler.h"
 #include "platform/meldung/meldungs_skript.h"
+#include "platform/zeichensatz/cp1252.h"
 #include "platform/windows/windows_aufzeichnung.h"
 #include "tests/install/arc/kodierer.h"
 #include "tests/install/installer_testhilfe.h"
@@ -210,6 +211,49 @@ TEST_F(Installation, OrdnerWerdenMitAllenOrdnernDarueberAngelegt) {
   EXPECT_FALSE(Lauf().Beendet);
   EXPECT_EQ(fenster_.Geschlossen, 1);
   EXPECT_FALSE(fs::exists(c_ / "ANDERS"));
+}
+
+// A host path typed into a folder field is taken in its DOS form, as with PATH= and --ziel; one
+// that no drive holds ends the run with its error box.
+TEST_F(Installation, HostpfadeInDenFeldern) {
+  const std::string c = plattform::Utf8ZuCp1252(c_.string(), plattform::TUngueltigesUtf8::Fehler);
+  const std::string a = plattform::Utf8ZuCp1252(a_.string(), plattform::TUngueltigesUtf8::Fehler);
+  const struct {
+    std::string quelle, ziel, daten;
+    bool relativ;
+    L texte;
+    fs::path programm, beispiel;  // where the two files land; empty: nothing installed
+  } faelle[] = {
+      {a, c + "/Lohn Programme", "BEISPIELE", true, {}, c_ / "Lohn Programme", c_ / "Lohn Programme" / "BEISPIELE"},
+      {"A:\\", "C:\\APPKIT", c + "/DATEN", false, {}, c_ / "APPKIT", c_ / "DATEN"},
+      // The host path names a drive: a relative data folder must not.
+      {"A:\\", "C:\\APPKIT", c + "/DATEN", true, {"Das Zielverzeichnis enth\xE4lt eine Laufwerksbezeichnung!"}, {}, {}},
+      {"A:\\", "/nirgends/APPKIT", "DATEN", true, {"Zielverzeichnis: kein Laufwerk erreicht /nirgends/APPKIT"}, {}, {}},
+      {"/nirgends", "C:\\APPKIT", "DATEN", true, {"Quellverzeichnis: kein Laufwerk erreicht /nirgends"}, {}, {}},
+      {"A:\\", "C:\\APPKIT", "/nirgends", false, {"Datenverzeichnis: kein Laufwerk erreicht /nirgends"}, {}, {}},
+  };
+  AufA("SALRIX.EXE", "p");
+  AufA("BEISPIEL.DAT", "d");
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.ziel + " " + f.daten);
+    fs::remove_all(c_);
+    fs::create_directories(c_ / "DATEN");
+    zustand_ = {};
+    THandelndesSkript boxen;
+    Lesen(kSkript + (f.relativ ? "" : "Datapathrelativ=no\r\n") + "[database]\r\nPath=DATEN\r\n[PROGRAMFILES]\r\nSALRIX.EXE\r\n");
+    fenster_.Edit1 = f.quelle;
+    fenster_.Edit2 = f.ziel;
+    fenster_.Edit3 = f.daten;
+    const bool beendet = Lauf().Beendet;
+    L texte;
+    for (const auto& m : boxen.Meldungen())
+      if (m.art == TMeldungsart::Fehler) texte.push_back(m.text.substr(0, m.text.find('\r')));
+    EXPECT_EQ(texte, f.texte);
+    EXPECT_EQ(beendet, !f.programm.empty());
+    if (f.programm.empty()) continue;
+    EXPECT_EQ(DateiInhalt(f.programm / "SALRIX.EXE"), "p");
+    EXPECT_EQ(DateiInhalt(f.beispiel / "BEISPIEL.DAT"), "d");
+  }
 }
 
 TEST_F(Installation, DatenordnerAufDemEigenenLaufwerk) {
@@ -420,6 +464,41 @@ TEST_F(Installation, DreiDiskettenMitKennungen) {
   EXPECT_EQ(Namen(c_ / "APPKIT"), (std::set<std::string>{"EINS.TXT", "ZWEI.TXT", "DREI.TXT", "DISK2.ID", "disk3.id"}));
   EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "EINS.TXT"), "1 von Diskette 2")
       << "copied from disk 1 and again from disk 2 without a question: the contents were taken at the start";
+}
+
+// A drive that names the disks' folders holds the whole set: each disk is found in turn without a
+// box, and only one that none of them holds is asked for.
+TEST_F(Installation, DiskettenInOrdnernEinesLaufwerks) {
+  const fs::path satz = ordner_.Pfad() / "satz";
+  DateiSchreiben(satz / "DISK1" / "INSTALL.INI", kSkript + "[NOCOPY]\r\nINSTALL.INI\r\n[Diskno]\r\nDISK2.ID\r\nDISK3.ID\r\n");
+  DateiSchreiben(satz / "DISK1" / "EINS.TXT", "1");
+  DateiSchreiben(satz / "DISK2" / "disk2.id", "");
+  DateiSchreiben(satz / "DISK2" / "ZWEI.TXT", "2");
+  DateiSchreiben(satz / "DISK3" / "DISK3.ID", "");
+  DateiSchreiben(satz / "DISK3" / "DREI.TXT", "3");
+  laufwerke_.Setzen('A', {satz / "DISK1", satz / "DISK2", satz / "DISK3"});
+  skript_.Knopf(TKnopf::OK);
+  SkriptLesen(zustand_, Dos(), fenster_, {}, plattform::TIniDatei::AusText("SYSTEM.INI", kSystemIni));
+  ASSERT_FALSE(zustand_.StartAbbrechen);
+  EXPECT_TRUE(Lauf().Beendet);
+  EXPECT_EQ(Texte(), L{"Zielverzeichnis existiert nocht nicht! Anlegen?"}) << "no disk asked for";
+  EXPECT_TRUE(signale_.Toene().empty());
+  EXPECT_EQ(Namen(c_ / "APPKIT"), (std::set<std::string>{"EINS.TXT", "ZWEI.TXT", "DREI.TXT", "disk2.id", "DISK3.ID"}));
+
+  // Disk 3 lies in none of the folders: it is asked for, and found once it is put into one.
+  fs::remove(satz / "DISK3" / "DISK3.ID");
+  zustand_ = {};
+  stoer_.reset();
+  THandelndesSkript boxen;
+  boxen.Beim = [&](const TMeldung& m) {
+    if (m.art == TMeldungsart::Ohne) DateiSchreiben(satz / "DISK2" / "DISK3.ID", "");
+  };
+  SkriptLesen(zustand_, Dos(), fenster_, {}, plattform::TIniDatei::AusText("SYSTEM.INI", kSystemIni));
+  EXPECT_TRUE(Lauf().Beendet);
+  L bitten;
+  for (const auto& m : boxen.Meldungen())
+    if (m.art == TMeldungsart::Ohne) bitten.push_back(m.text);
+  EXPECT_EQ(bitten, L{"Bitte legen Sie Diskette Nr. 3 ein"});
 }
 
 TEST_F(Installation, FuenfFehlversucheGebenZeile6) {

@@ -16,6 +16,7 @@ namespace deplox::test {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 const std::string kSkript =
     "[options]\r\nProgramname=SALRIX.EXE\r\nProgramdisplay=Gehaltsrechner\r\nProgramdir=C:\\APPKIT\r\n"
@@ -39,7 +40,9 @@ TEST_F(Unbeaufsichtigt, InstalliertUndBehaeltBeimZweitenMal) {
   Skript(kSkript);
   DateiSchreiben(a_ / "SALRIX.EXE", "programm");
   EXPECT_EQ(Installieren({}), kInstalliert);
-  EXPECT_EQ(aus_.str(), "Kopiere Datei SALRIX.EXE nach C:\\APPKIT\n") << "one line per progress text";
+  // One line per progress text, then where the folder lies and which program was installed.
+  EXPECT_EQ(aus_.str(), "Kopiere Datei SALRIX.EXE nach C:\\APPKIT\nC:\\APPKIT = " + (c_ / "APPKIT").string() +
+                            "\nProgramm Gehaltsrechner installiert: " + (c_ / "APPKIT" / "SALRIX.EXE").string() + "\n");
   EXPECT_EQ(fehler_.str(), "Zielverzeichnis existiert nocht nicht! Anlegen? OK\n");
   EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "SALRIX.EXE"), "programm");
 
@@ -119,6 +122,8 @@ TEST_F(Unbeaufsichtigt, Rueckgabewerte) {
   EXPECT_EQ(Installieren({}), kNichtInstalliert);
   EXPECT_THAT(fehler_.str(), HasSubstr("Beim Entpacken der Archive wurden Fehler gemeldet:\n\nSETUP.ARC:\n"));
   EXPECT_THAT(aus_.str(), HasSubstr("Entpacke Archivdatei SETUP.ARC nach: C:\\APPKIT\n"));
+  EXPECT_THAT(aus_.str(), HasSubstr("\nC:\\APPKIT = " + (c_ / "APPKIT").string() + "\n"));
+  EXPECT_THAT(aus_.str(), Not(HasSubstr("installiert"))) << "no success line after a failure";
 
   // A file error of the system ends the run in the exception box: a disk that cannot be read,
   fs::remove(a_ / "SETUP.ARC");

@@ -9,10 +9,12 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "install/arc/arc_inhalt.h"
@@ -46,6 +48,11 @@ class TStoerDos : public plattform::TDosDateisystem {
     pfade_[d] = host.string();
     return d;
   }
+  plattform::TDosDatei HostAnlegen(const fs::path& host, std::string_view name) override {
+    const auto d = TDosDateisystem::HostAnlegen(host, name);
+    pfade_[d] = host.string();
+    return d;
+  }
   plattform::TDosDatei HostErsetzen(const fs::path& host, std::string_view name, plattform::TDosDatei vorlage) override {
     const auto d = TDosDateisystem::HostErsetzen(host, name, vorlage);
     pfade_[d] = host.string();
@@ -68,6 +75,29 @@ class TStoerDos : public plattform::TDosDateisystem {
 
  private:
   std::map<plattform::TDosDatei, std::string> pfade_;
+};
+
+bool ArcVorhanden() { return std::system("command -v arc >/dev/null 2>&1") == 0; }
+
+// Sets an environment variable for the scope of a test.
+class TUmgebung {
+ public:
+  TUmgebung(const char* name, const std::string& wert) : name_(name) {
+    if (const char* alt = std::getenv(name)) alt_ = alt;
+    ::setenv(name, wert.c_str(), 1);
+  }
+  ~TUmgebung() {
+    if (alt_)
+      ::setenv(name_, alt_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+  TUmgebung(const TUmgebung&) = delete;
+  TUmgebung& operator=(const TUmgebung&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> alt_;
 };
 
 class ArcSchreibbefehle : public ::testing::Test {
@@ -279,6 +309,82 @@ TEST_F(ArcSchreibbefehle, LoeschenUmwandelnUndSicherung) {
 
   EXPECT_EQ(Aufruf({"c", archiv.string(), "A.TXT", "--speichern"}), kAusgangOk) << fehler.str();
   EXPECT_EQ(aus.str(), "Umgewandelt: a.txt (gesquasht → gespeichert, 100%)\n");
+}
+
+// c works on each member by its own stored bytes: two members whose names one host file would
+// take (a case apart, or characters outside cp1252) stay two.
+TEST_F(ArcSchreibbefehle, UmwandelnBehaeltMitgliederDieAufDemHostEinNameWaeren) {
+  const fs::path quelle = ordner / "quelle";
+  fs::create_directories(quelle);
+  const fs::path links = Schreiben("quelle/╔═.txt", Bytes("links links links links links links"));
+  const fs::path rechts = Schreiben("quelle/╗╝.txt", Bytes("rechts"));
+  ASSERT_EQ(Aufruf({"a", archiv.string(), links.string(), rechts.string()}), kAusgangOk) << fehler.str();
+  EXPECT_EQ(Aufruf({"c", archiv.string(), "--squash"}), kAusgangOk) << fehler.str();
+  EXPECT_THAT(Inhalt(archiv), ElementsAre("\xBB\xBC.TXT=rechts", "\xC9\xCD.TXT=links links links links links links"));
+
+  // Debian's arc keeps the case of the host names: "a.txt" and "A.TXT" are two members.
+  if (!ArcVorhanden()) GTEST_SKIP() << "Debians arc ist nicht installiert";
+  const fs::path zwei = ordner / "zwei";
+  fs::create_directories(zwei);
+  Schreiben("zwei/a.txt", Bytes("klein"));
+  Schreiben("zwei/A.TXT", Bytes("GROSS, und l\xE4nger"));
+  ASSERT_EQ(std::system(("cd '" + zwei.string() + "' && arc a t.arc a.txt A.TXT </dev/null >/dev/null 2>&1").c_str()), 0);
+  EXPECT_EQ(Aufruf({"c", (zwei / "t.arc").string()}), kAusgangOk) << fehler.str();
+  EXPECT_THAT(Inhalt(zwei / "t.arc"), ElementsAre("A.TXT=GROSS, und l\xE4nger", "a.txt=klein"));
+  const fs::path arcX = ordner / "arc_x";
+  fs::create_directories(arcX);
+  std::system(("cd '" + arcX.string() + "' && arc x ../zwei/t.arc </dev/null >/dev/null 2>&1").c_str());
+  EXPECT_EQ(Lesen(arcX / "a.txt"), Bytes("klein"));
+  EXPECT_EQ(Lesen(arcX / "A.TXT"), Bytes("GROSS, und l\xE4nger"));
+}
+
+// c decodes into the temporary folder; when that is missing or full, the message names it, and
+// the archive stays as it was.
+TEST_F(ArcSchreibbefehle, UmwandelnOhneTemporaerenPlatz) {
+  Schreiben("test.arc", Archiv({Kodiert(2, "A.TXT", Text(20000))}));
+  const TBytes vorher = Lesen(archiv);
+  const fs::path tmp = ordner / "tmp";
+  fs::create_directories(tmp);
+  struct Fall {
+    const char* Wozu;
+    fs::path Ordner;
+    std::string Voll;
+    std::string Meldung;
+  };
+  const Fall faelle[] = {
+      {"fehlender Ordner", ordner / "fehlt", "",
+       "deplox: Temporäre Datei für A.TXT kann nicht angelegt werden in " + (ordner / "fehlt").string() +
+           " (Datei oder Ordner nicht gefunden)\n"},
+      {"voller Ordner", tmp, "deplox-arc-",
+       "deplox: Temporäre Datei für A.TXT kann nicht geschrieben werden in " + tmp.string() +
+           " (Kein Speicherplatz mehr auf dem Datenträger)\n"},
+  };
+  for (const Fall& f : faelle) {
+    TUmgebung umgebung("TMPDIR", f.Ordner.string());
+    dos.VollBei = f.Voll;
+    dos.Platz = 1000;
+    EXPECT_EQ(Aufruf({"c", archiv.string(), "--squash"}), kAusgangFehler) << f.Wozu;
+    EXPECT_EQ(fehler.str(), f.Meldung) << f.Wozu;
+    EXPECT_EQ(Lesen(archiv), vorher) << f.Wozu;
+    EXPECT_THAT(Reste(), IsEmpty()) << f.Wozu;
+  }
+  EXPECT_TRUE(fs::is_empty(tmp));
+}
+
+// The backup of "X.BAK" would be the archive itself, and the new archive would take its place.
+TEST_F(ArcSchreibbefehle, SicherungEinesBakArchivsWirdAbgelehnt) {
+  const fs::path bak = ordner / "ALT.BAK";
+  Schreiben("ALT.BAK", Archiv({Kodiert(2, "A.TXT", Bytes("a"))}));
+  const TBytes vorher = Lesen(bak);
+  const fs::path b = Schreiben("b.txt", Bytes("b"));
+  EXPECT_EQ(Aufruf({"a", bak.string(), b.string(), "--sicherung"}), kAusgangFehler);
+  EXPECT_EQ(fehler.str(), "deplox: Die Sicherung von " + bak.string() + " hieße wie das Archiv selbst (ALT.BAK); es bleibt unverändert.\n");
+  EXPECT_EQ(Lesen(bak), vorher);
+  // Under another case it is another file.
+  const fs::path klein = ordner / "neu.bak";
+  Schreiben("neu.bak", vorher);
+  EXPECT_EQ(Aufruf({"a", klein.string(), b.string(), "--sicherung"}), kAusgangOk) << fehler.str();
+  EXPECT_EQ(Lesen(ordner / "neu.BAK"), vorher);
 }
 
 TEST_F(ArcSchreibbefehle, MitPasswortGeschriebenUndGelesen) {

@@ -14,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 std::string Lesen(const fs::path& p) { return testhilfe::DateiLesen(p.string()); }
 
@@ -106,6 +107,21 @@ TEST_F(Disketten, InstallierenMenueUndDasInstallierteSalrix) {
     EXPECT_EQ(Lesen(pdf).substr(0, 5), "%PDF-") << befehl;
     fs::remove(pdf);
   }
+}
+
+// Both disks' folders on one drive: the set installs without a question for the second disk.
+TEST_F(Disketten, AusOrdnernOhneWechsel) {
+  const fs::path t = ordner_.Pfad();
+  testhilfe::TLaufArt art;
+  art.Umgebung = {"DEPLOX_LAUFWERKE=A=" + (t / "DISK1").string() + "|" + (t / "DISK2").string() + ";C=" + (t / "c").string(),
+                  "XDG_DATA_HOME=" + (t / "daten").string(), "XDG_CONFIG_HOME=" + (t / "konfig").string(),
+                  "HOME=" + t.string(), "DEPLOX_WINDOWS_VERSION"};
+  const testhilfe::TLauf lauf = testhilfe::Ausfuehren(DEPLOX_PROGRAMM, {"--unbeaufsichtigt", "PATH=A:\\"}, "", art);
+  ASSERT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
+  EXPECT_THAT(lauf.Fehler, Not(HasSubstr("Diskette"))) << "no disk asked for, though no input would answer";
+  EXPECT_TRUE(fs::is_regular_file(t / "c" / "SALRIX" / "DATEN" / "BEISPIEL.CSV")) << "the archive of disk 2";
+  EXPECT_THAT(lauf.Ausgabe, HasSubstr("\nProgramm SALRIX Nettolohnrechner installiert: " +
+                                      (t / "c" / "SALRIX" / "salrix").string() + "\n"));
 }
 
 }  // namespace
