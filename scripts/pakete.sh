@@ -12,7 +12,7 @@ pakete=(
   xvfb xauth imagemagick poppler-utils desktop-file-utils xdg-utils dbus-daemon
   fonts-dejavu-core fonts-urw-base35 fonts-liberation adwaita-icon-theme
   openbox xdotool x11-xserver-utils
-  libglib2.0-bin gnome-menus gir1.2-gmenu-3.0 python3-gi qt6-translations-l10n
+  libglib2.0-bin gnome-menus gir1.2-gmenu-3.0 python3-gi
   help2man locales man-db groff-base bash-completion
 )
 

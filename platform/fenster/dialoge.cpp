@@ -5,10 +5,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QInputDialog>
-#include <QLibraryInfo>
 #include <QLineEdit>
-#include <QLocale>
-#include <QTranslator>
 
 #include "platform/fenster/anwendung.h"
 #include "platform/fenster/hilfe.h"
@@ -34,23 +31,6 @@ class TQtMeldungen : public TMeldungen {
   }
 };
 
-// Qt's own texts of a standard dialog in German while it is open, as every other text of the
-// programs is: the German translation of Qt's base texts (Debian's qt6-translations-l10n).
-class TDeutscheQtTexte {
- public:
-  TDeutscheQtTexte() {
-    if (uebersetzer_.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-      QCoreApplication::installTranslator(&uebersetzer_);
-  }
-  ~TDeutscheQtTexte() { QCoreApplication::removeTranslator(&uebersetzer_); }
-  TDeutscheQtTexte(const TDeutscheQtTexte&) = delete;
-  TDeutscheQtTexte& operator=(const TDeutscheQtTexte&) = delete;
-
- private:
-  QTranslator uebersetzer_;
-};
-
 class TQtDialoge : public TDialoge {
  public:
   bool Eingabe(const QString& titel, const QString& aufforderung, QString& wert) override {
@@ -72,18 +52,9 @@ class TQtDialoge : public TDialoge {
   int Modal(QDialog& dialog) override { return dialog.exec(); }
 
   std::optional<QString> Ordnerwahl(const QString& titel, const QString& start) override {
-    const TDeutscheQtTexte deutsch;
-    QFileDialog dialog(QApplication::activeWindow(), titel, start);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    // Set here too, for a system without Qt's translations.
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Ordner:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Auswählen"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().front();
+    const QString ordner = QFileDialog::getExistingDirectory(QApplication::activeWindow(), titel, start);
+    if (ordner.isEmpty()) return std::nullopt;
+    return ordner;
   }
 
   std::optional<QFont> Schriftwahl(const QFont& aktuell) override {
