@@ -21,7 +21,7 @@
 namespace salrix::cli {
 namespace {
 
-constexpr std::string_view kHilfe = R"(Aufruf: salrix stapel [--threads N] [--exakt] EINGABE.csv [AUSGABE.csv]
+constexpr std::string_view kHilfe = R"HILFE(Aufruf: salrix stapel [--threads N] [--exakt] EINGABE.csv [AUSGABE.csv]
 
 Berechnet viele Gehaltsabrechnungen auf einmal. Die erste Zeile der Eingabe nennt die Spalten,
 in beliebiger Reihenfolge und Auswahl aus:
@@ -58,7 +58,7 @@ Optionen:
 Rückgabewert: 0 bei Erfolg, 1 wenn eine Zeile nicht berechnet werden konnte, 2 bei falschem
 Aufruf, einer fehlerhaften Zeile oder einem Dateifehler (eine schon vorhandene AUSGABE.csv bleibt
 dann unverändert).
-)";
+)HILFE";
 
 const std::vector<TOptionDefinition> kOptionen = {{"threads", true}, {"exakt", false}};
 
