@@ -5,7 +5,7 @@ set -euo pipefail
 pakete=(
   build-essential g++ cmake ninja-build pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-qpa-plugins libfontconfig-dev
+  qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-qpa-plugins libfontconfig-dev qt6-translations-l10n
   libx11-dev libxdamage-dev
   arc nomarch unar
   clang libclang-rt-14-dev
