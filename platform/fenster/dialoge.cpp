@@ -5,10 +5,8 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QInputDialog>
-#include <QLibraryInfo>
+#include <QLayout>
 #include <QLineEdit>
-#include <QLocale>
-#include <QTranslator>
 
 #include "platform/fenster/anwendung.h"
 #include "platform/fenster/hilfe.h"
@@ -34,23 +32,6 @@ class TQtMeldungen : public TMeldungen {
   }
 };
 
-// Qt's own texts of a standard dialog in German while it is open, as every other text of the
-// programs is: the German translation of Qt's base texts (Debian's qt6-translations-l10n).
-class TDeutscheQtTexte {
- public:
-  TDeutscheQtTexte() {
-    if (uebersetzer_.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-      QCoreApplication::installTranslator(&uebersetzer_);
-  }
-  ~TDeutscheQtTexte() { QCoreApplication::removeTranslator(&uebersetzer_); }
-  TDeutscheQtTexte(const TDeutscheQtTexte&) = delete;
-  TDeutscheQtTexte& operator=(const TDeutscheQtTexte&) = delete;
-
- private:
-  QTranslator uebersetzer_;
-};
-
 class TQtDialoge : public TDialoge {
  public:
   bool Eingabe(const QString& titel, const QString& aufforderung, QString& wert) override {
@@ -59,10 +40,14 @@ class TQtDialoge : public TDialoge {
     dialog.setWindowTitle(titel);
     dialog.setLabelText(aufforderung);
     dialog.setTextValue(wert);
-    // Wide enough that the window manager can show the whole caption.
-    dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(titel) + 160);
-    dialog.setOkButtonText(AusCp1252(Knopftext(TKnopf::OK)));
-    dialog.setCancelButtonText(AusCp1252(Knopftext(TKnopf::Abbrechen)));
+    // Wide enough that the window manager can show the whole caption. The dialog's layout sets its
+    // minimum from the controls, so the field takes the width.
+    if (auto* feld = dialog.findChild<QLineEdit*>()) {
+      const QMargins r = dialog.layout() != nullptr ? dialog.layout()->contentsMargins() : QMargins();
+      feld->setMinimumWidth(Titelbreite(dialog, titel) - r.left() - r.right());
+    }
+    dialog.setOkButtonText(QString::fromStdString(Knopftext(TKnopf::OK)));
+    dialog.setCancelButtonText(QString::fromStdString(Knopftext(TKnopf::Abbrechen)));
     if (auto* feld = dialog.findChild<QLineEdit*>()) feld->selectAll();
     if (dialog.exec() != QDialog::Accepted) return false;
     wert = dialog.textValue();
@@ -72,11 +57,10 @@ class TQtDialoge : public TDialoge {
   int Modal(QDialog& dialog) override { return dialog.exec(); }
 
   std::optional<QString> Ordnerwahl(const QString& titel, const QString& start) override {
-    const TDeutscheQtTexte deutsch;
     QFileDialog dialog(QApplication::activeWindow(), titel, start);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    // Set here too, for a system without Qt's translations.
+    // Set here too, for a system without Qt's translations (the application object loads them).
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Ordner:"));
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
@@ -118,7 +102,8 @@ TMeldungen& QtMeldungen() {
 
 TKnopf Meldung(const QString& text, TMeldungsart art, std::initializer_list<TKnopf> knoepfe,
                int hilfekontext) {
-  return Meldung(std::string_view(NachCp1252(text)), art, knoepfe, hilfekontext);
+  // Unicode goes into the box as it is: a path outside cp1252 stays readable.
+  return Meldungen().Frage(TMeldung{art, Meldungstitel(art), text.toUtf8().toStdString(), knoepfe, hilfekontext});
 }
 
 bool Eingabe(const QString& titel, const QString& aufforderung, QString& wert) {
