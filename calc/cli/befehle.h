@@ -17,6 +17,7 @@ int Abrechnung(const std::vector<std::string>& argumente);
 int Tabelle(const std::vector<std::string>& argumente);
 int Stapel(const std::vector<std::string>& argumente);
 int Brutto(const std::vector<std::string>& argumente);
+int Kurve(const std::vector<std::string>& argumente);
 
 // Exit codes of the command line.
 inline constexpr int kErfolg = 0;

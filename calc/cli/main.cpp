@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/cli/befehle.h"
+#include "calc/cli/kurve_ausgabe.h"
 #include "calc/cli/pdf_ausgabe.h"
 #include "calc/reports/produkt.h"
 #include "platform/befehlszeile/ausnahmetext.h"
@@ -25,6 +26,7 @@ Befehle:
   tabelle      die monatliche Lohnsteuertabelle ausgeben (auch als CSV oder PDF)
   stapel       viele Gehaltsabrechnungen aus einer CSV-Datei berechnen
   brutto       den Bruttolohn zu einem gewünschten Nettolohn suchen
+  kurve        zeichnen, wohin der Bruttolohn geht, über einen Bereich von Bruttolöhnen
 
 "salrix BEFEHL --help" beschreibt die Optionen eines Befehls.
 
@@ -48,6 +50,7 @@ constexpr TBefehl kBefehle[] = {
     {"tabelle", salrix::cli::Tabelle},
     {"stapel", salrix::cli::Stapel},
     {"brutto", salrix::cli::Brutto},
+    {"kurve", salrix::cli::Kurve},
 };
 
 }  // namespace
@@ -57,6 +60,7 @@ int main(int argc, char** argv) {
   plattform::StandardkanaeleSichern();
 #if SALRIX_MIT_FENSTER
   PdfDruckenSetzen(&ModulInPdfDrucken);
+  KurvenzeichnerSetzen({&ModulKurveSchreiben, &ModulKurveZeigen});
 #endif
   const std::vector<std::string> alle(argv + 1, argv + argc);
   const std::string name = alle.empty() ? std::string() : alle.front();
