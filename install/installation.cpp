@@ -178,18 +178,29 @@ class TLauf {
 
   void DisketteWechseln() {
     const std::string kennung = o_.Diskettenkennungen[static_cast<std::size_t>(z_.DiskettenNummer - 1)];
+    // A drive of several folders holds the whole set: the disk is asked for only when none of
+    // them holds it.
+    if (dos_.Wechsellaufwerk(o_.Quellordner) && DiskettePruefen(kennung)) return;
     for (int versuch = 0; versuch < kDiskettenVersuche; ++versuch) {
       plattform::Windows().MessageBeep(plattform::kMbIconQuestion);
       const TKnopf antwort = plattform::Meldung(
           "Bitte legen Sie Diskette Nr. " + std::to_string(z_.DiskettenNummer + 1) + " ein", TMeldungsart::Ohne,
           {TKnopf::OK});
-      dos_.OrdnerWechseln(o_.Quellordner);
-      if (dos_.DateiVorhanden(kennung)) return;
+      if (DiskettePruefen(kennung)) return;
       // A box closed without its one button (the terminal's input ended) gives up at once.
       if (antwort != TKnopf::OK) break;
     }
     plattform::Meldung(kFalscheDiskette, TMeldungsart::Fehler, {TKnopf::Abbruch});
     throw TLaufEnde{};
+  }
+
+  // The disk test: the marker in the source folder, on each folder of its drive in turn.
+  bool DiskettePruefen(const std::string& kennung) {
+    dos_.OrdnerWechseln(o_.Quellordner);
+    if (dos_.DateiVorhanden(kennung)) return true;
+    if (!dos_.DisketteMitDateiEinlegen(o_.Quellordner + "\\" + kennung)) return false;
+    dos_.OrdnerWechseln(o_.Quellordner);
+    return true;
   }
 
   TKnopf UeberschreibenFrage(const std::string& ordner, const std::string& name) {

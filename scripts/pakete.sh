@@ -5,7 +5,7 @@ set -euo pipefail
 pakete=(
   build-essential g++ cmake ninja-build pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-qpa-plugins libfontconfig-dev
+  qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-qpa-plugins libfontconfig-dev qt6-translations-l10n
   qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
   libx11-dev libxdamage-dev
   arc nomarch unar
@@ -14,7 +14,7 @@ pakete=(
   fonts-dejavu-core fonts-urw-base35 fonts-liberation adwaita-icon-theme
   openbox xdotool x11-xserver-utils
   libglib2.0-bin gnome-menus gir1.2-gmenu-3.0 python3-gi
-  help2man locales man-db groff-base
+  help2man locales man-db groff-base bash-completion
 )
 
 fehlend=()

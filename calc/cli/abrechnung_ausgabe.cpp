@@ -2,6 +2,7 @@
 
 #include "calc/cli/ausgabe.h"
 #include "calc/cli/ergebnisfelder.h"
+#include "calc/cli/ergebnisspalten.h"
 #include "calc/cli/pdf_ausgabe.h"
 #include "calc/reports/abrechnungsdruck.h"
 #include "calc/reports/abrechnungstexte.h"
@@ -134,6 +135,13 @@ void AbrechnungJsonAnhaengen(TJsonObjekt& objekt, const TLohnEingabe& e, const T
     }
   }
   erg.Ende();
+  // What the pay slip shows, as the batch writes it.
+  objekt.Name("anzeige");
+  TJsonObjekt anzeige(aus);
+  for (const TErgebnisfeld& f : kErgebnisfelder) {
+    if (f.Betrag) anzeige.Text(f.Name, Ergebnisfeldtext(f, r));
+  }
+  anzeige.Ende();
 }
 
 void AbrechnungPdfSchreiben(const std::filesystem::path& datei, const TEingabeTexte& texte,
@@ -141,7 +149,8 @@ void AbrechnungPdfSchreiben(const std::filesystem::path& datei, const TEingabeTe
   const TAbrechnungstexte t = AbrechnungstexteBilden(eingabe, ergebnis);
   InPdfDrucken(datei, [&](plattform::TDrucker& drucker) {
     TPrintSet druckrichtung(drucker);
-    AbrechnungDrucken(drucker, druckrichtung, kVersionstext, t.Label30.Text(),
+    AbrechnungDrucken(drucker, druckrichtung, kVersionstext,
+                      Abrechnungsdokument(kVersionstext, texte.Empfaenger, texte.Monat, eingabe.Jahr), t.Label30.Text(),
                       AbrechnungszeilenBilden(texte, eingabe.Kinder, t));
   });
 }

@@ -27,16 +27,16 @@ Rückgabewert: 0 bei Erfolg, 2 bei ungültiger Steuerklasse, falschem Aufruf ode
 PDF-Datei nicht geschrieben werden kann.
 )";
 
-std::vector<TOptionDefinition> Optionen() {
+}  // namespace
+
+std::vector<TOptionDefinition> AbrechnungOptionen() {
   std::vector<TOptionDefinition> o = kEingabeOptionen;
-  o.insert(o.end(), {{"brutto", true}, {"json", false}, {"pdf", true}});
+  o.insert(o.end(), {{"brutto", true}, {"json", false}, {"pdf", true, 0, plattform::Datei("pdf")}});
   return o;
 }
 
-}  // namespace
-
 int Abrechnung(const std::vector<std::string>& argumente) {
-  const TOptionen o = OptionenLesen(argumente, Optionen());
+  const TOptionen o = OptionenLesen(argumente, AbrechnungOptionen());
   if (o.Hilfe) {
     std::cout << kKopf << kEingabeHilfe << kFuss;
     return kErfolg;

@@ -35,12 +35,6 @@ Rückgabewert: 0 bei Erfolg, 2 bei falschem Aufruf, ungültigem oder unerreichba
 Nettobetrag, ungültiger Steuerklasse oder wenn die PDF-Datei nicht geschrieben werden kann.
 )";
 
-std::vector<TOptionDefinition> Optionen() {
-  std::vector<TOptionDefinition> o = kEingabeOptionen;
-  o.insert(o.end(), {{"netto", true}, {"json", false}, {"pdf", true}});
-  return o;
-}
-
 long double NettoLesen(const TOptionen& o) {
   if (o.Wert("netto") == nullptr) throw EAufruf("Die Option --netto BETRAG fehlt.");
   const std::string text = OptionstextCp1252(o, "netto", "");
@@ -59,8 +53,14 @@ std::string NettoText(long double netto) {
 
 }  // namespace
 
+std::vector<TOptionDefinition> BruttoOptionen() {
+  std::vector<TOptionDefinition> o = kEingabeOptionen;
+  o.insert(o.end(), {{"netto", true}, {"json", false}, {"pdf", true, 0, plattform::Datei("pdf")}});
+  return o;
+}
+
 int Brutto(const std::vector<std::string>& argumente) {
-  const TOptionen o = OptionenLesen(argumente, Optionen());
+  const TOptionen o = OptionenLesen(argumente, BruttoOptionen());
   if (o.Hilfe) {
     std::cout << kKopf << kEingabeHilfe << kFuss;
     return kErfolg;

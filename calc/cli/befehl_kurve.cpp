@@ -49,13 +49,6 @@ constexpr std::string_view kOhneFenstersystem =
     "erreichbar (DISPLAY oder WAYLAND_DISPLAY).\n"
     "Ohne Fenster zeichnet sie in eine Datei: salrix kurve --png DATEI\n";
 
-std::vector<TOptionDefinition> Optionen() {
-  std::vector<TOptionDefinition> o = kEingabeOptionen;
-  o.insert(o.end(), {{"von", true}, {"bis", true}, {"schritt", true}, {"png", true}, {"svg", true}, {"pdf", true},
-                     {"fenster", false}, {"breite", true}, {"hoehe", true}});
-  return o;
-}
-
 constexpr std::int64_t kPunkteHoechstens = 100'000;
 
 // A gross of the range: an amount of 0 to 1 000 000 DM in whole pfennigs, read like the window's
@@ -101,8 +94,22 @@ constexpr TAusgabe kBildausgaben[] = {
 
 }  // namespace
 
+std::vector<TOptionDefinition> KurveOptionen() {
+  std::vector<TOptionDefinition> o = kEingabeOptionen;
+  o.insert(o.end(), {{"von", true},
+                     {"bis", true},
+                     {"schritt", true},
+                     {"png", true, 0, plattform::Datei("png")},
+                     {"svg", true, 0, plattform::Datei("svg")},
+                     {"pdf", true, 0, plattform::Datei("pdf")},
+                     {"fenster", false},
+                     {"breite", true},
+                     {"hoehe", true}});
+  return o;
+}
+
 int Kurve(const std::vector<std::string>& argumente) {
-  const TOptionen o = OptionenLesen(argumente, Optionen());
+  const TOptionen o = OptionenLesen(argumente, KurveOptionen());
   if (o.Hilfe) {
     std::cout << kKopf << kEingabeHilfe << kFuss;
     return kErfolg;

@@ -21,7 +21,7 @@
 namespace salrix::cli {
 namespace {
 
-constexpr std::string_view kHilfe = R"(Aufruf: salrix stapel [--threads N] EINGABE.csv [AUSGABE.csv]
+constexpr std::string_view kHilfe = R"(Aufruf: salrix stapel [--threads N] [--exakt] EINGABE.csv [AUSGABE.csv]
 
 Berechnet viele Gehaltsabrechnungen auf einmal. Die erste Zeile der Eingabe nennt die Spalten,
 in beliebiger Reihenfolge und Auswahl aus:
@@ -35,7 +35,17 @@ Spalten der Eingabe und fügt jedes Ergebnisfeld und die Spalte Fehler an. Ohne 
 sie auf die Standardausgabe; EINGABE "-" liest die Standardeingabe. Texte sind UTF-8, CSV nach
 RFC 4180.
 
+Die Beträge stehen so da, wie die Gehaltsabrechnung sie zeigt: mit zwei Nachkommastellen,
+kaufmännisch gerundet, Abzüge (Lohnsteuer, Solidaritätszuschlag, Kirchensteuer, Renten- und
+Arbeitslosenversicherung, Beiträge zur Kranken- und Pflegeversicherung) negativ, Zuschüsse des
+Arbeitgebers, Kindergeld, Brutto und Auszahlung positiv, eine Null immer als "0.00". Die drei
+Jahreswerte (Vorsorgepauschale, JahresLohnsteuer, JahressteuerMitKinderfreibetraegen), die die
+Abrechnung nicht zeigt, stehen ebenso mit zwei Stellen da.
+
 Optionen:
+  --exakt       schreibt jeden Betrag genau, wie er gerechnet ist: der kürzeste Text, der denselben
+                80-Bit-Wert ergibt, Abzüge positiv (Lohnsteuer 868.08, Krankenversicherung
+                -303.75000000000000003).
   --threads N   rechnet auf N Threads, 1 bis 256 (Vorgabe: so viele, wie der Rechner Kerne
                 hat). Die Ausgabe ist dieselbe wie mit einem Thread, Zeile für Zeile in der
                 Reihenfolge der Eingabe; --threads 1 rechnet ohne weitere Threads.
@@ -44,6 +54,8 @@ Rückgabewert: 0 bei Erfolg, 1 wenn eine Zeile nicht berechnet werden konnte, 2 
 Aufruf, einer fehlerhaften Zeile oder einem Dateifehler (eine schon vorhandene AUSGABE.csv bleibt
 dann unverändert).
 )";
+
+const std::vector<TOptionDefinition> kOptionen = {{"threads", true}, {"exakt", false}};
 
 // More threads than this are a mistake of the call.
 constexpr int kHoechstFaeden = 256;
@@ -106,8 +118,10 @@ class TAusgabe {
 
 }  // namespace
 
+std::vector<TOptionDefinition> StapelOptionen() { return kOptionen; }
+
 int Stapel(const std::vector<std::string>& argumente) {
-  const TOptionen o = OptionenLesen(argumente, {{"threads", true}});
+  const TOptionen o = OptionenLesen(argumente, kOptionen);
   if (o.Hilfe) {
     std::cout << kHilfe;
     return kErfolg;
@@ -122,6 +136,7 @@ int Stapel(const std::vector<std::string>& argumente) {
   const std::string eingabeName = plattform::Sichtbar(eingabePfad);
   TStapelEinstellungen einstellungen;
   einstellungen.Faeden = OptionGanzzahl(o, "threads", 1, kHoechstFaeden, VerfuegbareKerne());
+  einstellungen.Zahlen.Exakt = o.Gesetzt("exakt");
 
   const TEingabe eingabe(eingabePfad);
   int oeffnungsfehler = eingabe.Fd() < 0 ? errno : 0;

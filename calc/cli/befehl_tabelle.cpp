@@ -40,7 +40,8 @@ Rückgabewert: 0 bei Erfolg, 2 bei falschem Aufruf oder wenn die Datei nicht ges
 )";
 
 const std::vector<TOptionDefinition> kOptionen = {
-    {"start", true},   {"jahr", true},       {"beamter", false}, {"csv", false},   {"pdf", true},
+    {"start", true},      {"jahr", true},   {"beamter", false}, {"csv", false},
+    {"pdf", true, 0, plattform::Datei("pdf")},
     {"hochformat", false}, {"seiten", true}, {"schrift", true},  {"groesse", true}};
 
 // The print options' defaults are those of SALRIX.INI.
@@ -55,11 +56,14 @@ void PdfDrucken(const TOptionen& o, const std::vector<std::string>& zeilen, int 
   const bool querformat = !o.Gesetzt("hochformat");
   InPdfDrucken(*o.Wert("pdf"), [&](plattform::TDrucker& drucker) {
     TPrintSet druckrichtung(drucker);
-    TabelleDrucken(drucker, druckrichtung, zeilen, Tabellentitel(jahr), kVersionstext, schrift, querformat, seiten);
+    TabelleDrucken(drucker, druckrichtung, zeilen, Tabellentitel(jahr), kVersionstext,
+                   Tabellendokument(kVersionstext, jahr), schrift, querformat, seiten);
   });
 }
 
 }  // namespace
+
+std::vector<TOptionDefinition> TabellenOptionen() { return kOptionen; }
 
 int Tabelle(const std::vector<std::string>& argumente) {
   const TOptionen o = OptionenLesen(argumente, kOptionen);
@@ -75,7 +79,13 @@ int Tabelle(const std::vector<std::string>& argumente) {
 
   if (o.Wert("pdf") != nullptr) {
     if (o.Gesetzt("csv")) throw EAufruf("Die Optionen --csv und --pdf schließen einander aus.");
-    PdfDrucken(o, LohnsteuertabelleZeilen(tabellenStart, beamter, jahr), jahr);
+    std::vector<std::string> zeilen;
+    // The lines come first, so that an overflow reads as in the other forms and writes no file.
+    if (const auto fehler = Berechnen([&] { zeilen = LohnsteuertabelleZeilen(tabellenStart, beamter, jahr); })) {
+      std::cerr << *fehler << '\n';
+      return kAufruffehler;
+    }
+    PdfDrucken(o, zeilen, jahr);
     return kErfolg;
   }
   for (const char* nurPdf : {"hochformat", "seiten", "schrift", "groesse"}) {

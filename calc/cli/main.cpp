@@ -10,6 +10,7 @@
 #include "platform/befehlszeile/ausnahmetext.h"
 #include "platform/befehlszeile/quellrevision.h"
 #include "platform/befehlszeile/standardkanaele.h"
+#include "platform/befehlszeile/vervollstaendigung.h"
 #if SALRIX_MIT_FENSTER
 #include "calc/cli/fenster_laden.h"
 #endif
@@ -33,6 +34,9 @@ Befehle:
 Optionen:
   --help       diese Hilfe
   --version    Name, Version und Git-Revision des Programms
+  --bash-vervollstaendigung
+               das Skript, mit dem die Bash Befehle, Optionen und Dateien ergänzt
+               (installiert in share/bash-completion/completions)
 )";
 
 constexpr std::string_view kOhneFenstersystem =
@@ -43,15 +47,24 @@ constexpr std::string_view kOhneFenstersystem =
 struct TBefehl {
   std::string_view Name;
   int (*Ausfuehren)(const std::vector<std::string>&);
+  // What the shell completes: the command's options, and what its arguments name.
+  std::vector<plattform::TOptionDefinition> (*Optionen)();
+  std::vector<plattform::TWortart> Argumente;
 };
 
-constexpr TBefehl kBefehle[] = {
-    {"abrechnung", salrix::cli::Abrechnung},
-    {"tabelle", salrix::cli::Tabelle},
-    {"stapel", salrix::cli::Stapel},
-    {"brutto", salrix::cli::Brutto},
-    {"kurve", salrix::cli::Kurve},
+const TBefehl kBefehle[] = {
+    {"abrechnung", salrix::cli::Abrechnung, salrix::cli::AbrechnungOptionen, {}},
+    {"tabelle", salrix::cli::Tabelle, salrix::cli::TabellenOptionen, {}},
+    {"stapel", salrix::cli::Stapel, salrix::cli::StapelOptionen, {plattform::Datei("csv"), plattform::Datei("csv")}},
+    {"brutto", salrix::cli::Brutto, salrix::cli::BruttoOptionen, {}},
+    {"kurve", salrix::cli::Kurve, salrix::cli::KurveOptionen, {}},
 };
+
+plattform::TBefehlsform Befehlsform() {
+  plattform::TBefehlsform salrix{"", {{"version", false}, {"bash-vervollstaendigung", false}}};
+  for (const TBefehl& b : kBefehle) salrix.Befehle.push_back({b.Name, b.Optionen(), b.Argumente});
+  return salrix;
+}
 
 }  // namespace
 
@@ -84,6 +97,9 @@ int main(int argc, char** argv) {
     } else if (name == "--version") {
       if (rest.size() > 0) throw EAufruf("Unerwartetes Argument: " + rest.front());
       std::cout << plattform::VersionText("salrix", salrix::kProduktname, salrix::kAboutVersion, plattform::Quellrevision());
+    } else if (name == "--bash-vervollstaendigung") {
+      if (rest.size() > 0) throw EAufruf("Unerwartetes Argument: " + rest.front());
+      std::cout << plattform::BashVervollstaendigung("salrix", Befehlsform());
     } else if (befehl) {
       rueckgabe = befehl->Ausfuehren(rest);
     } else {

@@ -70,9 +70,9 @@ void FelderPruefen(const TCsvLeser& leser, std::size_t spalten) {
                    " Felder statt " + std::to_string(spalten) + ".");
 }
 
-bool EinFaden(TCsvLeser& leser, const TStapelkopf& kopf, TSammler& sammler) {
+bool EinFaden(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& e, TSammler& sammler) {
   bool fehlerGehabt = false;
-  TZeilenrechner rechner(kopf.Namen, kopf.Spalten);
+  TZeilenrechner rechner(kopf.Namen, kopf.Spalten, e.Zahlen);
   while (leser.Naechster()) {
     FelderPruefen(leser, kopf.Spalten.size());
     fehlerGehabt |= rechner.Rechnen(leser, sammler.Puffer());
@@ -123,7 +123,7 @@ struct alignas(kFadenAbstand) TBlock {
 
 // A worker's row function, apart from the others'.
 struct alignas(kFadenAbstand) TRechnerplatz {
-  explicit TRechnerplatz(const TStapelkopf& kopf) : Rechner(kopf.Namen, kopf.Spalten) {}
+  TRechnerplatz(const TStapelkopf& kopf, const TZahlform& zahlen) : Rechner(kopf.Namen, kopf.Spalten, zahlen) {}
   TZeilenrechner Rechner;
 };
 
@@ -147,7 +147,7 @@ class TWerkstatt {
         teiler_(teiler),
         sammler_(sammler) {
     // Each worker keeps its own texts and records; they are made here, on the main thread.
-    for (int i = 0; i < faeden; ++i) rechner_.push_back(std::make_unique<TRechnerplatz>(kopf));
+    for (int i = 0; i < faeden; ++i) rechner_.push_back(std::make_unique<TRechnerplatz>(kopf, e.Zahlen));
     // Once a thread runs, nothing may throw out of here: the destructor would not stop it.
     faeden_.reserve(static_cast<std::size_t>(faeden));
     try {
@@ -351,7 +351,7 @@ class TWerkstatt {
 bool VieleFaeden(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& e, TSammler& sammler) {
   TCsvTeiler teiler(leser.Datei(), leser.Rest(), leser.NaechsteZeile());
   TWerkstatt werkstatt(e.Faeden, kopf, e, teiler, sammler);
-  if (!werkstatt.Laeuft()) return EinFaden(leser, kopf, sammler);
+  if (!werkstatt.Laeuft()) return EinFaden(leser, kopf, e, sammler);
   return werkstatt.Abschliessen();
 }
 
@@ -371,7 +371,7 @@ bool StapelRechnen(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinst
                    const std::function<void(std::string_view)>& schreiben) {
   TSammler sammler(schreiben);
   sammler.Puffer().append(AusgabekopfBilden(kopf.Namen));
-  const bool fehlerGehabt = einstellungen.Faeden <= 1 ? EinFaden(leser, kopf, sammler)
+  const bool fehlerGehabt = einstellungen.Faeden <= 1 ? EinFaden(leser, kopf, einstellungen, sammler)
                                                       : VieleFaeden(leser, kopf, einstellungen, sammler);
   sammler.Ende();
   return fehlerGehabt;

@@ -9,6 +9,7 @@
 #include "calc/cli/abrechnen.h"
 #include "calc/cli/ausgabe.h"
 #include "calc/cli/ergebnisfelder.h"
+#include "calc/cli/ergebnisspalten.h"
 #include "platform/zeichensatz/utf8.h"
 
 namespace salrix::cli {
@@ -112,8 +113,9 @@ void TAusgabepuffer::Wachsen(std::size_t n) {
   kapazitaet_ = neu;
 }
 
-TZeilenrechner::TZeilenrechner(const std::vector<std::string>& kopf, const std::vector<TSpalte>& spalten)
-    : kopf_(kopf), sichten_(Sichten(Vorgaben())), cp1252_(spalten.size()) {
+TZeilenrechner::TZeilenrechner(const std::vector<std::string>& kopf, const std::vector<TSpalte>& spalten,
+                               const TZahlform& zahlen)
+    : kopf_(kopf), zahlen_(zahlen), sichten_(Sichten(Vorgaben())), cp1252_(spalten.size()) {
   using S = TEingabeSichten;
   for (const TSpalte spalte : spalten) {
     switch (spalte) {
@@ -187,15 +189,17 @@ bool TZeilenrechner::Rechnen(const TCsvLeser& leser, TAusgabepuffer& aus) {
     aus.push_back('\n');
     return true;
   }
-  char* z = aus.Platz(kErgebnisfelder.size() * (kMaxZahltext + 1) + 2);
-  for (const TErgebnisfeld& f : kErgebnisfelder) {
-    *z++ = ',';
-    if (f.Betrag) {
-      z = ZahlSchreiben(z, ergebnis_.*f.Betrag);
-    } else {
-      *z++ = ergebnis_.*f.Schalter ? '1' : '0';
-    }
+  char* z = aus.Platz(kMaxErgebnisspalten + 2);
+  char* ende = ErgebnisspaltenSchreiben(z, ergebnis_, zahlen_, ',');
+  if (ende == nullptr) {
+    // An amount whose slip text is longer than the room of each.
+    std::string spalten;
+    ErgebnisspaltenAnhaengen(spalten, ergebnis_, zahlen_, ',');
+    z = aus.Platz(spalten.size() + 2);
+    spalten.copy(z, spalten.size());
+    ende = z + spalten.size();
   }
+  z = ende;
   *z++ = ',';
   *z++ = '\n';
   aus.Geschrieben(z);

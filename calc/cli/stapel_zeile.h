@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/cli/csv.h"
+#include "calc/cli/ergebnisspalten.h"
 #include "calc/engine/eingabe_lesen.h"
 #include "calc/engine/lohn_eingabe.h"
 #include "calc/engine/lohn_ergebnis.h"
@@ -68,7 +69,7 @@ class TAusgabepuffer {
 // and records of its last row, so a long run reads without asking for memory.
 class TZeilenrechner {
  public:
-  TZeilenrechner(const std::vector<std::string>& kopf, const std::vector<TSpalte>& spalten);
+  TZeilenrechner(const std::vector<std::string>& kopf, const std::vector<TSpalte>& spalten, const TZahlform& zahlen);
 
   // Appends the output line of the row that `leser` has just read (as many fields as the header
   // has). Returns true when the row could not be computed and its text is in the Fehler column.
@@ -84,6 +85,7 @@ class TZeilenrechner {
   void ZelleSetzen(std::size_t spalte, std::string_view zelle, bool ascii);
 
   const std::vector<std::string>& kopf_;
+  const TZahlform zahlen_;
   std::vector<TZiel> ziele_;  // one per column
   TEingabeSichten sichten_;
   // A cell that is not plain ASCII, in cp1252, one per column.

@@ -87,11 +87,12 @@ std::vector<int> SpaltenlinienX(std::string_view kopf1, plattform::TDrucker& dru
 }
 
 void TabelleDrucken(plattform::TDrucker& d, TPrintSet& druckrichtung, const std::vector<std::string>& zeilen,
-                    std::string_view titel, std::string_view auftrag, const plattform::TSchrift& schrift,
-                    bool querformat, int seitenLimit) {
+                    std::string_view titel, std::string_view auftrag, std::string_view dokument,
+                    const plattform::TSchrift& schrift, bool querformat, int seitenLimit) {
   druckrichtung.ChangeOrientation(querformat ? plattform::DMORIENT_LANDSCAPE : plattform::DMORIENT_PORTRAIT);
   druckrichtung.UpdatePrinterDriver();
   d.TitelSetzen(auftrag);
+  d.DokumentnameSetzen(dokument);
   plattform::TDruckauftrag job(d);
 
   plattform::TSchrift normal{schrift.Name, schrift.Punkte};

@@ -49,9 +49,10 @@ std::vector<int> SpaltenlinienX(std::string_view kopf1, plattform::TDrucker& dru
 int GeradeGerundet(long double wert);
 
 // SpeedButton7Click from the orientation on: the job, titled `auftrag`, on `drucker` in the
-// font given (without its style), headed on page 1 by `titel`.
+// font given (without its style), headed on page 1 by `titel`; `dokument` says what it holds
+// (Tabellendokument).
 void TabelleDrucken(plattform::TDrucker& drucker, TPrintSet& druckrichtung, const std::vector<std::string>& zeilen,
-                    std::string_view titel, std::string_view auftrag, const plattform::TSchrift& schrift,
-                    bool querformat, int seitenLimit);
+                    std::string_view titel, std::string_view auftrag, std::string_view dokument,
+                    const plattform::TSchrift& schrift, bool querformat, int seitenLimit);
 
 }  // namespace salrix

@@ -29,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Methode(const TArcMitglied& m) {
-  return std::to_string(m.MethodeImArchiv) + " " + std::string(arc::MethodenInfo(m.MethodeImArchiv).ArcName);
+  return std::to_string(m.MethodeImArchiv) + " " + std::string(arc::MethodenInfo(m.MethodeImArchiv).Name);
 }
 
 // A number right-aligned in its column, with a blank before it however long it is.
@@ -87,7 +87,7 @@ class TPruefung : public TArcBeobachter {
   // The line names the member already.
   void Gemeldet(const TArcMeldung& meldung) override {
     if (imMitglied_)
-      meldungen_ += (meldungen_.empty() ? "" : "; ") + MeldungsText(meldung, "", false);
+      meldungen_ += (meldungen_.empty() ? "" : "; ") + Meldungsgrund(meldung);
     else
       fehler_ << Meldungszeile(meldung, "") << '\n';
   }

@@ -16,16 +16,19 @@ const char* const kInstallationHilfe =
     "        deplox --help\n"
     "        deplox --version\n"
     "\n"
-    "DEPLOX installiert ein Programm von einer oder mehreren Disketten (oder Ordnern), wie es\n"
-    "das Installationsskript INSTALL.INI im Ordner der ersten Diskette beschreibt: es legt das\n"
+    "DEPLOX installiert ein Programm von einer oder mehreren Disketten (oder Ordnern), wie es das\n"
+    "Installationsskript INSTALL.INI im Ordner der ersten Diskette beschreibt: es legt das\n"
     "Programm- und das Datenverzeichnis an, kopiert die Dateien jeder Diskette, entpackt die\n"
     "ARC-Archive, die das Skript nennt, und legt die Programmgruppe mit ihren Einträgen im\n"
     "Anwendungsmenü der Arbeitsoberfläche an.\n"
     "\n"
-    "Mit Fenster: \"deplox\" öffnet das Installationsfenster auf dem aktuellen Ordner,\n"
-    "\"deplox PATH=ORDNER\" auf ORDNER (ein DOS-Pfad wie A:\\ oder ein Pfad des Systems wie\n"
-    "/media/diskette). Nach der Installation zählt das Fenster 10 Sekunden herunter und\n"
-    "schließt sich.\n"
+    "Mit Fenster: \"deplox\" öffnet das Installationsfenster auf dem aktuellen Ordner, mit\n"
+    "PATH=ORDNER auf ORDNER (ein DOS-Pfad wie A:\\ oder ein Pfad des Systems wie /media/diskette).\n"
+    "Liegt ohne PATH= im aktuellen Ordner kein INSTALL.INI (wie beim Start aus dem\n"
+    "Anwendungsmenü), fragt ein Ordnerdialog nach dem Ordner der ersten Diskette. Ein Pfad des\n"
+    "Systems in einem Ordnerfeld gilt wie bei --ziel; die Zeile unter den Feldern sagt, wo der\n"
+    "Ordner auf dem Rechner liegt. Nach der Installation zählt das Fenster 10 Sekunden herunter\n"
+    "und schließt sich.\n"
     "\n"
     "Unbeaufsichtigte Installation, ohne Fenster:\n"
     "  --unbeaufsichtigt      installiert genau wie das Fenster\n"
@@ -39,32 +42,40 @@ const char* const kInstallationHilfe =
     "                         außer das Skript sagt ArchiveOverwrite=yes\n"
     "  --help                 diese Hilfe\n"
     "  --version              Name, Version und Git-Revision des Programms\n"
+    "  --bash-vervollstaendigung\n"
+    "                         das Skript, mit dem die Bash Befehle, Optionen und Dateien\n"
+    "                         ergänzt (installiert in share/bash-completion/completions)\n"
     "\n"
-    "Fehlende Verzeichnisse werden angelegt, die Menüeinträge nach der letzten Diskette. Für\n"
-    "jede weitere Diskette fragt deplox auf dem\n"
-    "Terminal (\"Bitte legen Sie Diskette Nr. 2 ein\"); ist sie eingelegt, geht es mit der\n"
-    "Eingabetaste weiter. Endet die Eingabe, bricht die Installation ab. Jede Fortschrittszeile\n"
-    "geht auf die Standardausgabe, der Text jeder Meldung auf die Standardfehlerausgabe.\n"
-    "Eine Datei wird erst ersetzt, wenn ihre Kopie vollständig ist.\n"
+    "Fehlende Verzeichnisse werden angelegt, die Menüeinträge nach der letzten Diskette. Für jede\n"
+    "weitere Diskette fragt deplox auf dem Terminal (\"Bitte legen Sie Diskette Nr. 2 ein\"); ist\n"
+    "sie eingelegt, geht es mit der Eingabetaste weiter. Endet die Eingabe, bricht die\n"
+    "Installation ab. Jede Fortschrittszeile geht auf die Standardausgabe, der Text jeder Meldung\n"
+    "auf die Standardfehlerausgabe. Eine Datei wird erst ersetzt, wenn ihre Kopie vollständig\n"
+    "ist. Zuletzt nennt deplox das installierte Programm und sagt, wo die Verzeichnisse auf dem\n"
+    "Rechner liegen, etwa: C:\\SALRIX = /home/…/.local/share/deplox/c/SALRIX.\n"
     "\n"
     "Laufwerke: das Skript spricht DOS-Pfade (C:\\APPKIT). Jedes Laufwerk steht für einen Ordner:\n"
-    "C: ist $XDG_DATA_HOME/deplox/c (~/.local/share/deplox/c), Z: ist /, so dass jeder Pfad\n"
-    "als Z:\\… erreichbar ist. $XDG_CONFIG_HOME/deplox/LAUFWERKE.INI ordnet im Abschnitt\n"
-    "[Laufwerke] weitere zu (D=/media/diskette), die Umgebungsvariable DEPLOX_LAUFWERKE\n"
-    "(C=/tmp/x;D=/media/diskette) geht beiden vor.\n"
+    "C: ist $XDG_DATA_HOME/deplox/c (~/.local/share/deplox/c), Z: ist /, so dass jeder Pfad als\n"
+    "Z:\\… erreichbar ist. $XDG_CONFIG_HOME/deplox/LAUFWERKE.INI ordnet im Abschnitt [Laufwerke]\n"
+    "weitere zu (D=/media/diskette), die Umgebungsvariable DEPLOX_LAUFWERKE\n"
+    "(C=/tmp/x;D=/media/diskette) geht beiden vor. Ein Laufwerk kann auch mehrere Ordner nennen,\n"
+    "getrennt durch \"|\" (A=/satz/DISK1|/satz/DISK2): einen Diskettensatz in Ordnern, in dem\n"
+    "deplox jede weitere Diskette selbst findet; gefragt wird nur nach einer, die keiner der\n"
+    "Ordner enthält.\n"
     "\n"
-    "Rückgabewert: 0 alles installiert, 1 eine Datei oder ein Archiv ist fehlgeschlagen oder\n"
-    "die Installation wurde abgebrochen, 2 Fehler im Installationsskript oder falscher Aufruf.\n"
+    "Rückgabewert: 0 alles installiert, 1 eine Datei oder ein Archiv ist fehlgeschlagen oder die\n"
+    "Installation wurde abgebrochen, 2 Fehler im Installationsskript oder falscher Aufruf.\n"
     "\n"
     "Befehle:\n"
     "  arc                    ARC-Archive lesen, schreiben und ändern (\"deplox arc --help\")\n";
 
 namespace {
 
+// A DOS path, or a host path beginning with "/", so the shell offers the host's folders.
 const std::vector<plattform::TOptionDefinition> kOptionen = {
     {"unbeaufsichtigt", false},
-    {"ziel", true},
-    {"daten", true},
+    {"ziel", true, 0, plattform::Ordner()},
+    {"daten", true, 0, plattform::Ordner()},
     {"ueberschreiben", false},
 };
 
@@ -86,6 +97,8 @@ bool IstPfadparameter(const std::string& wort) {
 }
 
 }  // namespace
+
+const std::vector<plattform::TOptionDefinition>& InstallationsOptionen() { return kOptionen; }
 
 bool IstFensteraufruf(const std::vector<std::string>& argumente) {
   for (const std::string& a : argumente)

@@ -13,6 +13,7 @@
 #include "platform/befehlszeile/optionen.h"
 #include "platform/befehlszeile/quellrevision.h"
 #include "platform/befehlszeile/standardkanaele.h"
+#include "platform/befehlszeile/vervollstaendigung.h"
 #if DEPLOX_MIT_FENSTER
 #include "install/cli/fenster_laden.h"
 #endif
@@ -25,6 +26,16 @@ constexpr const char* kOhneFenstersystem =
     "erreichbar (DISPLAY oder WAYLAND_DISPLAY).\n"
     "Ohne Fenster installiert deplox --unbeaufsichtigt; deplox --help beschreibt es.\n";
 #endif
+
+// Everything the command line takes, for the shell's completion: the installation's options and
+// folders, and "arc".
+plattform::TBefehlsform Befehlsform() {
+  plattform::TBefehlsform deplox{"", deplox::InstallationsOptionen(), {plattform::Ordner("PATH=")}, true};
+  deplox.Optionen.push_back({"version", false});
+  deplox.Optionen.push_back({"bash-vervollstaendigung", false});
+  deplox.Befehle.push_back(deplox::ArcBefehlsform());
+  return deplox;
+}
 
 }  // namespace
 
@@ -45,6 +56,9 @@ int main(int argc, char** argv) {
       if (argumente.size() > 1) throw plattform::EAufruf("Unerwartetes Argument: " + argumente[1]);
       std::cout << plattform::VersionText("deplox", deplox::kProduktname, deplox::kAboutVersion,
                                           plattform::Quellrevision());
+    } else if (argumente[0] == "--bash-vervollstaendigung") {
+      if (argumente.size() > 1) throw plattform::EAufruf("Unerwartetes Argument: " + argumente[1]);
+      std::cout << plattform::BashVervollstaendigung("deplox", Befehlsform());
     } else if (deplox::IstInstallationsaufruf(argumente)) {
       rueckgabe = deplox::InstallationBefehl(argumente, std::cin, std::cout, std::cerr);
     } else if (argumente[0] == "arc") {

@@ -54,6 +54,8 @@ class TDruckaufzeichnung : public TDrucker {
   // The settings record as the driver last took it.
   const TGeraetemodus& Auftragseinstellungen() const { return auftrag_; }
   const TGeraetemodus& Geraetemodus() const { return modus_; }
+  // The document name of the last job that had one.
+  const std::string& Dokumentname() const { return dokumentname_; }
   bool Offen() const { return offen_; }
 
   TGeraetemodus* GeraetHolen(std::string& geraet, std::string& treiber, std::string& anschluss) override;
@@ -64,6 +66,7 @@ class TDruckaufzeichnung : public TDrucker {
   std::unique_ptr<TDruckertreiber> TreiberLaden(const std::string& name) override;
 
   void TitelSetzen(std::string_view titel) override;
+  void DokumentnameSetzen(std::string_view name) override { dokumentname_ = std::string(name); }
   void Beginnen() override;
   void NeueSeite() override;
   void Beenden() override;
@@ -86,6 +89,7 @@ class TDruckaufzeichnung : public TDrucker {
 
   TDrucker* vorher_;
   std::vector<TAufruf> aufrufe_;
+  std::string dokumentname_;
   TSchrift schrift_;
   int stift_ = 1;
   int index_ = 0;

@@ -19,6 +19,7 @@ class TKeinDrucker : public TDrucker {
   void AusrichtungSetzen(TAusrichtung ausrichtung) override { ausrichtung_ = ausrichtung; }
   std::unique_ptr<TDruckertreiber> TreiberLaden(const std::string&) override { return nullptr; }
   void TitelSetzen(std::string_view) override {}
+  void DokumentnameSetzen(std::string_view) override {}
   void Beginnen() override { throw EPrinter("Kein Drucker vorhanden"); }
   void NeueSeite() override { Fehlt(); }
   void Beenden() override { Fehlt(); }

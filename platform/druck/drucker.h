@@ -74,6 +74,9 @@ class TDrucker {
 
   // --- The print job -----------------------------------------------------------------------
   virtual void TitelSetzen(std::string_view titel) = 0;
+  // What the next job holds, in words: a PDF file that stands in for a printer is named after
+  // it (after the title when none is given). Each job ends it.
+  virtual void DokumentnameSetzen(std::string_view name) = 0;
   virtual void Beginnen() = 0;
   virtual void NeueSeite() = 0;
   virtual void Beenden() = 0;

@@ -1,6 +1,7 @@
 #include "platform/fenster/dialoge.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QInputDialog>
@@ -50,6 +51,12 @@ class TQtDialoge : public TDialoge {
 
   int Modal(QDialog& dialog) override { return dialog.exec(); }
 
+  std::optional<QString> Ordnerwahl(const QString& titel, const QString& start) override {
+    const QString ordner = QFileDialog::getExistingDirectory(QApplication::activeWindow(), titel, start);
+    if (ordner.isEmpty()) return std::nullopt;
+    return ordner;
+  }
+
   std::optional<QFont> Schriftwahl(const QFont& aktuell) override {
     bool ok = false;
     // The dialog lists the faces of this system, not the old names that stand in for them: it
@@ -93,6 +100,10 @@ std::optional<QFont> Schriftwahl(const QFont& aktuell) { return Dialoge().Schrif
 
 int ModalZeigen(QDialog& dialog) { return Dialoge().Modal(dialog); }
 
+std::optional<QString> Ordnerwahl(const QString& titel, const QString& start) {
+  return Dialoge().Ordnerwahl(titel, start);
+}
+
 TDialogSkript::TDialogSkript() : vorher_(Aktuelle()) { Aktuelle() = this; }
 
 TDialogSkript::~TDialogSkript() { Aktuelle() = vorher_; }
@@ -119,6 +130,18 @@ int TDialogSkript::Modal(QDialog& dialog) {
   const auto handeln = std::move(fenster_.front());
   fenster_.pop_front();
   return handeln(dialog);
+}
+
+std::optional<QString> TDialogSkript::Ordnerwahl(const QString& titel, const QString& start) {
+  ordnerfragen_.emplace_back(titel, start);
+  if (ordner_.empty()) {
+    Unbeantwortet(1);
+    return std::nullopt;
+  }
+  const auto antwort = ordner_.front();
+  ordner_.pop_front();
+  if (!antwort) return std::nullopt;
+  return *antwort;
 }
 
 std::optional<QFont> TDialogSkript::Schriftwahl(const QFont&) {

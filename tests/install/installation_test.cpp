@@ -1,6 +1,9 @@
 #include "install/installation.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -463,6 +466,41 @@ TEST_F(Installation, DreiDiskettenMitKennungen) {
       << "copied from disk 1 and again from disk 2 without a question: the contents were taken at the start";
 }
 
+// A drive that names the disks' folders holds the whole set: each disk is found in turn without a
+// box, and only one that none of them holds is asked for.
+TEST_F(Installation, DiskettenInOrdnernEinesLaufwerks) {
+  const fs::path satz = ordner_.Pfad() / "satz";
+  DateiSchreiben(satz / "DISK1" / "INSTALL.INI", kSkript + "[NOCOPY]\r\nINSTALL.INI\r\n[Diskno]\r\nDISK2.ID\r\nDISK3.ID\r\n");
+  DateiSchreiben(satz / "DISK1" / "EINS.TXT", "1");
+  DateiSchreiben(satz / "DISK2" / "disk2.id", "");
+  DateiSchreiben(satz / "DISK2" / "ZWEI.TXT", "2");
+  DateiSchreiben(satz / "DISK3" / "DISK3.ID", "");
+  DateiSchreiben(satz / "DISK3" / "DREI.TXT", "3");
+  laufwerke_.Setzen('A', {satz / "DISK1", satz / "DISK2", satz / "DISK3"});
+  skript_.Knopf(TKnopf::OK);
+  SkriptLesen(zustand_, Dos(), fenster_, {}, plattform::TIniDatei::AusText("SYSTEM.INI", kSystemIni));
+  ASSERT_FALSE(zustand_.StartAbbrechen);
+  EXPECT_TRUE(Lauf().Beendet);
+  EXPECT_EQ(Texte(), L{"Zielverzeichnis existiert nocht nicht! Anlegen?"}) << "no disk asked for";
+  EXPECT_TRUE(signale_.Toene().empty());
+  EXPECT_EQ(Namen(c_ / "APPKIT"), (std::set<std::string>{"EINS.TXT", "ZWEI.TXT", "DREI.TXT", "disk2.id", "DISK3.ID"}));
+
+  // Disk 3 lies in none of the folders: it is asked for, and found once it is put into one.
+  fs::remove(satz / "DISK3" / "DISK3.ID");
+  zustand_ = {};
+  stoer_.reset();
+  THandelndesSkript boxen;
+  boxen.Beim = [&](const TMeldung& m) {
+    if (m.art == TMeldungsart::Ohne) DateiSchreiben(satz / "DISK2" / "DISK3.ID", "");
+  };
+  SkriptLesen(zustand_, Dos(), fenster_, {}, plattform::TIniDatei::AusText("SYSTEM.INI", kSystemIni));
+  EXPECT_TRUE(Lauf().Beendet);
+  L bitten;
+  for (const auto& m : boxen.Meldungen())
+    if (m.art == TMeldungsart::Ohne) bitten.push_back(m.text);
+  EXPECT_EQ(bitten, L{"Bitte legen Sie Diskette Nr. 3 ein"});
+}
+
 TEST_F(Installation, FuenfFehlversucheGebenZeile6) {
   AufA("EINS.TXT");
   Lesen(kSkript + "[Diskno]\r\nDISK2.ID\r\n");
@@ -528,6 +566,68 @@ TEST_F(Installation, VolleDisketteLaesstDieAlteDateiStehen) {
   EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "GROSS.DAT"), "die gute alte Datei");
   EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "KLEIN.TXT"), "klein") << "\"&Ignorieren\" goes on";
   EXPECT_EQ(Namen(c_ / "APPKIT"), (std::set<std::string>{"GROSS.DAT", "KLEIN.TXT"})) << "no temporary file left";
+}
+
+// Hostile things on a disk and at the targets. A disk file whose host name holds a separator of
+// DOS paths is not seen (it would be copied out of the program folder); a named pipe, a link to
+// one or a folder where a file goes is a failed copy (row 9), never opened for writing.
+TEST_F(Installation, FeindlicheNamenUndZiele) {
+  const fs::path ziel = c_ / "APPKIT" / "PROG.EXE";
+  const fs::path fremd = ordner_.Pfad() / "fremd";
+  fs::create_directories(fremd);
+  const struct {
+    const char* name;
+    std::function<void()> anlegen;
+    L texte;
+  } faelle[] = {
+      {"Q\\..\\..\\..\\EVIL.TXT", [&] { AufA("Q\\..\\..\\..\\EVIL.TXT", "boese"); }, {}},
+      {"A:EVIL.TXT", [&] { AufA("A:EVIL.TXT", "boese"); }, {}},
+      {"Rohr", [&] { ASSERT_EQ(::mkfifo(ziel.c_str(), 0600), 0); },
+       {"Fehler beim Kopieren von Datei PROG.EXE nach C:\\APPKIT"}},
+      {"Verweis auf ein Rohr",
+       [&] {
+         ASSERT_EQ(::mkfifo((fremd / "rohr").c_str(), 0600), 0);
+         fs::create_symlink(fremd / "rohr", ziel);
+       },
+       {"Fehler beim Kopieren von Datei PROG.EXE nach C:\\APPKIT"}},
+      {"Ordner", [&] { fs::create_directories(ziel / "INNEN"); },
+       {"Fehler beim Kopieren von Datei PROG.EXE nach C:\\APPKIT"}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    fs::remove_all(a_);
+    fs::remove_all(c_);
+    fs::remove_all(fremd);
+    fs::create_directories(c_ / "APPKIT");
+    fs::create_directories(fremd);
+    AufA("PROG.EXE", "programm");
+    f.anlegen();
+    stoer_.reset();
+    zustand_ = {};
+    const std::size_t vorher = skript_.Meldungen().size();
+    Lesen(kSkript + "[NOCOPY]\r\nINSTALL.INI\r\n");
+    // A reader of each pipe, so that writing into it cannot hang the test: it would show here.
+    std::vector<int> leser;
+    for (const fs::path& rohr : {ziel, fremd / "rohr"})
+      if (fs::is_fifo(rohr)) leser.push_back(::open(rohr.c_str(), O_RDONLY | O_NONBLOCK));
+    skript_.Knopf(TKnopf::Ignorieren);
+    const TLaufergebnis e = Lauf();
+    EXPECT_TRUE(e.Beendet);
+    EXPECT_EQ(e.DateiFehler, !f.texte.empty());
+    L texte = Texte();
+    texte.erase(texte.begin(), texte.begin() + static_cast<std::ptrdiff_t>(vorher));
+    EXPECT_EQ(texte, f.texte);
+    for (const int l : leser) {
+      char byte;
+      EXPECT_LE(::read(l, &byte, 1), 0) << "nothing was written into the pipe";
+      ::close(l);
+    }
+    for (const auto& eintrag : fs::recursive_directory_iterator(c_))
+      EXPECT_EQ(eintrag.path().filename().string().find("EVIL"), std::string::npos) << eintrag.path();
+    if (f.texte.empty()) {
+      EXPECT_EQ(DateiInhalt(ziel), "programm");
+    }
+  }
 }
 
 TEST_F(Installation, LesefehlerEndetDenLaufMitDemFehlerDesSystems) {

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFontDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <QPushButton>
@@ -54,6 +56,31 @@ TEST(Dialoge, SchriftwahlBeginntBeimErsatzUndBehaeltDenAltenNamen) {
     EXPECT_EQ(begonnen, QStringLiteral("Liberation Mono"));
     EXPECT_EQ(schrift->family(), QString::fromLatin1(fall.ergebnis));
     EXPECT_EQ(schrift->pointSize(), 6);
+  }
+}
+
+// Qt's own texts are German whatever the locale, as every other text of the programs: the font
+// dialog as the table's font buttons open it.
+TEST(Dialoge, SchriftwahlSprichtDeutsch) {
+  QStringList texte;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    texte << dialog->windowTitle();
+    for (const QLabel* l : dialog->findChildren<QLabel*>()) texte << l->text();
+    for (const QAbstractButton* k : dialog->findChildren<QAbstractButton*>()) texte << k->text();
+    for (const QGroupBox* g : dialog->findChildren<QGroupBox*>()) texte << g->title();
+    dialog->reject();
+  });
+  EXPECT_FALSE(plattform::Schriftwahl(QFont(QStringLiteral("Courier New"), 6)).has_value());
+  const QString alle = texte.join(QLatin1Char('|')).remove(QLatin1Char('&'));
+  for (const char* englisch : {"Select Font", "Font style", "Size", "Effects", "Strikeout", "Underline", "Sample",
+                               "Cancel", "Writing System"}) {
+    EXPECT_FALSE(alle.contains(QString::fromLatin1(englisch))) << englisch << " in " << alle.toStdString();
+  }
+  for (const char* deutsch : {"Schriftart", "Schriftstil", "Größe", "Effekte", "Durchgestrichen", "Unterstrichen",
+                              "Beispiel", "Abbrechen"}) {
+    EXPECT_TRUE(alle.contains(QString::fromUtf8(deutsch))) << deutsch << " not in " << alle.toStdString();
   }
 }
 

@@ -32,6 +32,14 @@ std::ostream& operator<<(std::ostream& aus, const TLauf& l) {
              << l.Ausnahme << "\"";
 }
 
+TStapelEinstellungen Bloecke(int faeden, std::size_t zeilen, std::size_t bytes) {
+  TStapelEinstellungen e;
+  e.Faeden = faeden;
+  e.ZeilenProBlock = zeilen;
+  e.BytesProBlock = bytes;
+  return e;
+}
+
 class StapelLauf : public ::testing::Test {
  protected:
   // `stuecke`: the writing fails after so many pieces, as a full disk makes it.
@@ -61,7 +69,7 @@ class StapelLauf : public ::testing::Test {
     for (const int faeden : {2, 3, 8}) {
       for (const std::size_t zeilen : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{1024}}) {
         for (const std::size_t bytes : {std::size_t{1}, std::size_t{100}, std::size_t{1} << 17}) {
-          const TLauf ist = Laufen(inhalt, {faeden, zeilen, bytes});
+          const TLauf ist = Laufen(inhalt, Bloecke(faeden, zeilen, bytes));
           ASSERT_EQ(ist, soll) << wie << ": " << faeden << " Threads, Blöcke von " << zeilen << " Zeilen, " << bytes
                                << " Bytes";
         }
@@ -121,18 +129,18 @@ TEST_F(StapelLauf, GrosseAusgabeInDenselbenStuecken) {
   ASSERT_GE(soll.Stuecke.size(), 3u);
   for (const int faeden : {2, 5}) {
     for (const std::size_t zeilen : {std::size_t{3}, std::size_t{1024}}) {
-      EXPECT_EQ(Laufen(inhalt, {faeden, zeilen, std::size_t{1} << 17}), soll) << faeden << " Threads, " << zeilen;
+      EXPECT_EQ(Laufen(inhalt, Bloecke(faeden, zeilen, std::size_t{1} << 17)), soll) << faeden << " Threads, " << zeilen;
     }
   }
   // The writing fails after the first piece and after the second: the threads stop there.
   for (const std::size_t stuecke : {std::size_t{1}, std::size_t{2}}) {
     const TLauf einer = Laufen(inhalt, {}, stuecke);
     ASSERT_EQ(einer.Ausnahme, "Kann nicht schreiben");
-    for (const int faeden : {2, 8}) EXPECT_EQ(Laufen(inhalt, {faeden, 3, std::size_t{1} << 17}, stuecke), einer) << faeden;
+    for (const int faeden : {2, 8}) EXPECT_EQ(Laufen(inhalt, Bloecke(faeden, 3, std::size_t{1} << 17), stuecke), einer) << faeden;
   }
   // And a row that fails among them, after the first piece.
   inhalt += "1,0,0,4500\n";
-  EXPECT_EQ(Laufen(inhalt, {4, 100, std::size_t{1} << 17}), Laufen(inhalt, {}));
+  EXPECT_EQ(Laufen(inhalt, Bloecke(4, 100, std::size_t{1} << 17)), Laufen(inhalt, {}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -10,6 +11,8 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QToolButton>
+#include <filesystem>
+#include <regex>
 
 #include "calc/reports/lohnsteuertabelle.h"
 #include "platform/fenster/qt_drucker.h"
@@ -53,6 +56,37 @@ TEST_F(Tabellenansicht, AbbrechenAendertNichts) {
   EXPECT_EQ(f.Memo1->toPlainText(), vorher);
   EXPECT_FALSE(f.Panel5->isHidden());
   EXPECT_EQ(zustand_.TabellenStart, "5000");
+}
+
+// A start wage beyond the 80-bit range ends in the exception box; the window is then as before
+// the attempt, from the main window as from the open view.
+TEST_F(Tabellenansicht, UeberlaufLaesstDasFensterWieVorher) {
+  for (const bool ausDerAnsicht : {false, true}) {
+    SCOPED_TRACE(ausDerAnsicht ? "SpeedButton6" : "BitBtn3");
+    plattform::TDialogSkript skript;
+    TForm1 f(zustand_);
+    f.show();
+    if (ausDerAnsicht) {
+      skript.Text(QStringLiteral("4500"));
+      f.BitBtn3->click();
+    }
+    const QString titel = f.windowTitle();
+    const QString tabelle = f.Memo1->toPlainText();
+    const bool ansicht = f.Panel5->isVisible();
+    skript.Text(QStringLiteral("1e4931"));
+    (ausDerAnsicht ? static_cast<QAbstractButton*>(f.SpeedButton6) : f.BitBtn3)->click();
+    ASSERT_EQ(skript.Meldungen().size(), 1u);
+    EXPECT_EQ(skript.Meldungen()[0].art, plattform::TMeldungsart::Fehler);
+    EXPECT_EQ(skript.Meldungen()[0].text, "Gleitkomma\xFC" "berlauf");
+    EXPECT_EQ(f.windowTitle(), titel);
+    EXPECT_TRUE(f.Panel6->isHidden()) << "no wait notice left standing";
+    EXPECT_EQ(f.Panel5->isVisible(), ansicht);
+    EXPECT_EQ(f.Memo1->toPlainText(), tabelle);
+    EXPECT_EQ(f.Memo1->isVisible(), ansicht);
+    EXPECT_TRUE(f.BitBtn3->isEnabled());
+    EXPECT_TRUE(f.SpeedButton6->isEnabled());
+    f.close();
+  }
 }
 
 TEST_F(Tabellenansicht, OKZeigtDieTabelleUeberDemGanzenFenster) {
@@ -293,6 +327,33 @@ TEST_F(Tabellenansicht, EchteAusdruckeAlsPdf) {
   for (const QLabel* l : std::initializer_list<const QLabel*>{f.Label30, f.Label23, f.Label24, f.Label9, f.Label10, f.Label26}) {
     EXPECT_NE(blatt.find(l->text().trimmed().toStdString()), std::string::npos) << l->objectName().toStdString();
   }
+}
+
+// Without a printer both printouts become files in the documents folder, named after what they
+// hold, so that table and pay slip can be told apart there.
+TEST_F(Tabellenansicht, AblagedateienSagenWasSieEnthalten) {
+  TForm1& f = Starten();
+  const auto ablage = ordner_.Pfad() / "Dokumente";
+  std::filesystem::create_directory(ablage);
+  plattform::TQtDrucker qt({{}, ablage, false});
+  plattform::TDrucker* vorher = plattform::DruckerSetzen(&qt);
+  Oeffnen(f, QStringLiteral("4500"));
+  skript_.Schrift(QFont(QStringLiteral("Courier New"), 6));
+  f.SpeedButton7->click();
+  const std::string tabelle = qt.LetzteDatei().filename().string();
+  f.Memo1DblClick(nullptr);
+  Tippen(f.Edit3, QStringLiteral("Jürgen Müller/Söhne"));
+  f.ComboBox1->setCurrentIndex(2);
+  f.SpeedButton5->click();
+  const std::string abrechnung = qt.LetzteDatei().filename().string();
+  plattform::DruckerSetzen(vorher);
+
+  const std::string zeit = R"( \d{4}-\d\d-\d\d \d\d-\d\d-\d\d\.pdf)";
+  EXPECT_TRUE(std::regex_match(tabelle, std::regex(R"(SALARIX V\. 1\.04 Lohnsteuertabelle 1996)" + zeit))) << tabelle;
+  EXPECT_TRUE(std::regex_match(abrechnung, std::regex(R"(SALARIX V\. 1\.04 Gehaltsabrechnung Jürgen Müller_Söhne März 1996)" + zeit)))
+      << abrechnung;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ablage), std::filesystem::directory_iterator()), 2);
+  EXPECT_EQ(skript_.Meldungen().size(), 2u) << "each announced";
 }
 
 }  // namespace

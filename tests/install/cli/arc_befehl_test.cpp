@@ -68,10 +68,10 @@ TEST_F(ArcBefehlTest, ListeMitSpaltenUndSumme) {
   EXPECT_EQ(Aufruf({"l", archiv}), kAusgangOk);
   EXPECT_EQ(aus.str(),
             "Name           Methode                      Gepackt   Entpackt  Quote  Datum       Zeit      CRC\n"
-            "ÜBERSCH.TXT    3 packed                           3        100     3%  20.12.1996  14:03:22  "
+            "ÜBERSCH.TXT    3 gepackt                          3        100     3%  20.12.1996  14:03:22  "
             + CrcText(TBytes(100, 'x'))
             + "\n"
-            "ALT.DAT        1 stored (old)                     4          4   100%  20.12.1996  14:03:22  "
+            "ALT.DAT        1 gespeichert (alt)                4          4   100%  20.12.1996  14:03:22  "
             + CrcText(Bytes("1234"))
             + "\n"
             "Summe: 2 Dateien                                  7        104     7%\n");
@@ -273,7 +273,21 @@ TEST_F(ArcBefehlTest, MeldungenAufDieFehlerausgabe) {
   EXPECT_EQ(Lesen(ordner / "z" / "C.TXT"), Bytes("z"));
 
   EXPECT_EQ(Aufruf({"x", (ordner / "fehlt.arc").string(), (ordner / "z").string()}), kAusgangFehler);
-  EXPECT_EQ(fehler.str(), "deplox: Kein Zugriff auf Archiv " + (ordner / "fehlt.arc").string() + "\n");
+  EXPECT_EQ(fehler.str(), "deplox: Kein Zugriff auf Archiv " + (ordner / "fehlt.arc").string() +
+                              " (Datei oder Ordner nicht gefunden)\n");
+}
+
+// A missing archive is one message with the reason, no empty list.
+TEST_F(ArcBefehlTest, FehlendesArchivNurEineMeldung) {
+  const std::string fehlt = (ordner / "fehlt.arc").string();
+  for (const char* befehl : {"l", "v", "t", "p", "x"}) {
+    EXPECT_EQ(Aufruf({befehl, fehlt}), kAusgangFehler) << befehl;
+    EXPECT_EQ(aus.str(), "") << befehl;
+    EXPECT_EQ(fehler.str(), "deplox: Kein Zugriff auf Archiv " + fehlt + " (Datei oder Ordner nicht gefunden)\n") << befehl;
+  }
+  fs::create_directories(ordner / "ordner.arc");
+  EXPECT_EQ(Aufruf({"l", (ordner / "ordner.arc").string()}), kAusgangFehler);
+  EXPECT_EQ(fehler.str(), "deplox: Kein Zugriff auf Archiv " + (ordner / "ordner.arc").string() + " (Ist ein Ordner)\n");
 }
 
 // Member names are DOS names: an existing file that differs only in case is the one replaced.
@@ -382,6 +396,17 @@ TEST_F(ArcBefehlTest, LeereMeldungNenntMitgliedUndMethode) {
   EXPECT_EQ(Lesen(ordner / "z" / "B.TXT"), text);
   EXPECT_EQ(Aufruf({"t", archiv}), kAusgangFehler);
   EXPECT_EQ(aus.str(), "X.DAT: Unbekannte Methode 10\nB.TXT: Falsche Codebreite bei Methode 8 (mit 12 Bit gelesen)\n");
+
+  // The crunch decoder's "Stack overflow" (a fuzz find, in funde_test.cpp) is said in German.
+  const std::string schleife = Schreiben("s.arc", AusHex(
+      "1a07410000000000000000000000000000080000000000000000009a009b009c0000000000000000000039ff00ff3400000000000000"
+      "00000000000000003ff5000000000000002ed70000000000000000ffc70000000000000000000033ff00ff000000000023ff00ff0000"
+      "0000000000000000fc7f0000000000000000b3ff00ff0000000000000000d3ff00ff000000009cff960000000000000000000000009c"
+      "f5"));
+  EXPECT_EQ(Aufruf({"t", schleife}), kAusgangFehler);
+  EXPECT_EQ(aus.str(), "A: Stapelüberlauf beim Entpacken (Daten beschädigt); CRC-Fehler\n");
+  EXPECT_EQ(Aufruf({"x", schleife, (ordner / "s").string()}), kAusgangFehler);
+  EXPECT_EQ(fehler.str(), "deplox: Stapelüberlauf beim Entpacken (Daten beschädigt): A\ndeplox: CRC-Fehler: A\n");
 }
 
 TEST(Meldungen, PlatzNenntOrdnerOderMitgliedUndZahlen) {
@@ -408,7 +433,7 @@ TEST_F(ArcBefehlTest, SteuerzeichenInNamenWerdenMaskiert) {
   EXPECT_EQ(aus.str(), "\\x1b[2JA.TXT: OK\n\\rB\\x07.TXT: OK\n");
 
   EXPECT_EQ(Aufruf({"l", archiv}), kAusgangOk);
-  EXPECT_THAT(aus.str(), HasSubstr("\n\\x1b[2JA.TXT   2 stored"));
+  EXPECT_THAT(aus.str(), HasSubstr("\n\\x1b[2JA.TXT   2 gespeichert"));
   EXPECT_THAT(aus.str(), ::testing::Not(HasSubstr("\x1b")));
 
   // The question names the existing file escaped too.
@@ -469,9 +494,9 @@ TEST_F(ArcBefehlTest, ListeHaeltSpaltenBeiJederGroesseAuseinander) {
     zeilen.emplace_back(std::istream_iterator<std::string>(woerter), std::istream_iterator<std::string>());
   }
   ASSERT_EQ(zeilen.size(), 6u);
-  EXPECT_EQ(zeilen[1], (std::vector<std::string>{"R.TXT", "2", "stored", "4", "4294967295", "0%", "00.00.1980", "00:00:00",
+  EXPECT_EQ(zeilen[1], (std::vector<std::string>{"R.TXT", "2", "gespeichert", "4", "4294967295", "0%", "00.00.1980", "00:00:00",
                                                  CrcText(Bytes("1234"))}));
-  EXPECT_EQ(zeilen[4], (std::vector<std::string>{"L.TXT", "2", "stored", "4294967295", "1", "429496729500%", "00.00.1980",
+  EXPECT_EQ(zeilen[4], (std::vector<std::string>{"L.TXT", "2", "gespeichert", "4294967295", "1", "429496729500%", "00.00.1980",
                                                  "00:00:00", CrcText(Bytes("x"))}));
   EXPECT_EQ(zeilen[5], (std::vector<std::string>{"Summe:", "4", "Dateien", "4294967307", "12884901886", "33%"}));
 }
@@ -515,6 +540,7 @@ TEST_F(ArcBefehlTest, FalscheAufrufeMitDenTextenVonSalrix) {
       {{"d", "a", "b", "--passwort", "x"}, "Die Option --passwort gilt nur für a, m, u, f, c, x, t und p."},
       {{"t", "a", "--passwort="}, "Das Passwort darf nicht leer sein."},
       {{"l", "a", "€.TXT"}, "Die Maske €.TXT hat Zeichen außerhalb der Codepage 850."},
+      {{"d", "a", "*.TXT", ""}, "Eine leere Maske nimmt kein Mitglied; jedes nimmt *.*"},
   };
   for (const auto& f : faelle) {
     EXPECT_EQ(Aufruf(f.argumente), kAusgangAufruf);

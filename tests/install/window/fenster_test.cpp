@@ -1,6 +1,7 @@
 #include "tests/install/window/fenster_test.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFrame>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -10,6 +11,7 @@
 
 #include "install/programm_ende.h"
 #include "install/window/about_box.h"
+#include "install/window/diskettenordner.h"
 #include "platform/fenster/hinweise.h"
 #include "platform/fenster/text.h"
 
@@ -81,6 +83,27 @@ TEST_F(Fenster, WoDieOrdnerAufDemRechnerLiegen) {
   f.BitBtn2->click();
   EXPECT_EQ(DateiInhalt(c_ / "Lohn Programme" / "salrix"), "p");
   EXPECT_TRUE(fs::is_directory(c_ / "Lohn Programme" / "DATEN"));
+}
+
+// Started from the desktop's menu item (no PATH=, in a folder without a script), DEPLOX asks for
+// the first disk's folder instead of ending with "INSTALL.INI nicht gefunden".
+TEST_F(Fenster, OhnePfadUndSkriptWirdDerOrdnerErfragt) {
+  const std::string titel = "Ordner der ersten Diskette (mit INSTALL.INI) wählen";
+  ASSERT_TRUE(Dos().OrdnerWechseln("C:\\"));
+  skript_.Ordner(QStringLiteral("/media/diskette"));
+  EXPECT_EQ(DiskettenordnerWaehlen(Dos(), {}), std::vector<std::string>{"PATH=/media/diskette"});
+  skript_.Ordner(std::nullopt);
+  EXPECT_EQ(DiskettenordnerWaehlen(Dos(), {}), std::nullopt) << "cancelled: nothing to install";
+  ASSERT_EQ(skript_.Ordnerfragen().size(), 2u);
+  EXPECT_EQ(skript_.Ordnerfragen()[0].first.toStdString(), titel);
+  EXPECT_EQ(skript_.Ordnerfragen()[0].second, QDir::homePath());
+
+  // A folder named, or a script where it starts: no question.
+  EXPECT_EQ(DiskettenordnerWaehlen(Dos(), {"PATH=A:\\"}), std::vector<std::string>{"PATH=A:\\"});
+  Skript(kKopf);
+  ASSERT_TRUE(Dos().OrdnerWechseln("A:\\"));
+  EXPECT_EQ(DiskettenordnerWaehlen(Dos(), {}), std::vector<std::string>{});
+  EXPECT_EQ(skript_.Ordnerfragen().size(), 2u);
 }
 
 TEST_F(Fenster, FesteOrdnerSindGrauFlachUndNichtAenderbar) {
