@@ -32,11 +32,10 @@ Befehle:
 "salrix BEFEHL --help" beschreibt die Optionen eines Befehls.
 
 Optionen:
-  --help       diese Hilfe
-  --version    Name, Version und Git-Revision des Programms
-  --bash-vervollstaendigung
-               das Skript, mit dem die Bash Befehle, Optionen und Dateien ergänzt
-               (installiert in share/bash-completion/completions)
+  --help                     diese Hilfe
+  --version                  Name, Version und Git-Revision des Programms
+  --bash-vervollstaendigung  das Skript, mit dem die Bash Befehle, Optionen und Dateien
+                             ergänzt (installiert in share/bash-completion/completions)
 )";
 
 constexpr std::string_view kOhneFenstersystem =
