@@ -2,6 +2,7 @@
 
 #include "calc/cli/ausgabe.h"
 #include "calc/cli/ergebnisfelder.h"
+#include "calc/cli/ergebnisspalten.h"
 #include "calc/cli/pdf_ausgabe.h"
 #include "calc/reports/abrechnungsdruck.h"
 #include "calc/reports/abrechnungstexte.h"
@@ -134,6 +135,13 @@ void AbrechnungJsonAnhaengen(TJsonObjekt& objekt, const TLohnEingabe& e, const T
     }
   }
   erg.Ende();
+  // What the pay slip shows, as the batch writes it.
+  objekt.Name("anzeige");
+  TJsonObjekt anzeige(aus);
+  for (const TErgebnisfeld& f : kErgebnisfelder) {
+    if (f.Betrag) anzeige.Text(f.Name, Ergebnisfeldtext(f, r));
+  }
+  anzeige.Ende();
 }
 
 void AbrechnungPdfSchreiben(const std::filesystem::path& datei, const TEingabeTexte& texte,

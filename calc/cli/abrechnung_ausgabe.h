@@ -41,7 +41,8 @@ class TJsonObjekt {
   bool erstes_ = true;
 };
 
-// The members "eingabe" (every input field as read) and "ergebnis" (every result field).
+// The members "eingabe" (every input field as read), "ergebnis" (every result field) and
+// "anzeige" (every amount as the pay slip shows it).
 void AbrechnungJsonAnhaengen(TJsonObjekt& objekt, const TLohnEingabe& eingabe, const TLohnErgebnis& ergebnis);
 
 // The page the window's printer button prints, into `datei`.

@@ -2,12 +2,14 @@
 // One row of `salrix stapel`: its cells read by the window's rules, the pay slip computed, and
 // its output line (the input's cells, every result field, Fehler) written. The one thread and the
 // many both compute every row through this.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calc/cli/csv.h"
+#include "calc/cli/ergebnisspalten.h"
 #include "calc/engine/eingabe_lesen.h"
 #include "calc/engine/lohn_eingabe.h"
 #include "calc/engine/lohn_ergebnis.h"
@@ -68,22 +70,27 @@ class TAusgabepuffer {
 // and records of its last row, so a long run reads without asking for memory.
 class TZeilenrechner {
  public:
-  TZeilenrechner(const std::vector<std::string>& kopf, const std::vector<TSpalte>& spalten);
+  TZeilenrechner(const std::vector<std::string>& kopf, const std::vector<TSpalte>& spalten, const TZahlform& zahlen);
 
   // Appends the output line of the row that `leser` has just read (as many fields as the header
   // has). Returns true when the row could not be computed and its text is in the Fehler column.
   bool Rechnen(const TCsvLeser& leser, TAusgabepuffer& aus);
 
  private:
+  // What a column's cell must be: any text, a number (an empty cell reads as the window reads
+  // an empty field) or a whole number such as the year.
+  enum class TArt : std::uint8_t { Text, Betrag, Ganzzahl };
   // Where a column's cell goes: one of the window's texts, or a check box.
   struct TZiel {
     std::string_view TEingabeSichten::*Text;
     bool TEingabeSichten::*Schalter;
+    TArt Art;
   };
 
   void ZelleSetzen(std::size_t spalte, std::string_view zelle, bool ascii);
 
   const std::vector<std::string>& kopf_;
+  const TZahlform zahlen_;
   std::vector<TZiel> ziele_;  // one per column
   TEingabeSichten sichten_;
   // A cell that is not plain ASCII, in cp1252, one per column.

@@ -19,8 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A host name has a DOS form only when cp1252 holds every character of it.
+// A host name has a DOS form only when cp1252 holds every character of it and it holds no
+// separator of DOS paths: "Q\..\X" would be read as a path that leaves its folder.
 std::optional<std::string> DosName(std::string_view host) {
+  if (host.find_first_of("\\:") != std::string_view::npos) return std::nullopt;
   std::string dos = Utf8ZuCp1252(host, TUngueltigesUtf8::Fragezeichen);
   if (Cp1252ZuUtf8(dos) != host) return std::nullopt;
   return dos;
@@ -347,8 +349,13 @@ TDosDatei TDosDateisystem::HostErsetzen(const fs::path& host, std::string_view p
   struct stat st {};
   if (vorlage != kKeineDosDatei && ::fstat(Offen(vorlage).fd, &st) == 0) rechte = st.st_mode & 0777;
   try {
-    return Eintragen(TOffen{-1, std::string(pfad), true, std::make_unique<TErsetzendeDatei>(host, rechte, TSicherung::NurErsetzte)});
+    // A named pipe, a device or a folder of that name is a file that cannot be made, never one
+    // to write into: opening a pipe without a reader would never return.
+    return Eintragen(TOffen{-1, std::string(pfad), true,
+                            std::make_unique<TErsetzendeDatei>(host, rechte, TSicherung::NurErsetzte,
+                                                               TSonderziel::Ablehnen)});
   } catch (const ESchreibfehler& f) {
+    if (f.Fehlernummer() == EINVAL) throw EEAFehler(EINVAL, kVorgang, pfad, "keine gew\xF6hnliche Datei");
     throw EEAFehler(f.Fehlernummer(), kVorgang, pfad);
   }
 }

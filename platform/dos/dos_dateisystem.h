@@ -99,7 +99,8 @@ class TDosDateisystem : public THostPfade {
   // was; Schliessen drops the replacement. A new file gets the host rights of the open file
   // `vorlage` less the umask, as cp gives them (those of any new file without one); a file that
   // is replaced keeps its own. Its date and time are those of the writing. The data is flushed
-  // to the disk before it replaces a file, not for a new one.
+  // to the disk before it replaces a file, not for a new one. A target that is no regular file
+  // (a named pipe, a device, a folder) raises: it is never opened.
   virtual TDosDatei Ersetzen(std::string_view pfad, TDosDatei vorlage = kKeineDosDatei);
   // The same for a file the host names, which may have no DOS path; `name` for messages.
   virtual TDosDatei HostErsetzen(const std::filesystem::path& host, std::string_view name,

@@ -57,17 +57,9 @@ class TQtDialoge : public TDialoge {
   int Modal(QDialog& dialog) override { return dialog.exec(); }
 
   std::optional<QString> Ordnerwahl(const QString& titel, const QString& start) override {
-    QFileDialog dialog(QApplication::activeWindow(), titel, start);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    // Set here too, for a system without Qt's translations (the application object loads them).
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Ordner:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Auswählen"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().front();
+    const QString ordner = QFileDialog::getExistingDirectory(QApplication::activeWindow(), titel, start);
+    if (ordner.isEmpty()) return std::nullopt;
+    return ordner;
   }
 
   std::optional<QFont> Schriftwahl(const QFont& aktuell) override {

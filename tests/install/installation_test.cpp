@@ -1,6 +1,9 @@
 #include "install/installation.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -563,6 +566,68 @@ TEST_F(Installation, VolleDisketteLaesstDieAlteDateiStehen) {
   EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "GROSS.DAT"), "die gute alte Datei");
   EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "KLEIN.TXT"), "klein") << "\"&Ignorieren\" goes on";
   EXPECT_EQ(Namen(c_ / "APPKIT"), (std::set<std::string>{"GROSS.DAT", "KLEIN.TXT"})) << "no temporary file left";
+}
+
+// Hostile things on a disk and at the targets. A disk file whose host name holds a separator of
+// DOS paths is not seen (it would be copied out of the program folder); a named pipe, a link to
+// one or a folder where a file goes is a failed copy (row 9), never opened for writing.
+TEST_F(Installation, FeindlicheNamenUndZiele) {
+  const fs::path ziel = c_ / "APPKIT" / "PROG.EXE";
+  const fs::path fremd = ordner_.Pfad() / "fremd";
+  fs::create_directories(fremd);
+  const struct {
+    const char* name;
+    std::function<void()> anlegen;
+    L texte;
+  } faelle[] = {
+      {"Q\\..\\..\\..\\EVIL.TXT", [&] { AufA("Q\\..\\..\\..\\EVIL.TXT", "boese"); }, {}},
+      {"A:EVIL.TXT", [&] { AufA("A:EVIL.TXT", "boese"); }, {}},
+      {"Rohr", [&] { ASSERT_EQ(::mkfifo(ziel.c_str(), 0600), 0); },
+       {"Fehler beim Kopieren von Datei PROG.EXE nach C:\\APPKIT"}},
+      {"Verweis auf ein Rohr",
+       [&] {
+         ASSERT_EQ(::mkfifo((fremd / "rohr").c_str(), 0600), 0);
+         fs::create_symlink(fremd / "rohr", ziel);
+       },
+       {"Fehler beim Kopieren von Datei PROG.EXE nach C:\\APPKIT"}},
+      {"Ordner", [&] { fs::create_directories(ziel / "INNEN"); },
+       {"Fehler beim Kopieren von Datei PROG.EXE nach C:\\APPKIT"}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    fs::remove_all(a_);
+    fs::remove_all(c_);
+    fs::remove_all(fremd);
+    fs::create_directories(c_ / "APPKIT");
+    fs::create_directories(fremd);
+    AufA("PROG.EXE", "programm");
+    f.anlegen();
+    stoer_.reset();
+    zustand_ = {};
+    const std::size_t vorher = skript_.Meldungen().size();
+    Lesen(kSkript + "[NOCOPY]\r\nINSTALL.INI\r\n");
+    // A reader of each pipe, so that writing into it cannot hang the test: it would show here.
+    std::vector<int> leser;
+    for (const fs::path& rohr : {ziel, fremd / "rohr"})
+      if (fs::is_fifo(rohr)) leser.push_back(::open(rohr.c_str(), O_RDONLY | O_NONBLOCK));
+    skript_.Knopf(TKnopf::Ignorieren);
+    const TLaufergebnis e = Lauf();
+    EXPECT_TRUE(e.Beendet);
+    EXPECT_EQ(e.DateiFehler, !f.texte.empty());
+    L texte = Texte();
+    texte.erase(texte.begin(), texte.begin() + static_cast<std::ptrdiff_t>(vorher));
+    EXPECT_EQ(texte, f.texte);
+    for (const int l : leser) {
+      char byte;
+      EXPECT_LE(::read(l, &byte, 1), 0) << "nothing was written into the pipe";
+      ::close(l);
+    }
+    for (const auto& eintrag : fs::recursive_directory_iterator(c_))
+      EXPECT_EQ(eintrag.path().filename().string().find("EVIL"), std::string::npos) << eintrag.path();
+    if (f.texte.empty()) {
+      EXPECT_EQ(DateiInhalt(ziel), "programm");
+    }
+  }
 }
 
 TEST_F(Installation, LesefehlerEndetDenLaufMitDemFehlerDesSystems) {

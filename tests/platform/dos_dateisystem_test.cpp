@@ -90,6 +90,7 @@ TEST_F(DosDateisystem, HostpfadeInDosFormAufDemNaechstenLaufwerk) {
   EXPECT_EQ(dos.DosForm(c_ / "AppKit" / "Daten"), "D:\\Daten") << "D: holds it more closely than C:";
   EXPECT_EQ(dos.DosForm(ordner_.Pfad() / "x" / ".." / "y"), AufZ(ordner_.Pfad() / "y"));
   EXPECT_EQ(dos.DosForm(c_ / "日本"), "") << "no cp1252 form";
+  EXPECT_EQ(dos.DosForm(c_ / "Q\\..\\X"), "") << "no DOS name";
   TLaufwerke ohneZ;
   ohneZ.Setzen('C', c_);
   EXPECT_EQ(TDosDateisystem(ohneZ).DosForm("/etc"), "");
@@ -135,7 +136,9 @@ TEST_F(DosDateisystem, OrdnerAnlegenWieGeschriebenUndMitFehlerDesSystems) {
 TEST_F(DosDateisystem, SucheNachAttributenInDerReihenfolgeDesHosts) {
   const fs::path o = c_ / "Suche";
   fs::create_directories(o / "Unter");
-  for (const char* name : {"b.txt", "A.TXT", ".versteckt", "日本.txt", "nur-lesen.txt"}) Schreiben(o / name, "x");
+  // Names with a separator of DOS paths have no DOS name, like those cp1252 cannot hold.
+  for (const char* name : {"b.txt", "A.TXT", ".versteckt", "日本.txt", "nur-lesen.txt", "Q\\..\\..\\X.TXT", "A:B.TXT"})
+    Schreiben(o / name, "x");
   fs::permissions(o / "nur-lesen.txt", fs::perms::owner_read | fs::perms::group_read);
   ASSERT_EQ(::mkfifo((o / "pipe").c_str(), 0600), 0);
   fs::create_symlink(o / "fehlt", o / "kaputt");

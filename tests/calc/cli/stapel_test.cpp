@@ -11,6 +11,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <thread>
 
 #include "platform/zeichensatz/utf8.h"
@@ -50,21 +53,203 @@ TEST_F(SalrixStapel, RechnetJedeZeileUndWiederholtDieEingabe) {
                  "\"Müller, Erika\",4500,1\r\n"
                  "\"Sagt \"\"Hallo\"\"\",\"7200,50\",3\r\n"
                  "Kaputt,4500,9\r\n");
-  const auto lauf = Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv"), Pfad("aus.csv")});
+  const std::string kopf =
+      "Empfaenger,BruttoMonat,Steuerklasse,SVBrutto,SteuerBrutto,Lohnsteuer,Solidaritaetszuschlag,"
+      "Kirchensteuer,Rentenversicherung,Arbeitslosenversicherung,Krankenversicherung,Pflegeversicherung,"
+      "Kindergeld,Auszahlung,UeberBBG,Vorsorgepauschale,JahresLohnsteuer,JahressteuerMitKinderfreibetraegen,"
+      "Fehler\n";
+  const std::string kaputt = "Kaputt,4500,9,,,,,,,,,,,,,,,,Zuerst eine gültige Steuerklasse eingeben (1-6)\n";
+  // The exact values held, each as its shortest text.
+  auto lauf = Ausfuehren(kSalrix, {"stapel", "--exakt", Pfad("ein.csv"), Pfad("aus.csv")});
   EXPECT_EQ(lauf.Rueckgabe, 1) << lauf.Fehler;  // one row failed, the others are there
-  const std::string aus = DateiLesen(Pfad("aus.csv"));
-  EXPECT_EQ(aus,
-            "Empfaenger,BruttoMonat,Steuerklasse,SVBrutto,SteuerBrutto,Lohnsteuer,Solidaritaetszuschlag,"
-            "Kirchensteuer,Rentenversicherung,Arbeitslosenversicherung,Krankenversicherung,Pflegeversicherung,"
-            "Kindergeld,Auszahlung,UeberBBG,Vorsorgepauschale,JahresLohnsteuer,JahressteuerMitKinderfreibetraegen,"
-            "Fehler\n"
-            "\"Müller, Erika\",4500,1,4500,4500,868.08,65.1,0,456.75,146.25,-303.75000000000000003,-38.25,0,"
-            "2621.8199999999999998,0,3888,10417,10417,\n"
-            // Class 3 in 1997: 2 * 7360 a year; subsidies at the health ceiling 73800.
-            "\"Sagt \"\"Hallo\"\"\",\"7200,50\",3,7200.5,7200.5,1226.66,92,0,730.85,234.01,"
-            "415.125,52.274999999999999998,0,5384.38,1,7830,14720,14720,\n"
-            "Kaputt,4500,9,,,,,,,,,,,,,,,,Zuerst eine gültige Steuerklasse eingeben (1-6)\n");
+  EXPECT_EQ(DateiLesen(Pfad("aus.csv")),
+            kopf +
+                "\"Müller, Erika\",4500,1,4500,4500,868.08,65.1,0,456.75,146.25,-303.75000000000000003,-38.25,0,"
+                "2621.8199999999999998,0,3888,10417,10417,\n"
+                // Class 3 in 1997: 2 * 7360 a year; subsidies at the health ceiling 73800.
+                "\"Sagt \"\"Hallo\"\"\",\"7200,50\",3,7200.5,7200.5,1226.66,92,0,730.85,234.01,"
+                "415.125,52.274999999999999998,0,5384.38,1,7830,14720,14720,\n" +
+                kaputt);
+  // By default as the pay slip shows them: two decimals, deductions negative.
+  lauf = Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv"), Pfad("aus.csv")});
+  EXPECT_EQ(lauf.Rueckgabe, 1) << lauf.Fehler;
+  EXPECT_EQ(DateiLesen(Pfad("aus.csv")),
+            kopf +
+                "\"Müller, Erika\",4500,1,4500.00,4500.00,-868.08,-65.10,0.00,-456.75,-146.25,-303.75,-38.25,0.00,"
+                "2621.82,0,3888.00,10417.00,10417.00,\n"
+                "\"Sagt \"\"Hallo\"\"\",\"7200,50\",3,7200.50,7200.50,-1226.66,-92.00,0.00,-730.85,-234.01,"
+                "415.13,52.28,0.00,5384.38,1,7830.00,14720.00,14720.00,\n" +
+                kaputt);
   EXPECT_EQ(Eintraege(), 2u) << "no temporary file is left behind";
+}
+
+// The cells of a line, split at the separators outside quotes (no quotes within cells here).
+std::vector<std::string> Zellen(const std::string& zeile, char trenner = ',') {
+  std::vector<std::string> zellen(1);
+  bool zitat = false;
+  for (const char c : zeile) {
+    if (c == '"') {
+      zitat = !zitat;
+    } else if (c == trenner && !zitat) {
+      zellen.emplace_back();
+    } else if (c != '\n' && c != '\r') {
+      zellen.back() += c;
+    }
+  }
+  return zellen;
+}
+
+// What the pay slip of `salrix abrechnung` shows, by the batch's column: its lines' amounts and
+// the two grosses in parentheses.
+std::map<std::string, std::string> Zettelbetraege(const std::string& zettel) {
+  static const std::pair<const char*, const char*> kZeilen[] = {
+      {"Bruttolohn/gehalt:", "SVBrutto"},
+      {"Lohnsteuer:", "Lohnsteuer"},
+      {"Solidaritätszuschlag:", "Solidaritaetszuschlag"},
+      {"Kirchensteuer:", "Kirchensteuer"},
+      {"Krankenkassenbeitrag", "Krankenversicherung"},
+      {"Arbeitgeberzuschuß freiw. Krankenkasse", "Krankenversicherung"},
+      {"Pflegeversicherung", "Pflegeversicherung"},
+      {"Arbeitgeberzuschuß Pflegeversicherung", "Pflegeversicherung"},
+      {"Rentenversicherungsbeitrag:", "Rentenversicherung"},
+      {"Arbeitslosenversicherung:", "Arbeitslosenversicherung"},
+      {"Kindergeld:", "Kindergeld"},
+      {"Auszahlungsbetrag:", "Auszahlung"},
+  };
+  std::map<std::string, std::string> betraege{{"Kindergeld", "0.00"}};  // a row the slip leaves out
+  const std::regex zeile(R"(^(.*?) +(-?[0-9]+\.[0-9][0-9])(  \((Steuerbrutto|SV-Brutto): (-?[0-9]+\.[0-9][0-9])\))?$)");
+  std::istringstream text(zettel);
+  for (std::string z; std::getline(text, z);) {
+    std::smatch m;
+    if (!std::regex_match(z, m, zeile)) continue;
+    for (const auto& [links, spalte] : kZeilen) {
+      if (m[1] == links) betraege[spalte] = m[2];
+    }
+    if (m[4] == "Steuerbrutto") betraege["SteuerBrutto"] = m[5];
+    if (m[4] == "SV-Brutto") {
+      EXPECT_EQ(m[5], betraege["SVBrutto"]) << zettel;
+    }
+  }
+  // The slip shows a deduction of nothing as "-0.00"; the batch writes no sign on a zero.
+  for (auto& [spalte, betrag] : betraege) {
+    if (betrag == "-0.00") betrag = "0.00";
+  }
+  return betraege;
+}
+
+// The amounts of the batch's default output are the texts of the pay slip for slips of every
+// kind: below and above the ceilings, subsidies, the smallest wage in class 6, church tax 0,
+// premiums in DM, the new federal states, children, a civil servant.
+TEST_F(SalrixStapel, BetraegeWieAufDemAbrechnungszettel) {
+  struct TFall {
+    const char* klasse;
+    const char* kinder;
+    const char* brutto;
+    const char* kv;
+    bool kvDm;
+    const char* pv;
+    bool pvDm;
+    const char* kirche;
+    const char* jahr;
+    bool ost;
+    bool arbeitsamt;
+    bool beamter;
+  };
+  const TFall faelle[] = {
+      {"1", "0", "4500", "13.5", false, "1.7", false, "0", "1997", false, false, false},
+      {"1", "0", "9000", "13.5", false, "1.7", false, "8", "1997", false, false, false},
+      {"3", "2", "7200,50", "13.5", false, "1.7", false, "9", "1997", false, false, false},
+      {"6", "0", "0.15", "13.5", false, "1.7", false, "0", "1997", false, false, false},
+      {"1", "0", "5000", "400", true, "60.5", true, "8", "1996", false, false, false},
+      {"4", "1", "7000", "12.9", false, "1.0", false, "9", "1996", true, false, false},
+      {"2", "1,5", "3100.10", "14", false, "1.7", false, "8", "1997", false, false, false},
+      {"3", "2", "2800", "13.5", false, "1.7", false, "8", "1997", false, true, false},
+      {"1", "0", "6000", "13.5", false, "1.7", false, "8", "1997", false, false, true},
+      {"5", "2", "1250.55", "0", false, "0", false, "9", "1996", false, false, false},
+  };
+  std::string eingabe =
+      "Steuerklasse,Kinder,BruttoMonat,KVWert,KVProzent,PVWert,PVProzent,Kirchensteuersatz,Jahr,"
+      "NeueBundeslaender,KindergeldDurchArbeitgeber,Beamter\n";
+  std::vector<std::map<std::string, std::string>> zettel;
+  for (const TFall& f : faelle) {
+    const auto schalter = [](bool an) { return an ? std::string("1") : std::string("0"); };
+    eingabe += std::string(f.klasse) + ",\"" + f.kinder + "\",\"" + f.brutto + "\"," + f.kv + "," + schalter(!f.kvDm) + "," +
+               f.pv + "," + schalter(!f.pvDm) + "," + f.kirche + "," + f.jahr + "," + schalter(f.ost) + "," +
+               schalter(!f.arbeitsamt) + "," + schalter(f.beamter) + "\n";
+    std::vector<std::string> optionen = {"abrechnung", "--steuerklasse", f.klasse, "--kinder", f.kinder,
+                                         "--brutto",   f.brutto,         "--kv",    f.kv,     "--pv",
+                                         f.pv,         "--kirchensteuer", f.kirche, "--jahr", f.jahr};
+    if (f.kvDm) optionen.push_back("--kv-dm");
+    if (f.pvDm) optionen.push_back("--pv-dm");
+    if (f.ost) optionen.push_back("--neue-bundeslaender");
+    if (f.arbeitsamt) optionen.push_back("--kindergeld-arbeitsamt");
+    if (f.beamter) optionen.push_back("--beamter");
+    const auto lauf = Ausfuehren(kSalrix, optionen);
+    ASSERT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
+    zettel.push_back(Zettelbetraege(lauf.Ausgabe));
+  }
+  const auto lauf = Ausfuehren(kSalrix, {"stapel", "-"}, eingabe);
+  ASSERT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
+  std::istringstream aus(lauf.Ausgabe);
+  std::string zeile;
+  std::getline(aus, zeile);
+  const std::vector<std::string> kopf = Zellen(zeile);
+  for (const auto& erwartet : zettel) {
+    ASSERT_TRUE(std::getline(aus, zeile));
+    const std::vector<std::string> zellen = Zellen(zeile);
+    ASSERT_EQ(zellen.size(), kopf.size()) << zeile;
+    EXPECT_EQ(erwartet.size(), 11u);
+    for (const auto& [spalte, betrag] : erwartet) {
+      const auto stelle = std::find(kopf.begin(), kopf.end(), spalte) - kopf.begin();
+      EXPECT_EQ(zellen[static_cast<std::size_t>(stelle)], betrag) << spalte << " in " << zeile;
+    }
+  }
+}
+
+// A cell that is not a number fails its row and names its field; an empty one reads as the
+// window reads an empty field. One line at the end counts the failed rows.
+TEST_F(SalrixStapel, ZellenOhneZahlScheiternMitIhremFeld) {
+  const struct {
+    const char* zeile;
+    const char* fehler;  // "" for a row that is computed
+  } faelle[] = {
+      {"A,4500,0,1997,13.5,8", ""},
+      {"B,\"4.500,00\",0,1997,13.5,8", "\"Feld BruttoMonat ist keine Zahl: »4.500,00«\""},
+      {"C,viel,0,1997,13.5,8", "Feld BruttoMonat ist keine Zahl: »viel«"},
+      {"D,4500,2 Kinder,1997,13.5,8", "Feld Kinder ist keine Zahl: »2 Kinder«"},
+      {"E,4500 ,0,1997,13.5,8", "Feld BruttoMonat ist keine Zahl: »4500 «"},
+      {"F,4500,0,neunzehn,13.5,8", "Feld Jahr ist keine Zahl: »neunzehn«"},
+      {"G,4500,0,1997,13.5%,8", "Feld KVWert ist keine Zahl: »13.5%«"},
+      {"H,4500,0,1997,13.5,\x1b[2J", "Feld Kirchensteuersatz ist keine Zahl: »\\x1b[2J«"},
+      {"I,,,,,", ""},  // the window's empty fields: 0 DM, no children, 1996
+      {"J, 4500,\"1,5\",$7CD,\"13,5\",8.0", ""},
+      {"K,1e3,0.5,1996,.,9", ""},
+  };
+  std::string eingabe = "Empfaenger,BruttoMonat,Kinder,Jahr,KVWert,Kirchensteuersatz\n";
+  for (const auto& f : faelle) eingabe += std::string(f.zeile) + "\n";
+  for (const char* faeden : {"--threads=1", "--threads=3"}) {
+    const auto lauf = Ausfuehren(kSalrix, {"stapel", faeden, "-"}, eingabe);
+    EXPECT_EQ(lauf.Rueckgabe, 1);
+    EXPECT_EQ(lauf.Fehler, "7 von 11 Zeilen mit Fehlern (erste: Zeile 3)\n");
+    std::istringstream aus(lauf.Ausgabe);
+    std::string zeile;
+    std::getline(aus, zeile);
+    for (const auto& f : faelle) {
+      ASSERT_TRUE(std::getline(aus, zeile));
+      if (*f.fehler == '\0') {
+        EXPECT_EQ(zeile.back(), ',') << zeile;
+        EXPECT_EQ(zeile.find(",,", std::string(f.zeile).size()), std::string::npos) << zeile;
+      } else {
+        EXPECT_EQ(zeile, std::string(f.zeile) + std::string(15, ',') + "," + f.fehler);
+      }
+    }
+  }
+  // The same inputs through the window's options: the empty fields give the same slip.
+  const auto leer = Ausfuehren(kSalrix, {"stapel", "-"}, "BruttoMonat,Kinder,Jahr\n,,\n");
+  EXPECT_EQ(leer.Rueckgabe, 0);
+  EXPECT_NE(leer.Ausgabe.find("\n,,,0.00,0.00,"), std::string::npos) << leer.Ausgabe;
+  const auto eine = Ausfuehren(kSalrix, {"stapel", "-"}, "BruttoMonat\nviel\n");
+  EXPECT_EQ(eine.Fehler, "1 von 1 Zeilen mit Fehlern (erste: Zeile 2)\n");
 }
 
 TEST_F(SalrixStapel, FehlendeSpaltenNehmenDieVorgabenDesFensters) {
@@ -238,7 +423,7 @@ TEST_F(SalrixStapel, LangeZeilenHaltenDenSpeicherKlein) {
   const std::string langerName(1'000'000, 'n');
   const auto gross = Ausfuehren(kSalrix, {"stapel", "-"}, "Empfaenger\n" + langerName + "\n");
   EXPECT_EQ(gross.Rueckgabe, 0) << gross.Fehler;
-  EXPECT_NE(gross.Ausgabe.find("\n" + langerName + ",4500,"), std::string::npos);
+  EXPECT_NE(gross.Ausgabe.find("\n" + langerName + ",4500.00,"), std::string::npos);
 }
 
 TEST_F(SalrixStapel, NamenDerEingabeUndAusgabe) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include "tests/install/arc/kodierer.h"
@@ -46,6 +47,40 @@ TEST(Deplox, StandardausgabeDieNichtAnkommt) {
   }
 }
 
+// The help's paragraphs fill their lines: none longer than 92 characters, and none that the next
+// line's first word would still fit on.
+TEST(Deplox, HilfeFuelltIhreZeilen) {
+  constexpr std::size_t kBreite = 92;
+  const auto zeichen = [](const std::string& text) {
+    std::size_t n = 0;
+    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+  };
+  const auto lauf = Ausfuehren(kDeplox, {"--help"});
+  ASSERT_EQ(lauf.Rueckgabe, 0);
+  std::vector<std::vector<std::string>> absaetze(1);
+  std::istringstream text(lauf.Ausgabe);
+  for (std::string zeile; std::getline(text, zeile);) {
+    if (zeile.empty())
+      absaetze.emplace_back();
+    else
+      absaetze.back().push_back(zeile);
+  }
+  std::size_t prosa = 0;
+  for (const auto& absatz : absaetze) {
+    // Prose: the lines of a paragraph that begins neither indented nor as the call's synopsis.
+    if (absatz.size() < 2 || absatz[0][0] == ' ' || absatz[0].rfind("Aufruf:", 0) == 0 || absatz[0].back() == ':') continue;
+    ++prosa;
+    for (std::size_t i = 0; i < absatz.size(); ++i) {
+      EXPECT_LE(zeichen(absatz[i]), kBreite) << absatz[i];
+      if (i + 1 == absatz.size()) continue;
+      const std::string wort = absatz[i + 1].substr(0, absatz[i + 1].find(' '));
+      EXPECT_GT(zeichen(absatz[i]) + 1 + zeichen(wort), kBreite) << absatz[i] << "\n… " << wort;
+    }
+  }
+  EXPECT_GE(prosa, 4u);
+}
+
 TEST(Deplox, FalscherAufrufNenntEinenAufrufDerGeht) {
   const struct {
     std::vector<std::string> argumente;
@@ -70,7 +105,7 @@ TEST(Deplox, FalscherAufrufNenntEinenAufrufDerGeht) {
 std::string Zeilen(std::size_t laenge, int saat) {
   std::string t;
   for (int i = 0; t.size() < laenge; ++i)
-    t += "Zeile " + std::to_string(i * 7919 % 100003 + saat) + ": Lohnsteuer " + std::to_string(saat) + "\r\n";
+    t += "Zeile " + std::to_string(static_cast<long>(i) * 7919 % 100003 + saat) + ": Lohnsteuer " + std::to_string(saat) + "\r\n";
   t.resize(laenge);
   return t;
 }
