@@ -23,7 +23,7 @@ using plattform::TKnopf;
 using plattform::TMeldung;
 using plattform::TMeldungsart;
 
-// A box's cp1252 text as terminal lines: its CR LF breaks stay breaks, nothing else can move the
+// A box's text as terminal lines: its CR LF breaks stay breaks, nothing else can move the
 // cursor.
 std::string Zeilen(const std::string& text) {
   std::string aus;
@@ -31,7 +31,7 @@ std::string Zeilen(const std::string& text) {
   while (anfang <= text.size()) {
     std::size_t ende = text.find("\r\n", anfang);
     if (ende == std::string::npos) ende = text.size();
-    aus += plattform::Sichtbar(plattform::Cp1252ZuUtf8(text.substr(anfang, ende - anfang))) + '\n';
+    aus += plattform::Sichtbar(text.substr(anfang, ende - anfang)) + '\n';
     anfang = ende + 2;
   }
   return aus;
@@ -72,7 +72,7 @@ class TTerminalMeldungen : public plattform::TMeldungen {
   TKnopf Frage(const TMeldung& m) override {
     // The one plain box of the run is the request for the next disk.
     if (m.art == TMeldungsart::Ohne) {
-      fehler_ << plattform::Sichtbar(plattform::Cp1252ZuUtf8(m.text)) << " und die Eingabetaste drücken: "
+      fehler_ << plattform::Sichtbar(m.text) << " und die Eingabetaste drücken: "
               << std::flush;
       std::string zeile;
       if (std::getline(ein_, zeile)) return TKnopf::OK;
@@ -192,8 +192,7 @@ int UnbeaufsichtigtInstallieren(const TUnbeaufsichtigt& aufruf, plattform::TDosD
     plattform::AusnahmeZeigen(ausnahme);
     return kNichtInstalliert;
   } catch (const std::exception&) {
-    const std::string text = plattform::AusnahmeText(std::current_exception());
-    plattform::AusnahmeZeigen(std::runtime_error(plattform::Utf8ZuCp1252(text, plattform::TUngueltigesUtf8::Fragezeichen)));
+    plattform::AusnahmetextZeigen(plattform::AusnahmeText(std::current_exception()));
     return kNichtInstalliert;
   }
   const bool alles = ergebnis.Beendet && !ergebnis.DateiFehler && ergebnis.Archivberichte.empty() &&

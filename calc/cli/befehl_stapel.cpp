@@ -21,7 +21,7 @@
 namespace salrix::cli {
 namespace {
 
-constexpr std::string_view kHilfe = R"(Aufruf: salrix stapel [--threads N] [--exakt] EINGABE.csv [AUSGABE.csv]
+constexpr std::string_view kHilfe = R"HILFE(Aufruf: salrix stapel [--threads N] [--exakt] EINGABE.csv [AUSGABE.csv]
 
 Berechnet viele Gehaltsabrechnungen auf einmal. Die erste Zeile der Eingabe nennt die Spalten,
 in beliebiger Reihenfolge und Auswahl aus:
@@ -30,7 +30,12 @@ in beliebiger Reihenfolge und Auswahl aus:
   Kirchensteuersatz,Jahr,Beamter,NeueBundeslaender,KindergeldDurchArbeitgeber,Empfaenger,Monat
 
 Fehlende Spalten nehmen die Vorgaben des Fensters an. Jede Zelle ist ein Text, der nach der
-Regel seines Eingabefeldes gelesen wird; Schalter sind "1" oder "0". Die Ausgabe wiederholt die
+Regel seines Eingabefeldes gelesen wird; Schalter sind "1" oder "0". Eine Zelle eines Betrags,
+der Kinder oder des Jahres, die keine Zahl ist ("4.500,00", "viel"), lässt ihre Zeile scheitern
+(Fehler: "Feld BruttoMonat ist keine Zahl: »viel«"), statt wie im Fenster als 0 zu zählen; eine
+leere Zelle gilt wie ein leeres Eingabefeld. Scheitern Zeilen, nennt am Ende eine Zeile auf der
+Standardfehlerausgabe, wie viele und die erste ("3 von 1000 Zeilen mit Fehlern (erste: Zeile
+17)"). Die Ausgabe wiederholt die
 Spalten der Eingabe und fügt jedes Ergebnisfeld und die Spalte Fehler an. Ohne AUSGABE.csv geht
 sie auf die Standardausgabe; EINGABE "-" liest die Standardeingabe. Texte sind UTF-8, CSV nach
 RFC 4180.
@@ -53,7 +58,7 @@ Optionen:
 Rückgabewert: 0 bei Erfolg, 1 wenn eine Zeile nicht berechnet werden konnte, 2 bei falschem
 Aufruf, einer fehlerhaften Zeile oder einem Dateifehler (eine schon vorhandene AUSGABE.csv bleibt
 dann unverändert).
-)";
+)HILFE";
 
 const std::vector<TOptionDefinition> kOptionen = {{"threads", true}, {"exakt", false}};
 
@@ -154,9 +159,13 @@ int Stapel(const std::vector<std::string>& argumente) {
     TAusgabe ausgabe(ausgabePfad);
     // --threads 1 starts no thread.
     const std::jthread freigeben = einstellungen.Faeden > 1 ? ausgabe.AlteSeitenFreigebenNebenher() : std::jthread();
-    const bool fehlerGehabt = StapelRechnen(leser, kopf, einstellungen, [&](std::string_view text) { ausgabe.Schreiben(text); });
+    const TStapelbilanz bilanz =
+        StapelRechnen(leser, kopf, einstellungen, [&](std::string_view text) { ausgabe.Schreiben(text); });
     ausgabe.Abschliessen();
-    return fehlerGehabt ? kTeilweiseFehler : kErfolg;
+    if (bilanz.Fehlerzeilen == 0) return kErfolg;
+    std::cerr << bilanz.Fehlerzeilen << " von " << bilanz.Zeilen << " Zeilen mit Fehlern (erste: Zeile "
+              << bilanz.ErsteFehlerzeile << ")\n";
+    return kTeilweiseFehler;
   } catch (const ECsvFehler& f) {
     std::cerr << "salrix: " << eingabeName << ", " << f.what() << '\n';
     return kAufruffehler;

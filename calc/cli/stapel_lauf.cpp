@@ -70,15 +70,15 @@ void FelderPruefen(const TCsvLeser& leser, std::size_t spalten) {
                    " Felder statt " + std::to_string(spalten) + ".");
 }
 
-bool EinFaden(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& e, TSammler& sammler) {
-  bool fehlerGehabt = false;
+TStapelbilanz EinFaden(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& e, TSammler& sammler) {
+  TStapelbilanz bilanz;
   TZeilenrechner rechner(kopf.Namen, kopf.Spalten, e.Zahlen);
   while (leser.Naechster()) {
     FelderPruefen(leser, kopf.Spalten.size());
-    fehlerGehabt |= rechner.Rechnen(leser, sammler.Puffer());
+    bilanz.Zeile(rechner.Rechnen(leser, sammler.Puffer()), leser.Zeile());
     sammler.ZeileFertig();
   }
-  return fehlerGehabt;
+  return bilanz;
 }
 
 // Takes the lock. A worker put to sleep on it runs, on a virtual machine under load, often
@@ -115,7 +115,7 @@ struct alignas(kFadenAbstand) TBlock {
 
   TAusgabepuffer Ausgabe;
   std::vector<std::size_t> Enden;  // where each row's line ends in Ausgabe
-  bool FehlerGehabt = false;
+  TStapelbilanz Bilanz;
   // Thrown by the row after the last in Enden, in reading or computing it.
   std::exception_ptr Rechenfehler;
   bool Fertig = false;  // under the workshop's lock
@@ -179,12 +179,12 @@ class TWerkstatt {
   // Whether threads run; without, nothing has been touched.
   bool Laeuft() const { return !faeden_.empty(); }
 
-  // Waits until every block is written. Returns whether a row failed; throws what stopped the
+  // Waits until every block is written. Returns what the rows gave; throws what stopped the
   // output.
-  bool Abschliessen() {
+  TStapelbilanz Abschliessen() {
     for (std::thread& f : faeden_) f.join();
     if (fehler_) std::rethrow_exception(fehler_);
-    return fehlerGehabt_;
+    return bilanz_;
   }
 
  private:
@@ -260,7 +260,7 @@ class TWerkstatt {
   void Rechnen(TZeilenrechner& rechner, TBlock& b) {
     b.Ausgabe.clear();
     b.Enden.clear();
-    b.FehlerGehabt = false;
+    b.Bilanz = {};
     b.Rechenfehler = nullptr;
     try {
       b.Ausgabe.Reservieren(kAusgabeJeEingabe * bytesProBlock_);
@@ -269,7 +269,7 @@ class TWerkstatt {
       leser.FelderBegrenzen(spaltenzahl_);
       while (leser.Naechster()) {
         FelderPruefen(leser, spaltenzahl_);
-        b.FehlerGehabt |= rechner.Rechnen(leser, b.Ausgabe);
+        b.Bilanz.Zeile(rechner.Rechnen(leser, b.Ausgabe), leser.Zeile());
         b.Enden.push_back(b.Ausgabe.size());
       }
     } catch (...) {
@@ -288,7 +288,7 @@ class TWerkstatt {
       std::exception_ptr fehler;
       try {
         sammler_.Zeilen(b->Ausgabe.Text(), b->Enden);
-        fehlerGehabt_ |= b->FehlerGehabt;
+        bilanz_.Dazu(b->Bilanz);
         if (b->Rechenfehler) std::rethrow_exception(b->Rechenfehler);
         if (b->Lesefehler) std::rethrow_exception(b->Lesefehler);
       } catch (...) {
@@ -341,14 +341,14 @@ class TWerkstatt {
   bool gestoppt_ = false;
   bool aus_ = false;
   // Of the worker that gives out; read by the main thread once the workers have ended.
-  bool fehlerGehabt_ = false;
+  TStapelbilanz bilanz_;
   std::exception_ptr fehler_;
 
   // Last, so that they end before the members they use.
   std::vector<std::thread> faeden_;
 };
 
-bool VieleFaeden(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& e, TSammler& sammler) {
+TStapelbilanz VieleFaeden(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& e, TSammler& sammler) {
   TCsvTeiler teiler(leser.Datei(), leser.Rest(), leser.NaechsteZeile());
   TWerkstatt werkstatt(e.Faeden, kopf, e, teiler, sammler);
   if (!werkstatt.Laeuft()) return EinFaden(leser, kopf, e, sammler);
@@ -367,14 +367,14 @@ TStapelkopf StapelkopfLesen(TCsvLeser& leser) {
   return kopf;
 }
 
-bool StapelRechnen(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& einstellungen,
+TStapelbilanz StapelRechnen(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& einstellungen,
                    const std::function<void(std::string_view)>& schreiben) {
   TSammler sammler(schreiben);
   sammler.Puffer().append(AusgabekopfBilden(kopf.Namen));
-  const bool fehlerGehabt = einstellungen.Faeden <= 1 ? EinFaden(leser, kopf, einstellungen, sammler)
+  const TStapelbilanz bilanz = einstellungen.Faeden <= 1 ? EinFaden(leser, kopf, einstellungen, sammler)
                                                       : VieleFaeden(leser, kopf, einstellungen, sammler);
   sammler.Ende();
-  return fehlerGehabt;
+  return bilanz;
 }
 
 int VerfuegbareKerne() {

@@ -10,6 +10,7 @@
 #include "calc/cli/ausgabe.h"
 #include "calc/cli/ergebnisfelder.h"
 #include "calc/cli/ergebnisspalten.h"
+#include "calc/engine/zahlen.h"
 #include "platform/zeichensatz/utf8.h"
 
 namespace salrix::cli {
@@ -55,6 +56,28 @@ bool IstAscii(std::string_view text) {
 [[noreturn, gnu::cold, gnu::noinline]] void KeinSchalter(std::string_view zelle, std::string_view spalte) {
   throw EZeilenfehler("Ung\xC3\xBCltiger Wert \"" + plattform::Sichtbar(zelle) + "\" in der Spalte " + std::string(spalte) +
                       " (erlaubt sind 1 und 0)");
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void KeineZahl(std::string_view zelle, std::string_view spalte) {
+  throw EZeilenfehler("Feld " + std::string(spalte) + " ist keine Zahl: \xC2\xBB" + plattform::Sichtbar(zelle) +
+                      "\xC2\xAB");
+}
+
+// Whether the window reads a cell as the amount it shows, not as 0 or its leading part: a valid
+// number (with a comma or a point), or nothing. Most cells are digits with one separator at most.
+bool BetragGueltig(std::string_view zelle) {
+  bool ziffer = false;
+  bool trenner = false;
+  for (const char c : zelle) {
+    if (c >= '0' && c <= '9') {
+      ziffer = true;
+    } else if ((c == '.' || c == ',') && !trenner) {
+      trenner = true;
+    } else {
+      return KommaDezimalLesen(zelle).Fehlerposition == 0;
+    }
+  }
+  return ziffer || zelle.empty() || KommaDezimalLesen(zelle).Fehlerposition == 0;
 }
 
 bool SchalterLesen(std::string_view zelle, std::string_view spalte) {
@@ -118,22 +141,28 @@ TZeilenrechner::TZeilenrechner(const std::vector<std::string>& kopf, const std::
     : kopf_(kopf), zahlen_(zahlen), sichten_(Sichten(Vorgaben())), cp1252_(spalten.size()) {
   using S = TEingabeSichten;
   for (const TSpalte spalte : spalten) {
+    // The tax class is read as the window reads it: a text that is no class fails the row
+    // with the window's own note.
+    constexpr TArt kText = TArt::Text;
+    constexpr TArt kBetrag = TArt::Betrag;
     switch (spalte) {
-      case TSpalte::Steuerklasse: ziele_.push_back({&S::Steuerklasse, nullptr}); break;
-      case TSpalte::Kinder: ziele_.push_back({&S::Kinder, nullptr}); break;
-      case TSpalte::FreibetragMonat: ziele_.push_back({&S::FreibetragMonat, nullptr}); break;
-      case TSpalte::BruttoMonat: ziele_.push_back({&S::BruttoMonat, nullptr}); break;
-      case TSpalte::KVWert: ziele_.push_back({&S::KVWert, nullptr}); break;
-      case TSpalte::KVProzent: ziele_.push_back({nullptr, &S::KVProzent}); break;
-      case TSpalte::PVWert: ziele_.push_back({&S::PVWert, nullptr}); break;
-      case TSpalte::PVProzent: ziele_.push_back({nullptr, &S::PVProzent}); break;
-      case TSpalte::Kirchensteuersatz: ziele_.push_back({&S::Kirchensteuersatz, nullptr}); break;
-      case TSpalte::Jahr: ziele_.push_back({&S::Jahr, nullptr}); break;
-      case TSpalte::Beamter: ziele_.push_back({nullptr, &S::Beamter}); break;
-      case TSpalte::NeueBundeslaender: ziele_.push_back({nullptr, &S::NeueBundeslaender}); break;
-      case TSpalte::KindergeldDurchArbeitgeber: ziele_.push_back({nullptr, &S::KindergeldDurchArbeitgeber}); break;
-      case TSpalte::Empfaenger: ziele_.push_back({&S::Empfaenger, nullptr}); break;
-      case TSpalte::Monat: ziele_.push_back({&S::Monat, nullptr}); break;
+      case TSpalte::Steuerklasse: ziele_.push_back({&S::Steuerklasse, nullptr, kText}); break;
+      case TSpalte::Kinder: ziele_.push_back({&S::Kinder, nullptr, kBetrag}); break;
+      case TSpalte::FreibetragMonat: ziele_.push_back({&S::FreibetragMonat, nullptr, kBetrag}); break;
+      case TSpalte::BruttoMonat: ziele_.push_back({&S::BruttoMonat, nullptr, kBetrag}); break;
+      case TSpalte::KVWert: ziele_.push_back({&S::KVWert, nullptr, kBetrag}); break;
+      case TSpalte::KVProzent: ziele_.push_back({nullptr, &S::KVProzent, kText}); break;
+      case TSpalte::PVWert: ziele_.push_back({&S::PVWert, nullptr, kBetrag}); break;
+      case TSpalte::PVProzent: ziele_.push_back({nullptr, &S::PVProzent, kText}); break;
+      case TSpalte::Kirchensteuersatz: ziele_.push_back({&S::Kirchensteuersatz, nullptr, kBetrag}); break;
+      case TSpalte::Jahr: ziele_.push_back({&S::Jahr, nullptr, TArt::Ganzzahl}); break;
+      case TSpalte::Beamter: ziele_.push_back({nullptr, &S::Beamter, kText}); break;
+      case TSpalte::NeueBundeslaender: ziele_.push_back({nullptr, &S::NeueBundeslaender, kText}); break;
+      case TSpalte::KindergeldDurchArbeitgeber:
+        ziele_.push_back({nullptr, &S::KindergeldDurchArbeitgeber, kText});
+        break;
+      case TSpalte::Empfaenger: ziele_.push_back({&S::Empfaenger, nullptr, kText}); break;
+      case TSpalte::Monat: ziele_.push_back({&S::Monat, nullptr, kText}); break;
     }
   }
 }
@@ -144,6 +173,8 @@ inline void TZeilenrechner::ZelleSetzen(std::size_t i, std::string_view zelle, b
     sichten_.*ziel.Schalter = SchalterLesen(zelle, kopf_[i]);
     return;
   }
+  if (ziel.Art == TArt::Betrag && !BetragGueltig(zelle)) KeineZahl(zelle, kopf_[i]);
+  if (ziel.Art == TArt::Ganzzahl && !zelle.empty() && !GanzzahlLesen(zelle)) KeineZahl(zelle, kopf_[i]);
   // The engine reads cp1252; a cell of plain ASCII is that already.
   if (ascii || IstAscii(zelle)) {
     sichten_.*ziel.Text = zelle;

@@ -2,6 +2,7 @@
 // One row of `salrix stapel`: its cells read by the window's rules, the pay slip computed, and
 // its output line (the input's cells, every result field, Fehler) written. The one thread and the
 // many both compute every row through this.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,10 +77,14 @@ class TZeilenrechner {
   bool Rechnen(const TCsvLeser& leser, TAusgabepuffer& aus);
 
  private:
+  // What a column's cell must be: any text, a number (an empty cell reads as the window reads
+  // an empty field) or a whole number such as the year.
+  enum class TArt : std::uint8_t { Text, Betrag, Ganzzahl };
   // Where a column's cell goes: one of the window's texts, or a check box.
   struct TZiel {
     std::string_view TEingabeSichten::*Text;
     bool TEingabeSichten::*Schalter;
+    TArt Art;
   };
 
   void ZelleSetzen(std::size_t spalte, std::string_view zelle, bool ascii);

@@ -87,7 +87,7 @@ class TPruefung : public TArcBeobachter {
   // The line names the member already.
   void Gemeldet(const TArcMeldung& meldung) override {
     if (imMitglied_)
-      meldungen_ += (meldungen_.empty() ? "" : "; ") + MeldungsText(meldung, "", false);
+      meldungen_ += (meldungen_.empty() ? "" : "; ") + Meldungsgrund(meldung);
     else
       fehler_ << Meldungszeile(meldung, "") << '\n';
   }

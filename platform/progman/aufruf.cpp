@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -82,6 +83,28 @@ std::optional<fs::path> ImSuchpfad(const std::string& name) {
   }
 }
 
+constexpr std::string_view kProgrammsymbol = "application-x-executable";
+constexpr std::string_view kDokumentsymbol = "text-x-generic";
+
+// Names compared as a DOS program's files are, without regard to the case of ASCII letters.
+bool GleichOhneFall(std::string_view a, std::string_view b) {
+  const auto klein = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return klein(x) == klein(y); });
+}
+
+// The picture beside the program that bears its name, SVG before PNG.
+std::string EigenesSymbol(const fs::path& programm) {
+  const std::string name = programm.stem().string();
+  for (const std::string_view endung : {".svg", ".png"}) {
+    std::error_code fehler;
+    for (fs::directory_iterator it(programm.parent_path(), fehler), ende; !fehler && it != ende; it.increment(fehler)) {
+      if (GleichOhneFall(it->path().filename().string(), name + std::string(endung)) && it->is_regular_file(fehler))
+        return it->path().string();
+    }
+  }
+  return std::string(kProgrammsymbol);
+}
+
 // The parts of a command line. A DOS path may hold blanks, as a program folder with blanks gives
 // it in the old unquoted form: from each word on, the longest run of unquoted words that names
 // an existing file or folder is one part; a quoted word is one part as it stands; any other word
@@ -136,6 +159,7 @@ std::optional<TAufruf> AufrufBilden(std::string_view befehlszeile, const THostPf
     aufruf.argumente.push_back(ausfuehrbar->string());
     for (std::size_t i = 1; i < teile.size(); ++i) aufruf.argumente.push_back(host_text(teile[i]));
     aufruf.ordner = ausfuehrbar->parent_path();
+    aufruf.symbol = EigenesSymbol(*ausfuehrbar);
     return aufruf;
   }
   // A Windows program: what it would have shown is opened with the desktop's own program.
@@ -143,6 +167,7 @@ std::optional<TAufruf> AufrufBilden(std::string_view befehlszeile, const THostPf
   if (teile.size() == 1 && !programm.host) return std::nullopt;
   aufruf.argumente = {"xdg-open", host_text(datei)};
   if (datei.host) aufruf.ordner = datei.host->parent_path();
+  aufruf.symbol = kDokumentsymbol;
   return aufruf;
 }
 

@@ -17,6 +17,9 @@ namespace plattform {
 // Windows one (a viewer such as "NOTEPAD.EXE"), and the item opens its last argument (or, with
 // none, the program's own file: a document) with xdg-open, in that file's folder. Nothing when a
 // DOS path has no host path or there is nothing to open.
+// The icon is the program's own, as a Windows program carries its icon in its file: a picture
+// beside it of its name with ".svg" or ".png" (in any case), otherwise the theme's generic one of
+// a program; a document opened with xdg-open gets the generic one of a document.
 std::optional<TAufruf> AufrufBilden(std::string_view befehlszeile, const THostPfade& pfade);
 
 }  // namespace plattform

@@ -187,6 +187,7 @@ void TDesktopMenue::EintragAnlegen(std::string_view gruppe, std::string_view tit
       "Name=" + DesktopWert(Cp1252ZuUtf8(titel)) + "\n"
       "Exec=" + ExecZeile(aufruf.argumente) + "\n";
   if (!aufruf.ordner.empty()) inhalt += "Path=" + DesktopWert(aufruf.ordner.string()) + "\n";
+  if (!aufruf.symbol.empty()) inhalt += "Icon=" + DesktopWert(aufruf.symbol) + "\n";
   inhalt += "Terminal=false\n";
   inhalt += std::string(kGruppenschluessel) + DesktopWert(Cp1252ZuUtf8(gruppe)) + "\n";
   DateiSchreiben(Eintragsdatei(gruppe, titel).value_or(NeueEintragsdatei(gruppe, titel)), inhalt);

@@ -28,10 +28,11 @@ struct TMenueOrdner {
 };
 
 // What an item starts: the program and its arguments (host texts, UTF-8) and the folder it
-// starts in.
+// starts in, and its icon: the host path of a picture, or a name of the icon theme.
 struct TAufruf {
   std::vector<std::string> argumente;
   std::filesystem::path ordner;
+  std::string symbol;
 };
 
 class TDesktopMenue {

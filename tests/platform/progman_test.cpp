@@ -211,6 +211,36 @@ TEST_F(Aufruf, PfadeMitLeerzeichen) {
   }
 }
 
+// A program's own icon is the picture beside it that bears its name, as a Windows program
+// carries its icon in its file; without one the theme's generic icon of a program, and a document
+// the generic one of a document.
+TEST_F(Aufruf, SymbolDesProgrammsOderDasAllgemeine) {
+  const fs::path ordner = temp.Pfad() / "c/SALRIX";
+  const struct {
+    std::vector<std::string> bilder;  // beside the program
+    std::string symbol;               // empty: the folder's file of that name
+  } faelle[] = {
+      {{}, "application-x-executable"},
+      {{"salrix.png"}, "salrix.png"},
+      {{"SALRIX.PNG"}, "SALRIX.PNG"},
+      {{"salrix.png", "Salrix.svg"}, "Salrix.svg"},
+      {{"salrix.ico", "anderes.svg", "salrix-48.png"}, "application-x-executable"},
+  };
+  for (const auto& fall : faelle) {
+    for (const auto& bild : {"salrix.png", "SALRIX.PNG", "Salrix.svg", "salrix.ico", "anderes.svg", "salrix-48.png"})
+      fs::remove(ordner / bild);
+    for (const std::string& bild : fall.bilder) Schreiben(ordner / bild, "Bild");
+    const auto aufruf = plattform::AufrufBilden("C:\\SALRIX\\salrix", pfade);
+    ASSERT_TRUE(aufruf);
+    EXPECT_EQ(aufruf->symbol, fall.symbol.find('.') == std::string::npos ? fall.symbol : (ordner / fall.symbol).string())
+        << fall.symbol;
+  }
+  // A folder of the picture's name is no picture.
+  fs::create_directories(ordner / "salrix.svg");
+  EXPECT_EQ(plattform::AufrufBilden("C:\\SALRIX\\salrix", pfade)->symbol, "application-x-executable");
+  EXPECT_EQ(plattform::AufrufBilden("NOTEPAD.EXE C:\\SALRIX\\LIESMICH.TXT", pfade)->symbol, "text-x-generic");
+}
+
 TEST_F(Aufruf, ProgrammeImSuchpfad) {
   const auto aufruf = plattform::AufrufBilden("sh C:\\SALRIX\\LIESMICH.TXT", pfade);
   ASSERT_TRUE(aufruf);
@@ -283,6 +313,7 @@ TEST_F(Progman, GruppeMitZweiEintraegenUndEinemEntfernten) {
             "Name=Gehaltsrechner\n"
             "Exec=" + programm + "\n"
             "Path=" + (temp.Pfad() / "c/SALRIX").string() + "\n"
+            "Icon=application-x-executable\n"
             "Terminal=false\n"
             "X-Deplox-Gruppe=SALRIX\n");
   EXPECT_EQ(Lesen(temp.Pfad() / "daten/desktop-directories/deplox-SALRIX.directory"),

@@ -206,6 +206,52 @@ TEST_F(SalrixStapel, BetraegeWieAufDemAbrechnungszettel) {
   }
 }
 
+// A cell that is not a number fails its row and names its field; an empty one reads as the
+// window reads an empty field. One line at the end counts the failed rows.
+TEST_F(SalrixStapel, ZellenOhneZahlScheiternMitIhremFeld) {
+  const struct {
+    const char* zeile;
+    const char* fehler;  // "" for a row that is computed
+  } faelle[] = {
+      {"A,4500,0,1997,13.5,8", ""},
+      {"B,\"4.500,00\",0,1997,13.5,8", "\"Feld BruttoMonat ist keine Zahl: »4.500,00«\""},
+      {"C,viel,0,1997,13.5,8", "Feld BruttoMonat ist keine Zahl: »viel«"},
+      {"D,4500,2 Kinder,1997,13.5,8", "Feld Kinder ist keine Zahl: »2 Kinder«"},
+      {"E,4500 ,0,1997,13.5,8", "Feld BruttoMonat ist keine Zahl: »4500 «"},
+      {"F,4500,0,neunzehn,13.5,8", "Feld Jahr ist keine Zahl: »neunzehn«"},
+      {"G,4500,0,1997,13.5%,8", "Feld KVWert ist keine Zahl: »13.5%«"},
+      {"H,4500,0,1997,13.5,\x1b[2J", "Feld Kirchensteuersatz ist keine Zahl: »\\x1b[2J«"},
+      {"I,,,,,", ""},  // the window's empty fields: 0 DM, no children, 1996
+      {"J, 4500,\"1,5\",$7CD,\"13,5\",8.0", ""},
+      {"K,1e3,0.5,1996,.,9", ""},
+  };
+  std::string eingabe = "Empfaenger,BruttoMonat,Kinder,Jahr,KVWert,Kirchensteuersatz\n";
+  for (const auto& f : faelle) eingabe += std::string(f.zeile) + "\n";
+  for (const char* faeden : {"--threads=1", "--threads=3"}) {
+    const auto lauf = Ausfuehren(kSalrix, {"stapel", faeden, "-"}, eingabe);
+    EXPECT_EQ(lauf.Rueckgabe, 1);
+    EXPECT_EQ(lauf.Fehler, "7 von 11 Zeilen mit Fehlern (erste: Zeile 3)\n");
+    std::istringstream aus(lauf.Ausgabe);
+    std::string zeile;
+    std::getline(aus, zeile);
+    for (const auto& f : faelle) {
+      ASSERT_TRUE(std::getline(aus, zeile));
+      if (*f.fehler == '\0') {
+        EXPECT_EQ(zeile.back(), ',') << zeile;
+        EXPECT_EQ(zeile.find(",,", std::string(f.zeile).size()), std::string::npos) << zeile;
+      } else {
+        EXPECT_EQ(zeile, std::string(f.zeile) + std::string(15, ',') + "," + f.fehler);
+      }
+    }
+  }
+  // The same inputs through the window's options: the empty fields give the same slip.
+  const auto leer = Ausfuehren(kSalrix, {"stapel", "-"}, "BruttoMonat,Kinder,Jahr\n,,\n");
+  EXPECT_EQ(leer.Rueckgabe, 0);
+  EXPECT_NE(leer.Ausgabe.find("\n,,,0.00,0.00,"), std::string::npos) << leer.Ausgabe;
+  const auto eine = Ausfuehren(kSalrix, {"stapel", "-"}, "BruttoMonat\nviel\n");
+  EXPECT_EQ(eine.Fehler, "1 von 1 Zeilen mit Fehlern (erste: Zeile 2)\n");
+}
+
 TEST_F(SalrixStapel, FehlendeSpaltenNehmenDieVorgabenDesFensters) {
   const auto mitAllen = Ausfuehren(kSalrix, {"stapel", "-"},
                                    "Steuerklasse,Kinder,FreibetragMonat,BruttoMonat,KVWert,KVProzent,PVWert,PVProzent,"

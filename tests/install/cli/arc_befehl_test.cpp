@@ -396,6 +396,17 @@ TEST_F(ArcBefehlTest, LeereMeldungNenntMitgliedUndMethode) {
   EXPECT_EQ(Lesen(ordner / "z" / "B.TXT"), text);
   EXPECT_EQ(Aufruf({"t", archiv}), kAusgangFehler);
   EXPECT_EQ(aus.str(), "X.DAT: Unbekannte Methode 10\nB.TXT: Falsche Codebreite bei Methode 8 (mit 12 Bit gelesen)\n");
+
+  // The crunch decoder's "Stack overflow" (a fuzz find, in funde_test.cpp) is said in German.
+  const std::string schleife = Schreiben("s.arc", AusHex(
+      "1a07410000000000000000000000000000080000000000000000009a009b009c0000000000000000000039ff00ff3400000000000000"
+      "00000000000000003ff5000000000000002ed70000000000000000ffc70000000000000000000033ff00ff000000000023ff00ff0000"
+      "0000000000000000fc7f0000000000000000b3ff00ff0000000000000000d3ff00ff000000009cff960000000000000000000000009c"
+      "f5"));
+  EXPECT_EQ(Aufruf({"t", schleife}), kAusgangFehler);
+  EXPECT_EQ(aus.str(), "A: Stapelüberlauf beim Entpacken (Daten beschädigt); CRC-Fehler\n");
+  EXPECT_EQ(Aufruf({"x", schleife, (ordner / "s").string()}), kAusgangFehler);
+  EXPECT_EQ(fehler.str(), "deplox: Stapelüberlauf beim Entpacken (Daten beschädigt): A\ndeplox: CRC-Fehler: A\n");
 }
 
 TEST(Meldungen, PlatzNenntOrdnerOderMitgliedUndZahlen) {

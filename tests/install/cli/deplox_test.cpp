@@ -105,7 +105,7 @@ TEST(Deplox, FalscherAufrufNenntEinenAufrufDerGeht) {
 std::string Zeilen(std::size_t laenge, int saat) {
   std::string t;
   for (int i = 0; t.size() < laenge; ++i)
-    t += "Zeile " + std::to_string(i * 7919 % 100003 + saat) + ": Lohnsteuer " + std::to_string(saat) + "\r\n";
+    t += "Zeile " + std::to_string(static_cast<long>(i) * 7919 % 100003 + saat) + ": Lohnsteuer " + std::to_string(saat) + "\r\n";
   t.resize(laenge);
   return t;
 }

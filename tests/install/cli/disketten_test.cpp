@@ -64,8 +64,8 @@ TEST_F(Disketten, InstallierenMenueUndDasInstallierteSalrix) {
   EXPECT_THAT(lauf.Ausgabe, HasSubstr("Entpacke Archivdatei BEISPIEL.ARC nach: C:\\SALRIX\\DATEN\n"));
 
   const fs::path programm = ordner_.Pfad() / "c" / "SALRIX";
-  for (const char* datei : {"salrix", "salrix-fenster.so", "qt-drucker.so", "LIESMICH.TXT", "DATEN/SALRIX.INI",
-                            "DATEN/BEISPIEL.CSV"})
+  for (const char* datei : {"salrix", "salrix-fenster.so", "qt-drucker.so", "salrix.svg", "LIESMICH.TXT",
+                            "DATEN/SALRIX.INI", "DATEN/BEISPIEL.CSV"})
     EXPECT_TRUE(fs::is_regular_file(programm / datei)) << datei;
   for (const char* fremd : {"INSTALL.INI", "WILLKOMM.TXT", "DISKETTE.2", "BEISPIEL.ARC", "DATEN/DISKETTE.2"})
     EXPECT_FALSE(fs::exists(programm / fremd)) << fremd;
@@ -80,6 +80,9 @@ TEST_F(Disketten, InstallierenMenueUndDasInstallierteSalrix) {
   EXPECT_THAT(Lesen(eintrag), HasSubstr("\nName=SALRIX Nettolohnrechner\nExec=" + (programm / "salrix").string() +
                                         "\nPath=" + programm.string() + "\n"));
   EXPECT_THAT(Lesen(liesmich), HasSubstr("\nExec=xdg-open " + (programm / "LIESMICH.TXT").string() + "\n"));
+  // The program's item shows the icon the disk set ships, the readme's the generic one of a document.
+  EXPECT_THAT(Lesen(eintrag), HasSubstr("\nIcon=" + (programm / "salrix.svg").string() + "\n"));
+  EXPECT_THAT(Lesen(liesmich), HasSubstr("\nIcon=text-x-generic\n"));
   const std::string menue = Lesen(ordner_.Pfad() / "konfig" / "menus" / "applications-merged" / "deplox-SALRIX.menu");
   EXPECT_THAT(menue, HasSubstr("<Filename>deplox-SALRIX-SALRIX_Nettolohnrechner.desktop</Filename>"));
   EXPECT_THAT(menue, HasSubstr("<Filename>deplox-SALRIX-Liesmich.desktop</Filename>"));

@@ -58,7 +58,10 @@ def gehen(ordner, pfad):
             gehen(unter, pfad + [unter.get_name()])
         elif art == GMenu.TreeItemType.ENTRY:
             eintrag = it.get_entry()
-            print("/".join(pfad) + "\t" + eintrag.get_app_info().get_name() + "\t" + eintrag.get_desktop_file_path())
+            info = eintrag.get_app_info()
+            symbol = info.get_icon()
+            print("/".join(pfad) + "\t" + info.get_name() + "\t" + eintrag.get_desktop_file_path() + "\t" +
+                  (symbol.to_string() if symbol else ""))
 gehen(baum.get_root_directory(), [])
 """
 
@@ -175,7 +178,7 @@ class TTest:
         return aus.decode()
 
     def menue(self):
-        """The menu as GNOME's menu library reads it: (submenu, name, file) per item."""
+        """The menu as GNOME's menu library reads it: (submenu, name, file, icon) per item."""
         lauf = subprocess.run([sys.executable, "-c", MENUE_LESEN], env=self.umgebung, capture_output=True, text=True,
                               timeout=WARTEN)
         pruefen(lauf.returncode == 0, "GMenu: " + lauf.stderr)
@@ -258,8 +261,10 @@ class TTest:
         anwendungen = os.path.join(self.umgebung["XDG_DATA_HOME"], "applications")
         eintrag = os.path.join(anwendungen, "deplox-SALRIX-SALRIX_Nettolohnrechner.desktop")
         liesmich = os.path.join(anwendungen, "deplox-SALRIX-Liesmich.desktop")
-        gruppe = sorted((name, datei) for menue, name, datei in self.menue() if menue == "SALRIX")
-        pruefen(gruppe == [("Liesmich", liesmich), ("SALRIX Nettolohnrechner", eintrag)],
+        gruppe = sorted(eintrag[1:] for eintrag in self.menue() if eintrag[0] == "SALRIX")
+        # The program's item with the icon the disk set ships, the readme's with a document's.
+        pruefen(gruppe == [("Liesmich", liesmich, "text-x-generic"),
+                           ("SALRIX Nettolohnrechner", eintrag, os.path.join(self.programmordner, "salrix.svg"))],
                 "die Gruppe SALRIX im Menü: %r" % gruppe)
 
         # The installed command line prints into a PDF file through the module beside it.
