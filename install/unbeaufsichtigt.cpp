@@ -23,7 +23,7 @@ using plattform::TKnopf;
 using plattform::TMeldung;
 using plattform::TMeldungsart;
 
-// A box's cp1252 text as terminal lines: its CR LF breaks stay breaks, nothing else can move the
+// A box's text as terminal lines: its CR LF breaks stay breaks, nothing else can move the
 // cursor.
 std::string Zeilen(const std::string& text) {
   std::string aus;
@@ -31,7 +31,7 @@ std::string Zeilen(const std::string& text) {
   while (anfang <= text.size()) {
     std::size_t ende = text.find("\r\n", anfang);
     if (ende == std::string::npos) ende = text.size();
-    aus += plattform::Sichtbar(plattform::Cp1252ZuUtf8(text.substr(anfang, ende - anfang))) + '\n';
+    aus += plattform::Sichtbar(text.substr(anfang, ende - anfang)) + '\n';
     anfang = ende + 2;
   }
   return aus;
@@ -72,7 +72,7 @@ class TTerminalMeldungen : public plattform::TMeldungen {
   TKnopf Frage(const TMeldung& m) override {
     // The one plain box of the run is the request for the next disk.
     if (m.art == TMeldungsart::Ohne) {
-      fehler_ << plattform::Sichtbar(plattform::Cp1252ZuUtf8(m.text)) << " und die Eingabetaste drücken: "
+      fehler_ << plattform::Sichtbar(m.text) << " und die Eingabetaste drücken: "
               << std::flush;
       std::string zeile;
       if (std::getline(ein_, zeile)) return TKnopf::OK;
@@ -97,8 +97,8 @@ class TTerminalMeldungen : public plattform::TMeldungen {
 
 class TTerminalOberflaeche : public TInstallOberflaeche {
  public:
-  TTerminalOberflaeche(TInstallerzustand& zustand, std::ostream& aus, std::ostream& fehler)
-      : zustand_(zustand), optionen_(zustand.Optionen), aus_(aus), fehler_(fehler) {}
+  TTerminalOberflaeche(TInstallerzustand& zustand, std::ostream& aus)
+      : zustand_(zustand), optionen_(zustand.Optionen), aus_(aus) {}
 
   std::optional<std::string> Ziel;
   std::optional<std::string> Daten;
@@ -118,10 +118,6 @@ class TTerminalOberflaeche : public TInstallOberflaeche {
   void NachDerLetztenDiskette() override {
     plattform::TDdeClientConv conv;
     Gruppe = ProgrammgruppeAnlegen(zustand_, conv, *this);
-    if (Gruppe.Abgelehnt > 0)
-      fehler_ << "Der Programmmanager hat " << Gruppe.Abgelehnt
-              << (Gruppe.Abgelehnt == 1 ? " Befehl" : " Befehle") << " abgelehnt; Men\xC3\xBC" "eintr\xC3\xA4" "ge fehlen.\n"
-              << std::flush;
   }
 
   TGruppenergebnis Gruppe;
@@ -130,7 +126,6 @@ class TTerminalOberflaeche : public TInstallOberflaeche {
   TInstallerzustand& zustand_;
   const TInstallOptionen& optionen_;
   std::ostream& aus_;
-  std::ostream& fehler_;
 };
 
 // A folder of the command line in DOS form.
@@ -163,7 +158,7 @@ int UnbeaufsichtigtInstallieren(const TUnbeaufsichtigt& aufruf, plattform::TDosD
   TTerminalMeldungen meldungen(ein, fehler);
   TInstallerzustand zustand;
   zustand.WindowsVersion = WindowsVersionNehmen();
-  TTerminalOberflaeche oberflaeche(zustand, aus, fehler);
+  TTerminalOberflaeche oberflaeche(zustand, aus);
   // The program manager of this desktop, which the commands reach through DDE.
   plattform::TDesktopMenue desktop(menue);
   const plattform::TProgman progman(desktop, dos);
@@ -197,8 +192,7 @@ int UnbeaufsichtigtInstallieren(const TUnbeaufsichtigt& aufruf, plattform::TDosD
     plattform::AusnahmeZeigen(ausnahme);
     return kNichtInstalliert;
   } catch (const std::exception&) {
-    const std::string text = plattform::AusnahmeText(std::current_exception());
-    plattform::AusnahmeZeigen(std::runtime_error(plattform::Utf8ZuCp1252(text, plattform::TUngueltigesUtf8::Fragezeichen)));
+    plattform::AusnahmetextZeigen(plattform::AusnahmeText(std::current_exception()));
     return kNichtInstalliert;
   }
   const bool alles = ergebnis.Beendet && !ergebnis.DateiFehler && ergebnis.Archivberichte.empty() &&

@@ -77,7 +77,7 @@ TEST_F(Tabellenansicht, UeberlaufLaesstDasFensterWieVorher) {
     (ausDerAnsicht ? static_cast<QAbstractButton*>(f.SpeedButton6) : f.BitBtn3)->click();
     ASSERT_EQ(skript.Meldungen().size(), 1u);
     EXPECT_EQ(skript.Meldungen()[0].art, plattform::TMeldungsart::Fehler);
-    EXPECT_EQ(skript.Meldungen()[0].text, "Gleitkomma\xFC" "berlauf");
+    EXPECT_EQ(skript.Meldungen()[0].text, "Gleitkommaüberlauf");
     EXPECT_EQ(f.windowTitle(), titel);
     EXPECT_TRUE(f.Panel6->isHidden()) << "no wait notice left standing";
     EXPECT_EQ(f.Panel5->isVisible(), ansicht);
@@ -295,7 +295,7 @@ TEST_F(Tabellenansicht, AbrechnungDruckenWieDasFensterSieZeigt) {
   f.SpeedButton5->click();
   EXPECT_EQ(drucker_.Aufrufe().size(), vorher);
   ASSERT_EQ(skript_.Meldungen().size(), 1u);
-  EXPECT_EQ(skript_.Meldungen()[0].text, "Zuerst eine g\xFCltige Steuerklasse eingeben (1-6)");
+  EXPECT_EQ(skript_.Meldungen()[0].text, "Zuerst eine gültige Steuerklasse eingeben (1-6)");
 }
 
 // Through the real printer object into PDF files, as a user without a printer gets them.
@@ -315,7 +315,7 @@ TEST_F(Tabellenansicht, EchteAusdruckeAlsPdf) {
   vorher = plattform::DruckerSetzen(&qt2);
   f.SpeedButton5->click();
   plattform::DruckerSetzen(vorher);
-  EXPECT_TRUE(skript_.Meldungen().empty()) << plattform::AusCp1252(skript_.Meldungen().front().text).toStdString();
+  EXPECT_TRUE(skript_.Meldungen().empty()) << skript_.Meldungen().front().text;
 
   const std::string text = testhilfe::Ausfuehren("/usr/bin/pdftotext", {"-layout", tabelle.string(), "-"}).Ausgabe;
   for (const char* muss : {"SALARIX Monatliche Lohnsteuertabelle 1996", "Lohn/", "bis DM", " 4500.15| I   |"}) {
