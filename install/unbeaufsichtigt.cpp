@@ -97,8 +97,8 @@ class TTerminalMeldungen : public plattform::TMeldungen {
 
 class TTerminalOberflaeche : public TInstallOberflaeche {
  public:
-  TTerminalOberflaeche(TInstallerzustand& zustand, std::ostream& aus, std::ostream& fehler)
-      : zustand_(zustand), optionen_(zustand.Optionen), aus_(aus), fehler_(fehler) {}
+  TTerminalOberflaeche(TInstallerzustand& zustand, std::ostream& aus)
+      : zustand_(zustand), optionen_(zustand.Optionen), aus_(aus) {}
 
   std::optional<std::string> Ziel;
   std::optional<std::string> Daten;
@@ -118,10 +118,6 @@ class TTerminalOberflaeche : public TInstallOberflaeche {
   void NachDerLetztenDiskette() override {
     plattform::TDdeClientConv conv;
     Gruppe = ProgrammgruppeAnlegen(zustand_, conv, *this);
-    if (Gruppe.Abgelehnt > 0)
-      fehler_ << "Der Programmmanager hat " << Gruppe.Abgelehnt
-              << (Gruppe.Abgelehnt == 1 ? " Befehl" : " Befehle") << " abgelehnt; Men\xC3\xBC" "eintr\xC3\xA4" "ge fehlen.\n"
-              << std::flush;
   }
 
   TGruppenergebnis Gruppe;
@@ -130,7 +126,6 @@ class TTerminalOberflaeche : public TInstallOberflaeche {
   TInstallerzustand& zustand_;
   const TInstallOptionen& optionen_;
   std::ostream& aus_;
-  std::ostream& fehler_;
 };
 
 // A folder of the command line in DOS form.
@@ -163,7 +158,7 @@ int UnbeaufsichtigtInstallieren(const TUnbeaufsichtigt& aufruf, plattform::TDosD
   TTerminalMeldungen meldungen(ein, fehler);
   TInstallerzustand zustand;
   zustand.WindowsVersion = WindowsVersionNehmen();
-  TTerminalOberflaeche oberflaeche(zustand, aus, fehler);
+  TTerminalOberflaeche oberflaeche(zustand, aus);
   // The program manager of this desktop, which the commands reach through DDE.
   plattform::TDesktopMenue desktop(menue);
   const plattform::TProgman progman(desktop, dos);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -82,6 +83,66 @@ TEST_F(Unbeaufsichtigt, OrdnerDerBefehlszeileWoDasSkriptSieFreigibt) {
   daten.Daten = "X";
   EXPECT_THROW(Installieren(daten), plattform::EAufruf) << "the script has no data folder";
   EXPECT_FALSE(fs::exists(c_ / "ANDERS"));
+}
+
+// The menu items of hostile and awkward scripts, each a one-disk set installed to the end: a
+// program folder with blanks starts the program from its item; no title adds an item of its
+// own; two titles that make one file name keep both items.
+TEST_F(Unbeaufsichtigt, MenueeintraegeWieDasSkriptSieMeint) {
+  const auto skript = [](const std::string& anzeige, const std::string& liesmich) {
+    return "[options]\r\nProgramname=salrix\r\nProgramdisplay=" + anzeige +
+           "\r\nProgramdir=C:\\SALRIX\r\nGroupname=SALRIX\r\n"
+           "[readme]\r\nreaddisplay=" + liesmich + "\r\nreadorder=NOTEPAD.EXE LIESMICH.TXT\r\n[NOCOPY]\r\nINSTALL.INI\r\n";
+  };
+  const struct {
+    std::string skript;
+    std::optional<std::string> ziel;
+    std::string ordner;  // where the program lies below C:
+    std::vector<std::string> titel;  // the items' names, in the order of their files
+  } faelle[] = {
+      {skript("Lohnrechner", "Liesmich"), "C:\\Lohn Programme\\SALRIX", "Lohn Programme/SALRIX", {"Liesmich", "Lohnrechner"}},
+      {skript("Lohnrechner)][AddItem(Z:\\usr\\bin\\touch Z:\\tmp\\PWNED,Hilfe", "Liesmich"), std::nullopt, "SALRIX",
+       {"Liesmich", "Lohnrechner)][AddItem(Z:\\usr\\bin\\touch Z:\\tmp\\PWNED,Hilfe"}},
+      {skript("Lohn/Gehalt", "Lohn Gehalt"), std::nullopt, "SALRIX", {"Lohn Gehalt", "Lohn/Gehalt"}},
+      {skript("Lohn, Gehalt", "Liesmich"), std::nullopt, "SALRIX", {"Liesmich", "Lohn, Gehalt"}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.skript);
+    fs::remove_all(ordner_.Pfad() / "daten");
+    fs::remove_all(ordner_.Pfad() / "konfig");
+    fs::remove_all(c_);
+    fs::create_directories(c_);
+    Skript(f.skript);
+    DateiSchreiben(a_ / "salrix", "#!/bin/sh\n");
+    fs::permissions(a_ / "salrix", fs::perms::owner_all);
+    DateiSchreiben(a_ / "LIESMICH.TXT", "Hallo");
+    TUnbeaufsichtigt aufruf;
+    aufruf.Ziel = f.ziel;
+    EXPECT_EQ(Installieren(aufruf), kInstalliert) << fehler_.str();
+
+    std::vector<std::string> titel;
+    std::string programmeintrag;
+    std::vector<fs::path> dateien;
+    for (const auto& e : fs::directory_iterator(menue_.anwendungen)) dateien.push_back(e.path());
+    std::sort(dateien.begin(), dateien.end());
+    for (const fs::path& datei : dateien) {
+      const std::string inhalt = DateiInhalt(datei);
+      const std::size_t name = inhalt.find("\nName=") + 6;
+      titel.push_back(inhalt.substr(name, inhalt.find('\n', name) - name));
+      if (inhalt.find("xdg-open") == std::string::npos) programmeintrag = inhalt;
+      const std::size_t exec = inhalt.find("\nExec=");
+      EXPECT_EQ(inhalt.substr(exec, inhalt.find('\n', exec + 1) - exec).find("touch"), std::string::npos) << inhalt;
+    }
+    std::sort(titel.begin(), titel.end());
+    std::vector<std::string> erwartet;
+    for (const std::string& t : f.titel) erwartet.push_back(plattform::DesktopWert(t));
+    EXPECT_EQ(titel, erwartet);
+    const fs::path programmordner = c_ / f.ordner;
+    EXPECT_NE(programmeintrag.find("\nExec=" + plattform::ExecZeile({(programmordner / "salrix").string()}) + "\n"),
+              std::string::npos)
+        << programmeintrag;
+    EXPECT_NE(programmeintrag.find("\nPath=" + programmordner.string() + "\n"), std::string::npos) << programmeintrag;
+  }
 }
 
 TEST_F(Unbeaufsichtigt, ZweiteDisketteAmTerminal) {
