@@ -5,16 +5,21 @@
 #include "calc/cli/abrechnung_ausgabe.h"
 #include "calc/cli/ausgabe.h"
 #include "calc/cli/befehle.h"
+#include "calc/cli/csv.h"
+#include "calc/cli/ergebnisspalten.h"
 #include "calc/cli/kurve_ausgabe.h"
+#include "calc/cli/stapel_zeile.h"
 #include "calc/engine/bruttosuche.h"
 #include "calc/engine/zahlen.h"
 #include "calc/reports/lohnkurve.h"
+#include "platform/datei/ersetzende_datei.h"
 
 namespace salrix::cli {
 namespace {
 
 constexpr std::string_view kKopf = R"(Aufruf: salrix kurve [OPTIONEN] [--von DM] [--bis DM] [--schritt DM]
                     (--png DATEI | --svg DATEI | --pdf DATEI) [--breite PX --hoehe PX]
+       salrix kurve [OPTIONEN] [--von DM] [--bis DM] [--schritt DM] --csv DATEI
        salrix kurve [OPTIONEN] [--von DM] [--bis DM] [--schritt DM] --fenster [--breite PX --hoehe PX]
 
 Zeichnet, wohin der Bruttolohn eines Monats geht, über einen Bereich von Bruttolöhnen: als
@@ -34,8 +39,13 @@ geht, und die Beitragsbemessungsgrenzen des Jahres. Jeder Bruttolohn wird wie mi
 constexpr std::string_view kFuss = R"(  --png DATEI                das Bild als PNG-Datei
   --svg DATEI                das Bild als SVG-Datei
   --pdf DATEI                das Bild als PDF-Datei (eine Seite A4 quer)
+  --csv DATEI                die Zahlen des Bildes, eine Zeile je Bruttolohn: die Spalten der
+                             Ausgabe von "salrix stapel" (alle Eingabespalten, die Beträge wie
+                             auf der Abrechnung, Fehler) und dazu Grenzbelastung in Prozent;
+                             DATEI "-" ist die Standardausgabe
   --fenster                  das Bild in einem eigenen Fenster (Esc schließt es)
-  --breite PX, --hoehe PX    Größe des Bildes in Bildpunkten, 100 bis 10000 (Vorgabe 1200 x 800)
+  --breite PX, --hoehe PX    Größe des Bildes in Bildpunkten, 100 bis 10000 (Vorgabe 1200 x 800);
+                             nicht mit --csv
   --help                     diese Hilfe
 
 Die Dateien werden ohne Bildschirm gezeichnet und erst am Ende ganz geschrieben: eine vorhandene
@@ -85,6 +95,50 @@ TKurvenbereich BereichLesen(const TOptionen& o) {
   return b;
 }
 
+// A cell of the input columns: the option's text as read, a check box as "1" or "0".
+std::string Zelle(const TEingabeTexte& t, TSpalte spalte, const std::string& brutto) {
+  const auto schalter = [](bool an) { return std::string(an ? "1" : "0"); };
+  switch (spalte) {
+    case TSpalte::Steuerklasse: return Utf8(t.Steuerklasse);
+    case TSpalte::Kinder: return Utf8(t.Kinder);
+    case TSpalte::FreibetragMonat: return Utf8(t.FreibetragMonat);
+    case TSpalte::BruttoMonat: return brutto;
+    case TSpalte::KVWert: return Utf8(t.KVWert);
+    case TSpalte::KVProzent: return schalter(t.KVProzent);
+    case TSpalte::PVWert: return Utf8(t.PVWert);
+    case TSpalte::PVProzent: return schalter(t.PVProzent);
+    case TSpalte::Kirchensteuersatz: return Utf8(t.Kirchensteuersatz);
+    case TSpalte::Jahr: return Utf8(t.Jahr);
+    case TSpalte::Beamter: return schalter(t.Beamter);
+    case TSpalte::NeueBundeslaender: return schalter(t.NeueBundeslaender);
+    case TSpalte::KindergeldDurchArbeitgeber: return schalter(t.KindergeldDurchArbeitgeber);
+    case TSpalte::Empfaenger: return Utf8(t.Empfaenger);
+    case TSpalte::Monat: return Utf8(t.Monat);
+  }
+  return {};
+}
+
+// The rows `salrix stapel` writes for the curve's grosses with every input column, and the
+// marginal rate after its Fehler column.
+std::string KurveAlsCsv(const TLohnkurve& kurve, const TEingabeTexte& texte) {
+  std::vector<std::string> kopf;
+  for (std::size_t i = 0; i < kSpaltenzahl; ++i) kopf.emplace_back(Spaltenname(static_cast<TSpalte>(i)));
+  std::string csv = AusgabekopfBilden(kopf);
+  csv.insert(csv.size() - 1, ",Grenzbelastung");
+  for (const TKurvenpunkt& p : kurve.Punkte) {
+    const std::string brutto = FestkommaText(BruttoAusPfennig(p.Brutto), 0, 2);
+    for (std::size_t i = 0; i < kSpaltenzahl; ++i) {
+      if (i) csv += ',';
+      CsvFeldAnhaengen(csv, Zelle(texte, static_cast<TSpalte>(i), brutto));
+    }
+    ErgebnisspaltenAnhaengen(csv, p.Ergebnis, TZahlform{}, ',');
+    csv += ",,";
+    csv += Abrechnungsbetrag(p.Grenzbelastung);
+    csv += '\n';
+  }
+  return csv;
+}
+
 struct TAusgabe {
   const char* Option;
   TKurvenbildart Art;
@@ -102,6 +156,7 @@ std::vector<TOptionDefinition> KurveOptionen() {
                      {"png", true, 0, plattform::Datei("png")},
                      {"svg", true, 0, plattform::Datei("svg")},
                      {"pdf", true, 0, plattform::Datei("pdf")},
+                     {"csv", true, 0, plattform::Datei("csv")},
                      {"fenster", false},
                      {"breite", true},
                      {"hoehe", true}});
@@ -117,15 +172,19 @@ int Kurve(const std::vector<std::string>& argumente) {
   ArgumenteHoechstens(o, 0);
 
   const TAusgabe* bild = nullptr;
-  int ausgaben = o.Gesetzt("fenster") ? 1 : 0;
+  const std::string* csv = o.Wert("csv");
+  int ausgaben = (o.Gesetzt("fenster") ? 1 : 0) + (csv ? 1 : 0);
   for (const TAusgabe& a : kBildausgaben) {
     if (o.Wert(a.Option)) {
       bild = &a;
       ++ausgaben;
     }
   }
-  if (ausgaben == 0) throw EAufruf("Es fehlt die Ausgabe: --png, --svg oder --pdf DATEI, oder --fenster.");
-  if (ausgaben > 1) throw EAufruf("Nur eine Ausgabe auf einmal: --png, --svg, --pdf oder --fenster.");
+  if (ausgaben == 0) throw EAufruf("Es fehlt die Ausgabe: --png, --svg, --pdf oder --csv DATEI, oder --fenster.");
+  if (ausgaben > 1) throw EAufruf("Nur eine Ausgabe auf einmal: --png, --svg, --pdf, --csv oder --fenster.");
+  if (csv && (o.Wert("breite") || o.Wert("hoehe"))) {
+    throw EAufruf("Die Optionen --breite und --hoehe gelten nur für ein Bild, nicht für --csv.");
+  }
   const TKurvenbereich bereich = BereichLesen(o);
   const int breite = OptionGanzzahl(o, "breite", 100, 10000, 1200);
   const int hoehe = OptionGanzzahl(o, "hoehe", 100, 10000, 800);
@@ -133,7 +192,8 @@ int Kurve(const std::vector<std::string>& argumente) {
   std::string tabellenStart;
   TLohnEingabe eingabe;
   TLohnErgebnis ergebnis;
-  if (const auto fehler = Abrechnen(TexteAusOptionen(o), tabellenStart, eingabe, ergebnis)) {
+  const TEingabeTexte texte = TexteAusOptionen(o);
+  if (const auto fehler = Abrechnen(texte, tabellenStart, eingabe, ergebnis)) {
     std::cerr << *fehler << '\n';
     return kAufruffehler;
   }
@@ -141,6 +201,15 @@ int Kurve(const std::vector<std::string>& argumente) {
   if (const auto fehler = Berechnen([&] { kurve = LohnkurveBerechnen(eingabe, bereich); })) {
     std::cerr << *fehler << '\n';
     return kAufruffehler;
+  }
+  if (csv) {
+    const std::string zeilen = KurveAlsCsv(kurve, texte);
+    if (*csv == "-") {
+      std::cout << zeilen;
+    } else {
+      plattform::DateiErsetzen(*csv, zeilen);
+    }
+    return kErfolg;
   }
   if (bild == nullptr) return KurveZeigen(kurve, breite, hoehe, kOhneFenstersystem.data());
   KurveSchreiben(kurve, bild->Art, *o.Wert(bild->Option), breite, hoehe);

@@ -24,6 +24,9 @@ enum class TSpalte {
 // The number of columns there are names for.
 inline constexpr std::size_t kSpaltenzahl = 15;
 
+// A column's name in the header.
+std::string_view Spaltenname(TSpalte spalte);
+
 // The columns of the header, in its order; ECsvFehler for an unknown or a doubled name.
 std::vector<TSpalte> KopfLesen(const std::vector<std::string>& kopf);
 

@@ -66,6 +66,7 @@ salrix abrechnung --pdf |ordner x.pdf
 salrix brutto --netto 3000 --pdf=|ordner x.pdf
 salrix kurve --steuerklasse 3 --pdf |ordner x.pdf
 salrix kurve --png |ordner
+salrix kurve --csv |B.CSV a.csv ordner
 salrix kurve --f|--fenster --freibetrag
 salrix tabelle --schrift |
 salrix tabelle --schrift Arial --h|--help --hochformat

@@ -2,6 +2,8 @@
 // other programs, and the wrong calls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -116,6 +118,96 @@ TEST_F(SalrixKurve, EinFehlerLaesstDieDateiWieSieWar) {
   }()) << "no temporary file is left";
 }
 
+std::vector<std::string> Zeilen(const std::string& text) {
+  std::vector<std::string> zeilen;
+  std::size_t anfang = 0;
+  for (std::size_t ende; (ende = text.find('\n', anfang)) != std::string::npos; anfang = ende + 1) {
+    zeilen.push_back(text.substr(anfang, ende - anfang));
+  }
+  return zeilen;
+}
+
+// The first `n` fields of a CSV line without quotes.
+std::string Vorne(const std::string& zeile, int n) {
+  std::size_t stelle = 0;
+  for (int i = 0; i < n; ++i) stelle = zeile.find(',', stelle) + 1;
+  return zeile.substr(0, stelle - 1);
+}
+
+TEST_F(SalrixKurve, CsvDieZeilenVonStapelUndDieGrenzbelastung) {
+  const std::vector<std::string> eingaben = {"--steuerklasse", "3", "--kinder", "1.5", "--kirchensteuer", "9",
+                                             "--jahr", "1996", "--monat", "März"};
+  std::vector<std::string> argumente = {"kurve", "--csv", Pfad("kurve.csv"), "--von", "5950", "--bis", "6050.5",
+                                        "--schritt", "0,25"};
+  argumente.insert(argumente.end(), eingaben.begin(), eingaben.end());
+  const auto lauf = Ausfuehren(kSalrix, argumente, "", OhneBildschirm());
+  ASSERT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
+  const std::vector<std::string> csv = Zeilen(DateiLesen(Pfad("kurve.csv")));
+  ASSERT_EQ(csv.size(), 1u + 403u);
+  EXPECT_EQ(csv[1].rfind("3,1.5,0,5950.00,13.5,1,1.7,1,9,1996,0,0,1,,März,5950.00,", 0), 0u) << csv[1];
+
+  // The same rows from `salrix stapel`, given the input columns: each line of the curve is
+  // stapel's line and the marginal rate.
+  std::string eingabe;
+  for (const std::string& zeile : csv) eingabe += Vorne(zeile, 15) + "\n";
+  const auto stapel = Ausfuehren(kSalrix, {"stapel", "--threads", "1", "-"}, eingabe);
+  ASSERT_EQ(stapel.Rueckgabe, 0) << stapel.Fehler;
+  const std::vector<std::string> soll = Zeilen(stapel.Ausgabe);
+  ASSERT_EQ(soll.size(), csv.size());
+  EXPECT_EQ(csv[0], soll[0] + ",Grenzbelastung");
+  for (std::size_t i = 1; i < csv.size(); ++i) {
+    ASSERT_EQ(csv[i].rfind(soll[i] + ",", 0), 0u) << csv[i] << "\n" << soll[i];
+  }
+
+  // The payout of each gross as `salrix abrechnung` shows it, in pfennigs, and the marginal rate
+  // from it: what of the next 100 DM does not reach the payout.
+  const auto auszahlung = [&](long brutto) {
+    std::vector<std::string> a = {"abrechnung", "--brutto", std::to_string(brutto / 100) + "." +
+                                                                std::to_string(100 + brutto % 100).substr(1)};
+    a.insert(a.end(), eingaben.begin(), eingaben.end());
+    const std::string slip = Ausfuehren(kSalrix, a).Ausgabe;
+    std::smatch m;
+    EXPECT_TRUE(std::regex_search(slip, m, std::regex("Auszahlungsbetrag: +(-?[0-9]+)\\.([0-9][0-9])\n"))) << slip;
+    return std::stol(m[1].str() + m[2].str());
+  };
+  const auto felder = [](const std::string& zeile) {
+    std::vector<std::string> f;
+    std::size_t anfang = 0;
+    for (std::size_t ende; (ende = zeile.find(',', anfang)) != std::string::npos; anfang = ende + 1) {
+      f.push_back(zeile.substr(anfang, ende - anfang));
+    }
+    f.push_back(zeile.substr(anfang));
+    return f;
+  };
+  const std::vector<std::string> namen = felder(csv[0]);
+  const auto spalte = [&](const char* name) {
+    return static_cast<std::size_t>(std::find(namen.begin(), namen.end(), name) - namen.begin());
+  };
+  for (const std::size_t i : {1u, 201u, 202u, 403u}) {
+    const std::vector<std::string> f = felder(csv[i]);
+    const long brutto = std::lround(std::stod(f[spalte("BruttoMonat")]) * 100);
+    const long netto = auszahlung(brutto);
+    EXPECT_EQ(std::lround(std::stod(f[spalte("Auszahlung")]) * 100), netto) << csv[i];
+    const long rate = 10000 - (auszahlung(brutto + 10000) - netto);
+    EXPECT_EQ(std::lround(std::stod(f[spalte("Grenzbelastung")]) * 100), rate) << csv[i];
+  }
+}
+
+TEST(SalrixKurveAufruf, CsvAufDieStandardausgabe) {
+  const auto lauf =
+      Ausfuehren(kSalrix, {"kurve", "--csv", "-", "--bis", "20", "--kinder", "1,5", "--name", "Müller, Erika"}, "",
+                 OhneBildschirm());
+  ASSERT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
+  const std::vector<std::string> zeilen = Zeilen(lauf.Ausgabe);
+  ASSERT_EQ(zeilen.size(), 4u);
+  // Cells with a comma quoted, as stapel quotes them.
+  EXPECT_EQ(zeilen[3].rfind("1,\"1,5\",0,20.00,13.5,1,1.7,1,0,1997,0,0,1,\"Müller, Erika\",Januar,20.00,20.00,0.00,"
+                            "0.00,0.00,-2.03,-0.65,-1.35,-0.17,330.00,345.80,0,",
+                            0),
+            0u)
+      << zeilen[3];
+}
+
 TEST(SalrixKurveAufruf, FalscheBereicheUndAusgaben) {
   testhilfe::TTempOrdner ordner;
   const std::string png = (ordner.Pfad() / "a.png").string();
@@ -124,11 +216,15 @@ TEST(SalrixKurveAufruf, FalscheBereicheUndAusgaben) {
     std::vector<std::string> argumente;
     std::string meldung;
   } falsch[] = {
-      {{"kurve"}, "salrix: Es fehlt die Ausgabe: --png, --svg oder --pdf DATEI, oder --fenster." + hilfe},
+      {{"kurve"}, "salrix: Es fehlt die Ausgabe: --png, --svg, --pdf oder --csv DATEI, oder --fenster." + hilfe},
       {{"kurve", "--png", png, "--svg", png},
-       "salrix: Nur eine Ausgabe auf einmal: --png, --svg, --pdf oder --fenster." + hilfe},
+       "salrix: Nur eine Ausgabe auf einmal: --png, --svg, --pdf, --csv oder --fenster." + hilfe},
       {{"kurve", "--fenster", "--pdf", png},
-       "salrix: Nur eine Ausgabe auf einmal: --png, --svg, --pdf oder --fenster." + hilfe},
+       "salrix: Nur eine Ausgabe auf einmal: --png, --svg, --pdf, --csv oder --fenster." + hilfe},
+      {{"kurve", "--csv", png, "--png", png},
+       "salrix: Nur eine Ausgabe auf einmal: --png, --svg, --pdf, --csv oder --fenster." + hilfe},
+      {{"kurve", "--csv", png, "--breite", "800"},
+       "salrix: Die Optionen --breite und --hoehe gelten nur für ein Bild, nicht für --csv." + hilfe},
       {{"kurve", "--gif", png}, "salrix: Unbekannte Option: --gif" + hilfe},
       {{"kurve", "--png"}, "salrix: Die Option --png erwartet einen Wert." + hilfe},
       {{"kurve", "--png", png, "--von", "8000", "--bis", "7999.99"},
