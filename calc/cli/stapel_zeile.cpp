@@ -129,6 +129,13 @@ const TEingabeTexte& Vorgaben() {
 
 }  // namespace
 
+std::string_view Spaltenname(TSpalte spalte) {
+  for (const TSpaltenname& s : kSpalten) {
+    if (s.Spalte == spalte) return s.Name;
+  }
+  return {};
+}
+
 std::vector<TSpalte> KopfLesen(const std::vector<std::string>& kopf, const TCsvDialekt& dialekt) {
   std::vector<TSpalte> spalten;
   for (const std::string& name : kopf) {

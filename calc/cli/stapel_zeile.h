@@ -43,6 +43,9 @@ class ECsvTrennzeichen : public ECsvFehler {
   char Passend;
 };
 
+// A column's name in the header.
+std::string_view Spaltenname(TSpalte spalte);
+
 // The columns of the header, in its order; ECsvFehler for an unknown or a doubled name.
 std::vector<TSpalte> KopfLesen(const std::vector<std::string>& kopf, const TCsvDialekt& dialekt = {});
 
