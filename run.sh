@@ -1,25 +1,31 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds in Release and starts SALRIX (or DEPLOX with "./run.sh deplox").
-# "./run.sh deplox" alone builds the disk set that installs SALRIX and opens DEPLOX on its first
-# disk; with arguments they go to deplox.
+# Installs what is missing, builds in Release what it starts and starts SALRIX (or DEPLOX with
+# "./run.sh deplox") in the caller's working directory, where SALRIX keeps its SALRIX.INI and
+# where DEPLOX's and its archive unit's relative paths start. "./run.sh deplox" alone builds the
+# disk set that installs SALRIX and opens DEPLOX on its first disk; with arguments they go to
+# deplox. `./test.sh` builds everything.
 set -euo pipefail
-cd "$(dirname "$0")"
-scripts/pakete.sh
-cmake --preset release >/dev/null
-cmake --build --preset release
+quelle=$(cd "$(dirname "$0")" && pwd)
+"$quelle/scripts/pakete.sh"
 programm=salrix
+ziele=(salrix)
 if [ "${1:-}" = "deplox" ]; then
   programm=deplox
+  ziele=(deplox)
   shift
-  if [ $# -eq 0 ]; then
-    cmake --build --preset release --target disketten >/dev/null
-    laufwerk="$PWD/build/release/disketten/LAUFWERK"
-    ln -sfn DISK1 "$laufwerk"
-    echo "Diskette 1 liegt in Laufwerk A: ($laufwerk)."
-    echo "Fragt DEPLOX nach Diskette 2, legen Sie sie so ein und klicken dann auf OK:"
-    echo "  ln -sfn DISK2 $laufwerk"
-    export DEPLOX_LAUFWERKE="A=$laufwerk${DEPLOX_LAUFWERKE:+;$DEPLOX_LAUFWERKE}"
-    set -- 'PATH=A:\'
-  fi
+  if [ $# -eq 0 ]; then ziele+=(disketten); fi
 fi
-exec "build/release/bin/$programm" "$@"
+# Each program's target brings the modules it loads (its window, the printers).
+(
+  cd "$quelle"
+  cmake --preset release >/dev/null
+  cmake --build --preset release --target "${ziele[@]}"
+)
+if [ "$programm" = deplox ] && [ $# -eq 0 ]; then
+  # Drive A: holds both disks' folders, so DEPLOX finds disk 2 without asking for it.
+  disketten="$quelle/build/release/disketten"
+  echo "Laufwerk A: hält die Disketten $disketten/DISK1 und DISK2."
+  export DEPLOX_LAUFWERKE="A=$disketten/DISK1|$disketten/DISK2${DEPLOX_LAUFWERKE:+;$DEPLOX_LAUFWERKE}"
+  set -- 'PATH=A:\'
+fi
+exec "$quelle/build/release/bin/$programm" "$@"

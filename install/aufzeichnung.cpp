@@ -91,7 +91,7 @@ void TInstallationsaufzeichnung::EntfernenEintragAnlegen(const TInstallOptionen&
   std::error_code fehler;
   if (!fs::exists(desktop_.Verzeichnisdatei(gruppe), fehler)) return;
   desktop_.EintragAnlegen(gruppe, gruppe + " entfernen",
-                          {{orte_.Programm.string(), "--entfernen", plattform::Cp1252ZuUtf8(gruppe)}, {}});
+                          {{orte_.Programm.string(), "--entfernen", plattform::Cp1252ZuUtf8(gruppe)}, {}, "edit-delete"});
 }
 
 void TInstallationsaufzeichnung::Abschliessen(const TInstallOptionen& o) {

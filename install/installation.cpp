@@ -6,6 +6,7 @@
 #include "install/arc_dos.h"
 #include "install/arc_meldungstext.h"
 #include "install/aufzeichnung.h"
+#include "install/ordnerangabe.h"
 #include "platform/dos/ea_fehler.h"
 #include "platform/meldung/meldung.h"
 #include "platform/windows/windows_aufrufe.h"
@@ -111,10 +112,11 @@ class TLauf {
  private:
   // Steps 2 to 11: false when the run ends before the first disk.
   bool Vorbereiten() {
-    o_.Quellordner = Kurz(fenster_.Quellfeld(), kOrdnerlaenge);
-    o_.Programmordner = Kurz(fenster_.Zielfeld(), kOrdnerlaenge);
+    // A host path in a field is taken in its DOS form, as PATH= and --ziel take it.
+    o_.Quellordner = Feld("Quellverzeichnis", fenster_.Quellfeld());
+    o_.Programmordner = Feld("Zielverzeichnis", fenster_.Zielfeld());
     const std::optional<std::string> datenfeld = fenster_.Datenfeld();
-    o_.Datenordner = datenfeld ? Kurz(*datenfeld, kOrdnerlaenge) : std::string();
+    o_.Datenordner = datenfeld ? Feld("Datenverzeichnis", *datenfeld) : std::string();
 
     if (o_.DatenordnerRelativ && o_.Datenordner.find(':') != std::string::npos) {
       plattform::Meldung(kLaufwerkImDatenordner, TMeldungsart::Fehler, {TKnopf::Abbruch});
@@ -123,7 +125,7 @@ class TLauf {
     OhneSchraegstrich(o_.Quellordner);
     OhneSchraegstrich(o_.Programmordner);
     OhneSchraegstrich(o_.Datenordner);
-    if (o_.DatenordnerRelativ && datenfeld) o_.Datenordner = Kurz(o_.Programmordner + "\\" + o_.Datenordner, kOrdnerlaenge);
+    if (datenfeld) o_.Datenordner = DatenordnerDesLaufs(o_.DatenordnerRelativ, o_.Programmordner, o_.Datenordner);
 
     if (o_.Programmordner.size() <= 2 &&
         plattform::Meldung("Wollen Sie wirklich in das Hauptverzeichnis \"" + o_.Programmordner + "\" installieren?",
@@ -151,6 +153,17 @@ class TLauf {
     z_.UeberschreibenFragen = !o_.ArchivUeberschreiben;
     z_.DiskettenNummer = 0;
     return true;
+  }
+
+  // A field's folder in DOS form, at most 100 characters. A host path that no drive holds ends
+  // the run after the error box.
+  std::string Feld(const char* name, const std::string& text) {
+    try {
+      return Kurz(DosOrdner(dos_, text), kOrdnerlaenge);
+    } catch (const EOrdnerangabe& fehler) {
+      plattform::Meldung(std::string(name) + ": " + fehler.what(), TMeldungsart::Fehler, {TKnopf::Abbruch});
+      throw TLaufEnde{};
+    }
   }
 
   // Rows 3 and 4: false when the user would not have the folder created; the window closes.
@@ -183,13 +196,15 @@ class TLauf {
 
   void DisketteWechseln() {
     const std::string kennung = o_.Diskettenkennungen[static_cast<std::size_t>(z_.DiskettenNummer - 1)];
+    // A drive of several folders holds the whole set: the disk is asked for only when none of
+    // them holds it.
+    if (dos_.Wechsellaufwerk(o_.Quellordner) && DiskettePruefen(kennung)) return;
     for (int versuch = 0; versuch < kDiskettenVersuche; ++versuch) {
       plattform::Windows().MessageBeep(plattform::kMbIconQuestion);
       const TKnopf antwort = plattform::Meldung(
           "Bitte legen Sie Diskette Nr. " + std::to_string(z_.DiskettenNummer + 1) + " ein", TMeldungsart::Ohne,
           {TKnopf::OK});
-      dos_.OrdnerWechseln(o_.Quellordner);
-      if (dos_.DateiVorhanden(kennung)) return;
+      if (DiskettePruefen(kennung)) return;
       // A box closed without its one button (the terminal's input ended) gives up at once.
       if (antwort != TKnopf::OK) break;
     }
@@ -199,6 +214,15 @@ class TLauf {
 
   void Behalten(const std::string& pfad) {
     if (z_.Aufzeichnung) z_.Aufzeichnung->Behalten(pfad);
+  }
+
+  // The disk test: the marker in the source folder, on each folder of its drive in turn.
+  bool DiskettePruefen(const std::string& kennung) {
+    dos_.OrdnerWechseln(o_.Quellordner);
+    if (dos_.DateiVorhanden(kennung)) return true;
+    if (!dos_.DisketteMitDateiEinlegen(o_.Quellordner + "\\" + kennung)) return false;
+    dos_.OrdnerWechseln(o_.Quellordner);
+    return true;
   }
 
   TKnopf UeberschreibenFrage(const std::string& ordner, const std::string& name) {

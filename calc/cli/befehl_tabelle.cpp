@@ -32,7 +32,9 @@ für 0 bis 3,0 Kinderfreibeträge (Klassen V und VI nur 0).
                     ohne Fenster und Bildschirm. Eine vorhandene Datei wird erst am Ende ersetzt.
   --hochformat      hochkant drucken (Vorgabe quer)
   --seiten N        höchstens N Seiten, 0 bis 9 (Vorgabe 0: alle Seiten)
-  --schrift NAME    Druckschrift, nichtproportional (Vorgabe "Courier New")
+  --schrift NAME    Druckschrift, nichtproportional (Vorgabe "Courier New"); ein Name ohne
+                    installierte nichtproportionale Schrift druckt mit einer Warnung in
+                    "Courier New", wie das Fenster
   --groesse PUNKTE  Schriftgröße in Punkten, 1 bis 72 (Vorgabe 6)
   --help            diese Hilfe
 
@@ -40,26 +42,35 @@ Rückgabewert: 0 bei Erfolg, 2 bei falschem Aufruf oder wenn die Datei nicht ges
 )";
 
 const std::vector<TOptionDefinition> kOptionen = {
-    {"start", true},   {"jahr", true},       {"beamter", false}, {"csv", false},   {"pdf", true},
+    {"start", true},      {"jahr", true},   {"beamter", false}, {"csv", false},
+    {"pdf", true, 0, plattform::Datei("pdf")},
     {"hochformat", false}, {"seiten", true}, {"schrift", true},  {"groesse", true}};
 
 // The print options' defaults are those of SALRIX.INI.
 constexpr int kSeitenVorgabe = 0;
 constexpr int kGroesseVorgabe = 6;
-constexpr std::string_view kSchriftVorgabe = "Courier New";
 
 void PdfDrucken(const TOptionen& o, const std::vector<std::string>& zeilen, int jahr) {
   const int seiten = OptionGanzzahl(o, "seiten", 0, 9, kSeitenVorgabe);
-  const plattform::TSchrift schrift{OptionstextCp1252(o, "schrift", kSchriftVorgabe),
+  const plattform::TSchrift schrift{OptionstextCp1252(o, "schrift", kTabellenschrift),
                                     OptionGanzzahl(o, "groesse", 1, 72, kGroesseVorgabe)};
   const bool querformat = !o.Gesetzt("hochformat");
   InPdfDrucken(*o.Wert("pdf"), [&](plattform::TDrucker& drucker) {
     TPrintSet druckrichtung(drucker);
-    TabelleDrucken(drucker, druckrichtung, zeilen, Tabellentitel(jahr), kVersionstext, schrift, querformat, seiten);
+    // The window's font dialog offers fixed-pitch fonts only; here the same rule takes the place
+    // of a name it would not offer, and says so.
+    if (Tabellenschriftname(drucker, schrift.Name) != schrift.Name) {
+      std::cerr << "salrix: \"" << Utf8(schrift.Name) << "\" ist keine installierte nichtproportionale Schrift; "
+                << "die Tabelle wird in \"" << kTabellenschrift << "\" gedruckt.\n";
+    }
+    TabelleDrucken(drucker, druckrichtung, zeilen, Tabellentitel(jahr), kVersionstext,
+                   Tabellendokument(kVersionstext, jahr), schrift, querformat, seiten);
   });
 }
 
 }  // namespace
+
+std::vector<TOptionDefinition> TabellenOptionen() { return kOptionen; }
 
 int Tabelle(const std::vector<std::string>& argumente) {
   const TOptionen o = OptionenLesen(argumente, kOptionen);
@@ -75,7 +86,13 @@ int Tabelle(const std::vector<std::string>& argumente) {
 
   if (o.Wert("pdf") != nullptr) {
     if (o.Gesetzt("csv")) throw EAufruf("Die Optionen --csv und --pdf schließen einander aus.");
-    PdfDrucken(o, LohnsteuertabelleZeilen(tabellenStart, beamter, jahr), jahr);
+    std::vector<std::string> zeilen;
+    // The lines come first, so that an overflow reads as in the other forms and writes no file.
+    if (const auto fehler = Berechnen([&] { zeilen = LohnsteuertabelleZeilen(tabellenStart, beamter, jahr); })) {
+      std::cerr << *fehler << '\n';
+      return kAufruffehler;
+    }
+    PdfDrucken(o, zeilen, jahr);
     return kErfolg;
   }
   for (const char* nurPdf : {"hochformat", "seiten", "schrift", "groesse"}) {

@@ -1,6 +1,7 @@
 #pragma once
 // Every field of TLohnErgebnis under its own name, in the order of the record; the JSON and the
-// CSV output both follow this table.
+// CSV output both follow this table. `Abzug`: the pay slip shows the amount negated, as it is
+// held positive and taken off the pay.
 #include <array>
 #include <string_view>
 
@@ -12,16 +13,17 @@ struct TErgebnisfeld {
   std::string_view Name;
   long double TLohnErgebnis::*Betrag;  // null for the Boolean
   bool TLohnErgebnis::*Schalter;       // null for the amounts
+  bool Abzug = false;
 };
 
 inline constexpr std::array<TErgebnisfeld, 15> kErgebnisfelder = {{
     {"SVBrutto", &TLohnErgebnis::SVBrutto, nullptr},
     {"SteuerBrutto", &TLohnErgebnis::SteuerBrutto, nullptr},
-    {"Lohnsteuer", &TLohnErgebnis::Lohnsteuer, nullptr},
-    {"Solidaritaetszuschlag", &TLohnErgebnis::Solidaritaetszuschlag, nullptr},
-    {"Kirchensteuer", &TLohnErgebnis::Kirchensteuer, nullptr},
-    {"Rentenversicherung", &TLohnErgebnis::Rentenversicherung, nullptr},
-    {"Arbeitslosenversicherung", &TLohnErgebnis::Arbeitslosenversicherung, nullptr},
+    {"Lohnsteuer", &TLohnErgebnis::Lohnsteuer, nullptr, true},
+    {"Solidaritaetszuschlag", &TLohnErgebnis::Solidaritaetszuschlag, nullptr, true},
+    {"Kirchensteuer", &TLohnErgebnis::Kirchensteuer, nullptr, true},
+    {"Rentenversicherung", &TLohnErgebnis::Rentenversicherung, nullptr, true},
+    {"Arbeitslosenversicherung", &TLohnErgebnis::Arbeitslosenversicherung, nullptr, true},
     {"Krankenversicherung", &TLohnErgebnis::Krankenversicherung, nullptr},
     {"Pflegeversicherung", &TLohnErgebnis::Pflegeversicherung, nullptr},
     {"Kindergeld", &TLohnErgebnis::Kindergeld, nullptr},

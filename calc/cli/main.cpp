@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "calc/cli/befehle.h"
+#include "calc/cli/kurve_ausgabe.h"
 #include "calc/cli/pdf_ausgabe.h"
 #include "calc/reports/produkt.h"
 #include "platform/befehlszeile/ausnahmetext.h"
 #include "platform/befehlszeile/quellrevision.h"
 #include "platform/befehlszeile/standardkanaele.h"
+#include "platform/befehlszeile/vervollstaendigung.h"
 #if SALRIX_MIT_FENSTER
 #include "calc/cli/fenster_laden.h"
 #endif
@@ -24,12 +26,16 @@ Befehle:
   abrechnung   eine Gehaltsabrechnung berechnen und ausgeben (auch als JSON oder PDF)
   tabelle      die monatliche Lohnsteuertabelle ausgeben (auch als CSV oder PDF)
   stapel       viele Gehaltsabrechnungen aus einer CSV-Datei berechnen
+  brutto       den Bruttolohn zu einem gewünschten Nettolohn suchen
+  kurve        zeichnen, wohin der Bruttolohn geht, über einen Bereich von Bruttolöhnen
 
 "salrix BEFEHL --help" beschreibt die Optionen eines Befehls.
 
 Optionen:
-  --help       diese Hilfe
-  --version    Name, Version und Git-Revision des Programms
+  --help                     diese Hilfe
+  --version                  Name, Version und Git-Revision des Programms
+  --bash-vervollstaendigung  das Skript, mit dem die Bash Befehle, Optionen und Dateien
+                             ergänzt (installiert in share/bash-completion/completions)
 )";
 
 constexpr std::string_view kOhneFenstersystem =
@@ -40,13 +46,24 @@ constexpr std::string_view kOhneFenstersystem =
 struct TBefehl {
   std::string_view Name;
   int (*Ausfuehren)(const std::vector<std::string>&);
+  // What the shell completes: the command's options, and what its arguments name.
+  std::vector<plattform::TOptionDefinition> (*Optionen)();
+  std::vector<plattform::TWortart> Argumente;
 };
 
-constexpr TBefehl kBefehle[] = {
-    {"abrechnung", salrix::cli::Abrechnung},
-    {"tabelle", salrix::cli::Tabelle},
-    {"stapel", salrix::cli::Stapel},
+const TBefehl kBefehle[] = {
+    {"abrechnung", salrix::cli::Abrechnung, salrix::cli::AbrechnungOptionen, {}},
+    {"tabelle", salrix::cli::Tabelle, salrix::cli::TabellenOptionen, {}},
+    {"stapel", salrix::cli::Stapel, salrix::cli::StapelOptionen, {plattform::Datei("csv"), plattform::Datei("csv")}},
+    {"brutto", salrix::cli::Brutto, salrix::cli::BruttoOptionen, {}},
+    {"kurve", salrix::cli::Kurve, salrix::cli::KurveOptionen, {}},
 };
+
+plattform::TBefehlsform Befehlsform() {
+  plattform::TBefehlsform salrix{"", {{"version", false}, {"bash-vervollstaendigung", false}}};
+  for (const TBefehl& b : kBefehle) salrix.Befehle.push_back({b.Name, b.Optionen(), b.Argumente});
+  return salrix;
+}
 
 }  // namespace
 
@@ -55,6 +72,7 @@ int main(int argc, char** argv) {
   plattform::StandardkanaeleSichern();
 #if SALRIX_MIT_FENSTER
   PdfDruckenSetzen(&ModulInPdfDrucken);
+  KurvenzeichnerSetzen({&ModulKurveSchreiben, &ModulKurveZeigen});
 #endif
   const std::vector<std::string> alle(argv + 1, argv + argc);
   const std::string name = alle.empty() ? std::string() : alle.front();
@@ -78,6 +96,9 @@ int main(int argc, char** argv) {
     } else if (name == "--version") {
       if (rest.size() > 0) throw EAufruf("Unerwartetes Argument: " + rest.front());
       std::cout << plattform::VersionText("salrix", salrix::kProduktname, salrix::kAboutVersion, plattform::Quellrevision());
+    } else if (name == "--bash-vervollstaendigung") {
+      if (rest.size() > 0) throw EAufruf("Unerwartetes Argument: " + rest.front());
+      std::cout << plattform::BashVervollstaendigung("salrix", Befehlsform());
     } else if (befehl) {
       rueckgabe = befehl->Ausfuehren(rest);
     } else {

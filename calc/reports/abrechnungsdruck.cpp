@@ -73,10 +73,12 @@ std::vector<TAbrechnungszeile> AbrechnungszeilenBilden(const TEingabeTexte& e, l
 }
 
 void AbrechnungDrucken(plattform::TDrucker& d, TPrintSet& druckrichtung, std::string_view auftrag,
-                       std::string_view kopfzeile, const std::vector<TAbrechnungszeile>& zeilen) {
+                       std::string_view dokument, std::string_view kopfzeile,
+                       const std::vector<TAbrechnungszeile>& zeilen) {
   druckrichtung.ChangeOrientation(plattform::DMORIENT_PORTRAIT);
   druckrichtung.UpdatePrinterDriver();
   d.TitelSetzen(auftrag);
+  d.DokumentnameSetzen(dokument);
   plattform::TDruckauftrag job(d);
   const int H = d.Seitenhoehe();
   const int W = d.Seitenbreite();

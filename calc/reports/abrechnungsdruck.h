@@ -23,9 +23,11 @@ struct TAbrechnungszeile {
 std::vector<TAbrechnungszeile> AbrechnungszeilenBilden(const TEingabeTexte& eingaben, long double kinder,
                                                       const TAbrechnungstexte& texte);
 
-// SpeedButton5Click: portrait, then the job titled `auftrag` with the heading and the rows.
+// SpeedButton5Click: portrait, then the job titled `auftrag` with the heading and the rows;
+// `dokument` says what it holds (Abrechnungsdokument).
 void AbrechnungDrucken(plattform::TDrucker& drucker, TPrintSet& druckrichtung, std::string_view auftrag,
-                       std::string_view kopfzeile, const std::vector<TAbrechnungszeile>& zeilen);
+                       std::string_view dokument, std::string_view kopfzeile,
+                       const std::vector<TAbrechnungszeile>& zeilen);
 
 // How many characters of an amount text stand left of the amount column: up to and including its
 // first "," if it has one, else its first ".", else all.

@@ -207,6 +207,8 @@ class TForm1 : public QMainWindow {
   bool formShowNachher_ = false;
   // Memo1 has its font from the first table on; the user may change it after that.
   bool tabellenschrift_ = false;
+  // The year of the table shown, which its printout's file is named after.
+  int tabellenjahr_ = 0;
   bool geschlossen_ = false;
   // Between F1 going down in this window and coming up, wherever it comes up: the control that
   // had the focus.

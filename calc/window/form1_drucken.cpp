@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "calc/reports/abrechnungsdruck.h"
+#include "calc/reports/druckauftrag.h"
 #include "calc/reports/print_set.h"
 #include "calc/window/form1.h"
 #include "platform/fenster/dialoge.h"
@@ -46,8 +47,11 @@ void TForm1::SpeedButton5Click(QObject*) {
     return;
   }
   const TAbrechnungstexte texte = AbrechnungstexteBilden(zustand_.LetzteEingabe, zustand_.LetztesErgebnis);
-  AbrechnungDrucken(plattform::Drucker(), Druckrichtung(), plattform::NachCp1252(zustand_.Versionstext),
-                    texte.Label30.Text(), AbrechnungszeilenBilden(EingabeTexte(), zustand_.LetzteEingabe.Kinder, texte));
+  const TEingabeTexte eingaben = EingabeTexte();
+  const std::string auftrag = plattform::NachCp1252(zustand_.Versionstext);
+  AbrechnungDrucken(plattform::Drucker(), Druckrichtung(), auftrag,
+                    Abrechnungsdokument(auftrag, eingaben.Empfaenger, eingaben.Monat, zustand_.LetzteEingabe.Jahr),
+                    texte.Label30.Text(), AbrechnungszeilenBilden(eingaben, zustand_.LetzteEingabe.Kinder, texte));
 }
 
 }  // namespace salrix

@@ -41,6 +41,7 @@ void TForm1::BitBtn3Click(QObject*) {
   QString start = plattform::AusCp1252(zustand_.TabellenStart);
   if (!plattform::Eingabe(QStringLiteral("Lohnsteuertabelle"), QStringLiteral("Ab monatl. Einkommen:"), start)) return;
   zustand_.TabellenStart = plattform::NachCp1252(start).substr(0, kMaxBruttoLaenge);
+  const QString titelVorher = windowTitle();
   setWindowTitle(plattform::AusCp1252(Tabellentitel(zustand_.LetzteEingabe.Jahr)));
 
   // No message is handled while the table is built: the notice is painted now.
@@ -48,6 +49,17 @@ void TForm1::BitBtn3Click(QObject*) {
   Panel6->show();
   Panel6->raise();
   Panel6->repaint();
+
+  // The lines are computed before the view is touched: a start wage that overflows leaves the
+  // window as it was, with the table shown before, if any, for the exception box.
+  std::vector<std::string> zeilen;
+  try {
+    zeilen = LohnsteuertabelleZeilen(zustand_.TabellenStart, zustand_.LetzteEingabe.Beamter, zustand_.LetzteEingabe.Jahr);
+  } catch (...) {
+    Panel6->hide();
+    setWindowTitle(titelVorher);
+    throw;
+  }
 
   if (!tabellenschrift_) {
     Memo1->setFont(Tabellenschrift());
@@ -57,12 +69,12 @@ void TForm1::BitBtn3Click(QObject*) {
   Memo1->clear();
   Memo1->hide();
   QString text;
-  for (const std::string& zeile :
-       LohnsteuertabelleZeilen(zustand_.TabellenStart, zustand_.LetzteEingabe.Beamter, zustand_.LetzteEingabe.Jahr)) {
+  for (const std::string& zeile : zeilen) {
     if (!text.isEmpty()) text += QLatin1Char('\n');
     text += plattform::AusCp1252(zeile);
   }
   Memo1->setPlainText(text);
+  tabellenjahr_ = zustand_.LetzteEingabe.Jahr;
 
   TabellenansichtAnordnen();
   Panel6->hide();
@@ -104,15 +116,21 @@ void TForm1::SpeedButton8Click(QObject*) {
 }
 
 void TForm1::SpeedButton7Click(QObject*) {
-  const auto gewaehlt = plattform::Schriftwahl(zustand_.TabellenSchrift);
+  // The dialog offers fixed-pitch fonts only: a print font from SALRIX.INI that is none, or that
+  // is not installed, is offered as the table's own font instead, as the command line prints it.
+  QFont angebot = zustand_.TabellenSchrift;
+  angebot.setFamily(
+      plattform::AusCp1252(Tabellenschriftname(plattform::Drucker(), plattform::NachCp1252(angebot.family()))));
+  const auto gewaehlt = plattform::Schriftwahl(angebot);
   if (!gewaehlt) return;
   // Also after an error of the orientation component the button can be pressed again.
   const TWiederFreigeben freigabe(SpeedButton7);
   zustand_.TabellenSchrift = *gewaehlt;
   const QFont& f = zustand_.TabellenSchrift;
   const plattform::TSchrift schrift{plattform::NachCp1252(f.family()), f.pointSize() > 0 ? f.pointSize() : kSchriftgroesse};
-  TabelleDrucken(plattform::Drucker(), Druckrichtung(), Tabellenzeilen(), plattform::NachCp1252(windowTitle()),
-                 plattform::NachCp1252(zustand_.Versionstext), schrift, zustand_.Querformat, SpinEdit1->value());
+  const std::string auftrag = plattform::NachCp1252(zustand_.Versionstext);
+  TabelleDrucken(plattform::Drucker(), Druckrichtung(), Tabellenzeilen(), plattform::NachCp1252(windowTitle()), auftrag,
+                 Tabellendokument(auftrag, tabellenjahr_), schrift, zustand_.Querformat, SpinEdit1->value());
 }
 
 }  // namespace salrix

@@ -38,27 +38,27 @@ inline constexpr std::size_t kLzwCodes = 8192;           // prefix 16384 bytes, 
 inline constexpr std::size_t kLzwStapel = 8192;
 
 struct TMethodenInfo {
-  std::string_view ArcName;     // as the format's documentation calls it
+  std::string_view Name;        // for listings, in German
   std::string_view Bezeichnung; // progress label, 14 characters with its blanks; empty: none
 };
 
 // Indexed by the method byte; bytes from 10 up are not assigned.
 inline constexpr TMethodenInfo kMethoden[] = {
-    {"end of archive", ""},
-    {"stored (old)", "Extracting  : "},
-    {"stored", "Extracting  : "},
-    {"packed", "unPacking   : "},
-    {"squeezed", "unSqueezing : "},
-    {"crunched (old)", "uncrunching : "},
-    {"crunched (old, packed)", "uncrunching : "},
-    {"crunched (new hash)", "uncrunching : "},
-    {"crunched (dynamic)", "unCrunching : "},
-    {"squashed", "unSquashing : "},
+    {"Archivende", ""},
+    {"gespeichert (alt)", "Extracting  : "},
+    {"gespeichert", "Extracting  : "},
+    {"gepackt", "unPacking   : "},
+    {"gequetscht", "unSqueezing : "},
+    {"gecruncht (alt)", "uncrunching : "},
+    {"gecruncht (alt, gepackt)", "uncrunching : "},
+    {"gecruncht (neuer Hash)", "uncrunching : "},
+    {"gecruncht (dynamisch)", "unCrunching : "},
+    {"gesquasht", "unSquashing : "},
 };
 
 inline constexpr TMethodenInfo MethodenInfo(std::uint8_t methode) {
   if (methode < kErsteUnbekannteMethode) return kMethoden[methode];
-  return {"not assigned", ""};
+  return {"unbekannt", ""};
 }
 
 }  // namespace deplox::arc

@@ -11,9 +11,15 @@ std::string DateifehlerText(int fehlernummer, std::string_view vorgang, std::str
   return std::string(vorgang) + ": " + plattform::Sichtbar(name) + " (" + plattform::SystemfehlerText(fehlernummer) + ")";
 }
 
+std::string Meldungsgrund(const TArcMeldung& meldung) {
+  // The decoder's own text is English; damaged data is what it means.
+  if (meldung.Text == "Stack overflow") return "Stapelüberlauf beim Entpacken (Daten beschädigt)";
+  return MeldungsText(meldung, "", false);
+}
+
 std::string Meldungszeile(const TArcMeldung& meldung, std::string_view zielordner) {
-  std::string text = MeldungsText(meldung, zielordner);
-  if (meldung.Mitglied != nullptr && text == MeldungsText(meldung, zielordner, false)) {
+  std::string text = meldung.Text == "Stack overflow" ? Meldungsgrund(meldung) : MeldungsText(meldung, zielordner);
+  if (meldung.Mitglied != nullptr && text == Meldungsgrund(meldung)) {
     // "Unzulässiger Dateiname im Archiv: .." and "Fehler beim Schreiben auf NAME" end with it.
     const std::string name = NamensText(meldung.Mitglied->Eintrag);
     if (!text.ends_with(": " + name) && !text.ends_with(" auf " + name)) text += ": " + name;

@@ -12,6 +12,9 @@ namespace deplox {
 // reason being the German text of the error number. `name` is UTF-8 and shown escaped.
 std::string DateifehlerText(int fehlernummer, std::string_view vorgang, std::string_view name);
 
+// A report of the unit within a line that names its member already ("A.TXT: CRC-Fehler").
+std::string Meldungsgrund(const TArcMeldung& meldung);
+
 // A report of the unit as a line of standard error: the program's prefix, the text as
 // MeldungsText gives it, and the member where the text does not name it
 // ("deplox: CRC-Fehler: A.TXT").

@@ -22,6 +22,7 @@ struct TArcAufruf {
   bool Squash = false;
   bool Speichern = false;
   bool Sicherung = false;
+  bool NichtWarten = false;  // give up while another run changes the archive
   std::optional<std::string> Passwort;
 };
 

@@ -13,7 +13,9 @@
 #include "install/cli/arc_aufruf.h"
 #include "install/cli/arc_lesebefehle.h"
 #include "install/cli/arc_schreibbefehle.h"
+#include "install/cli/arc_sperre.h"
 #include "platform/befehlszeile/optionen.h"
+#include "platform/befehlszeile/vervollstaendigung.h"
 #include "platform/zeichensatz/cp850.h"
 #include "platform/zeichensatz/utf8.h"
 
@@ -56,11 +58,14 @@ const char* const kArcHilfe =
     "  --sicherung           (a m u f d c) das alte Archiv als NAME.BAK behalten\n"
     "  --passwort TEXT       (a m u f c x t p) Mitglieder verschlüsselt schreiben und\n"
     "                        lesen, wie arc g es tut\n"
+    "  --nicht-warten        nicht warten, solange ein anderer Aufruf das Archiv ändert,\n"
+    "                        sondern mit Rückgabewert 1 aufhören, ohne etwas zu tun\n"
     "  --help                diese Hilfe; nach einem Befehl dessen Hilfe\n"
     "\n"
     "Namen im Archiv sind DOS-Namen (Codepage 850) und werden als UTF-8 geschrieben.\n"
     "Ein geändertes Archiv wird ganz neu geschrieben und ersetzt das alte erst, wenn es\n"
-    "vollständig ist; scheitert etwas, bleibt das alte Byte für Byte erhalten.\n"
+    "vollständig ist; scheitert etwas, bleibt das alte Byte für Byte erhalten. Ändert\n"
+    "ein anderer Aufruf das Archiv gerade, wird gewartet, bis er fertig ist.\n"
     "Meldungen gehen auf die Standardfehlerausgabe.\n"
     "\n"
     "Rückgabewert: 0 ohne Meldung, 1 wenn das Archiv eine Meldung ergab, eine Maske\n"
@@ -111,7 +116,8 @@ const TBefehl kBefehle[] = {
      "                                                     [--passwort TEXT]\n\n"
      "Extrahiert die Mitglieder in den ZIELORDNER (ohne Angabe: den aktuellen Ordner;\n"
      "ein fehlender Ordner wird angelegt). Je Mitglied eine Zeile wie\n"
-     "\"unSquashing : README.TXT\".\n\n"
+     "\"unSquashing : README.TXT\". Ergäben zwei Mitglieder dieselbe Datei (a.txt und\n"
+     "A.TXT), wird das zweite gemeldet und ersetzt das erste nur mit -o.\n\n"
      "  -o, --ueberschreiben  vorhandene Dateien ohne Rückfrage ersetzen; sonst wird je\n"
      "                        Datei gefragt: [N]ein, [O]K oder [A]lles (alle weiteren\n"
      "                        ohne Frage). Ohne Terminal lautet die Antwort Nein.\n"
@@ -161,16 +167,36 @@ std::string BefehlsHilfe(const TBefehl& b) {
   if (b.Zeichen == 'd') text += "\n  --sicherung      das alte Archiv als NAME.BAK behalten\n";
   if (std::string_view("xtp").find(b.Zeichen) != std::string_view::npos)
     text += "\n  --passwort TEXT  die Mitglieder entschlüsselt lesen, wie arc g\n";
+  text += "\n  --nicht-warten   nicht warten, solange ein anderer Aufruf das Archiv ändert\n";
   return text + "\nRückgabewert: 0 ohne Meldung, 1 bei einer Meldung oder einem Dateifehler, 2 bei\nfalschem Aufruf.\n";
 }
 
-const std::vector<plattform::TOptionDefinition> kArcOptionen = {
-    {"ueberschreiben", false, 'o'}, {"zeit", false},      {"squash", false},
-    {"speichern", false},           {"sicherung", false}, {"passwort", true},
+// Every option with the commands that take it.
+struct TArcOption {
+  plattform::TOptionDefinition Definition;
+  std::string_view Befehle;
 };
 
-void NurFuer(bool gesetzt, char befehl, std::string_view befehle, const char* text) {
-  if (gesetzt && befehle.find(befehl) == std::string_view::npos) throw plattform::EAufruf(text);
+const TArcOption kArcOptionen[] = {
+    {{"ueberschreiben", false, 'o'}, "x"}, {{"zeit", false}, "x"},
+    {{"squash", false}, "amufc"},          {{"speichern", false}, "amufc"},
+    {{"sicherung", false}, "amufdc"},      {{"passwort", true}, "amufcxtp"},
+    {{"nicht-warten", false}, "lvtxpamufdc"},
+};
+
+// The options of `befehl`, or of every command for 0.
+std::vector<plattform::TOptionDefinition> ArcOptionen(char befehl) {
+  std::vector<plattform::TOptionDefinition> optionen;
+  for (const TArcOption& o : kArcOptionen)
+    if (befehl == 0 || o.Befehle.find(befehl) != std::string_view::npos) optionen.push_back(o.Definition);
+  return optionen;
+}
+
+// Raises `text` when the option `name` is given to a command that does not take it.
+void NurFuer(bool gesetzt, char befehl, std::string_view name, const char* text) {
+  for (const TArcOption& o : kArcOptionen)
+    if (gesetzt && o.Definition.Name == name && o.Befehle.find(befehl) == std::string_view::npos)
+      throw plattform::EAufruf(text);
 }
 
 struct TGelesen {
@@ -180,7 +206,7 @@ struct TGelesen {
 };
 
 TGelesen AufrufLesen(const std::vector<std::string>& argumente) {
-  const plattform::TOptionen o = plattform::OptionenLesen(argumente, kArcOptionen);
+  const plattform::TOptionen o = plattform::OptionenLesen(argumente, ArcOptionen(0));
   TGelesen g;
   if (o.Hilfe) {
     g.HilfeGefragt = true;
@@ -225,12 +251,16 @@ TGelesen AufrufLesen(const std::vector<std::string>& argumente) {
   a.Squash = o.Gesetzt("squash");
   a.Speichern = o.Gesetzt("speichern");
   a.Sicherung = o.Gesetzt("sicherung");
+  a.NichtWarten = o.Gesetzt("nicht-warten");
   if (const std::string* p = o.Wert("passwort")) a.Passwort = *p;
-  NurFuer(a.Ueberschreiben || a.Zeit, a.Befehl, "x", "Die Optionen -o und --zeit gelten nur f\xC3\xBCr x.");
-  NurFuer(a.Squash || a.Speichern, a.Befehl, "amufc",
-          "Die Optionen --squash und --speichern gelten nur f\xC3\xBCr a, m, u, f und c.");
-  NurFuer(a.Sicherung, a.Befehl, "amufdc", "Die Option --sicherung gilt nur f\xC3\xBCr a, m, u, f, d und c.");
-  NurFuer(a.Passwort.has_value(), a.Befehl, "amufcxtp",
+  constexpr const char* kNurX = "Die Optionen -o und --zeit gelten nur f\xC3\xBCr x.";
+  NurFuer(a.Ueberschreiben, a.Befehl, "ueberschreiben", kNurX);
+  NurFuer(a.Zeit, a.Befehl, "zeit", kNurX);
+  constexpr const char* kNurSchreibend = "Die Optionen --squash und --speichern gelten nur f\xC3\xBCr a, m, u, f und c.";
+  NurFuer(a.Squash, a.Befehl, "squash", kNurSchreibend);
+  NurFuer(a.Speichern, a.Befehl, "speichern", kNurSchreibend);
+  NurFuer(a.Sicherung, a.Befehl, "sicherung", "Die Option --sicherung gilt nur f\xC3\xBCr a, m, u, f, d und c.");
+  NurFuer(a.Passwort.has_value(), a.Befehl, "passwort",
           "Die Option --passwort gilt nur f\xC3\xBCr a, m, u, f, c, x, t und p.");
   if (a.Squash && a.Speichern) throw plattform::EAufruf("Die Optionen --squash und --speichern schlie\xC3\x9F" "en einander aus.");
   if (a.Passwort && a.Passwort->empty()) throw plattform::EAufruf("Das Passwort darf nicht leer sein.");
@@ -238,6 +268,23 @@ TGelesen AufrufLesen(const std::vector<std::string>& argumente) {
 }
 
 }  // namespace
+
+plattform::TBefehlsform ArcBefehlsform() {
+  plattform::TBefehlsform arc{"arc", ArcOptionen(0)};
+  for (const TBefehl& b : kBefehle) {
+    plattform::TBefehlsform befehl{std::string_view(&b.Zeichen, 1), ArcOptionen(b.Zeichen), {plattform::Datei("arc")}};
+    if (b.Zeichen == 'x') befehl.Argumente.push_back(plattform::Ordner());
+    if (b.Zeichen != 'v') {
+      // Files to add, or masks of members.
+      befehl.Argumente.push_back(std::string_view("amuf").find(b.Zeichen) != std::string_view::npos
+                                     ? plattform::Datei()
+                                     : plattform::TWortart{});
+      befehl.WeitereArgumente = true;
+    }
+    arc.Befehle.push_back(std::move(befehl));
+  }
+  return arc;
+}
 
 std::string NameFuerDieEinheit(const std::string& pfad) {
   if (pfad.size() <= arc::kHoechstePfadLaenge) return pfad;
@@ -247,6 +294,7 @@ std::string NameFuerDieEinheit(const std::string& pfad) {
 arc::TArcAuswahl MaskenAuswahl(const std::vector<std::string>& masken) {
   std::vector<std::string> dos;
   for (const std::string& m : masken) {
+    if (m.empty()) throw plattform::EAufruf("Eine leere Maske nimmt kein Mitglied; jedes nimmt *.*");
     std::string d;
     try {
       d = plattform::Utf8ZuCp850(m, plattform::TUngueltigesUtf8::Fehler);
@@ -292,7 +340,9 @@ int ArcBefehl(const std::vector<std::string>& argumente, std::ostream& aus, std:
 
   const TArcAufruf& a = g.Aufruf;
   try {
+    MaskenAuswahl(a.Masken);  // a wrong mask is a wrong call, before the archive is touched
     if (Schreibend(a.Befehl)) return ArchivAendern(a, aus, fehler, dos);
+    const TArcSperre sperre(a.Archiv, TArcSperre::TArt::Lesen, a.NichtWarten, fehler);
     switch (a.Befehl) {
       case 'l': return Auflisten(a, aus, fehler);
       case 'v': return Ausfuehrlich(a, aus, fehler);

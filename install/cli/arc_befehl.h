@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/befehlszeile/vervollstaendigung.h"
 #include "platform/dos/dos_dateisystem.h"
 
 namespace deplox {
@@ -24,5 +25,8 @@ int ArcBefehl(const std::vector<std::string>& argumente, std::ostream& aus, std:
               std::istream& ein, bool terminal, plattform::TDosDateisystem& dos);
 
 extern const char* const kArcHilfe;
+
+// "arc", its commands, their options and arguments, for the shell's completion.
+plattform::TBefehlsform ArcBefehlsform();
 
 }  // namespace deplox

@@ -29,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Methode(const TArcMitglied& m) {
-  return std::to_string(m.MethodeImArchiv) + " " + std::string(arc::MethodenInfo(m.MethodeImArchiv).ArcName);
+  return std::to_string(m.MethodeImArchiv) + " " + std::string(arc::MethodenInfo(m.MethodeImArchiv).Name);
 }
 
 // A number right-aligned in its column, with a blank before it however long it is.
@@ -87,9 +87,9 @@ class TPruefung : public TArcBeobachter {
   // The line names the member already.
   void Gemeldet(const TArcMeldung& meldung) override {
     if (imMitglied_)
-      meldungen_ += (meldungen_.empty() ? "" : "; ") + MeldungsText(meldung, "", false);
+      meldungen_ += (meldungen_.empty() ? "" : "; ") + Meldungsgrund(meldung);
     else
-      fehler_ << MeldungsText(meldung, "") << '\n';
+      fehler_ << Meldungszeile(meldung, "") << '\n';
   }
   void MitgliedBeendet(const TArcMitglied&, const std::string&) override {
     aus_ << name_ << ": " << (meldungen_.empty() ? "OK" : meldungen_) << '\n';
@@ -112,9 +112,10 @@ class TExtraktion : public TArcBeobachter {
   void MitgliedBeginnt(const TArcMitglied&, const std::string& zeile) override {
     aus_ << AnzeigeText(zeile) << '\n' << std::flush;
   }
-  void Gemeldet(const TArcMeldung& meldung) override { fehler_ << MeldungsText(meldung, ziel_) << '\n' << std::flush; }
+  void Gemeldet(const TArcMeldung& meldung) override { fehler_ << Meldungszeile(meldung, ziel_) << '\n' << std::flush; }
   void MitgliedBeendet(const TArcMitglied& m, const std::string& zielpfad) override {
-    if (zeit_) ZeitSetzen(dateisystem_.HostPfad(zielpfad), m.Eintrag.Datum, m.Eintrag.Zeit);
+    if (!zeit_) return;
+    if (const std::optional<std::string> datei = dateisystem_.Angelegt(zielpfad)) ZeitSetzen(*datei, m.Eintrag.Datum, m.Eintrag.Zeit);
   }
 
  private:
@@ -170,7 +171,7 @@ class TStandardausgabe : public TArcDateisystem {
 class TMeldungen : public TArcBeobachter {
  public:
   explicit TMeldungen(std::ostream& fehler) : fehler_(fehler) {}
-  void Gemeldet(const TArcMeldung& meldung) override { fehler_ << MeldungsText(meldung, "") << '\n' << std::flush; }
+  void Gemeldet(const TArcMeldung& meldung) override { fehler_ << Meldungszeile(meldung, "") << '\n' << std::flush; }
 
  private:
   std::ostream& fehler_;
@@ -258,10 +259,19 @@ int Extrahieren(const TArcAufruf& a, std::ostream& aus, std::ostream& fehler, st
   THostDateisystem& host = lesen.Host();
   TTerminalNachfrage frage(ein, fehler, terminal,
                           [&host](const std::string& p) { return plattform::Sichtbar(host.HostPfad(p)); });
+  // Two members whose names give one host file: arc's own archives may hold "a.txt" and "A.TXT".
+  bool doppelt = false;
+  host.DoppelteNamen(a.Ueberschreiben, [&](const std::string& mitglied, const std::string& datei, bool ersetzt) {
+    fehler << "deplox: Name im Archiv kommt doppelt vor: " << plattform::Sichtbar(mitglied)
+           << (ersetzt ? " (ersetzt " : " (nicht geschrieben, es bleibt ") << plattform::Sichtbar(datei) << ")\n"
+           << std::flush;
+    doppelt = true;
+  });
   TExtraktion extraktion(aus, fehler, host, ziel, a.Zeit);
   const TArcBericht bericht =
       ArcExtrahieren(lesen.Name(), kHostZiel, a.Ueberschreiben, {lesen.Dateisystem(), frage, &extraktion, &auswahl});
-  return Abschluss(bericht, auswahl, fehler);
+  const int rueckgabe = Abschluss(bericht, auswahl, fehler);
+  return doppelt ? kAusgangFehler : rueckgabe;
 }
 
 int Ausgeben(const TArcAufruf& a, std::ostream& aus, std::ostream& fehler) {

@@ -18,6 +18,7 @@
 #include "install/arc/mitgliedsname.h"
 #include "install/arc/passwort.h"
 #include "install/cli/anzeige.h"
+#include "install/cli/arc_sperre.h"
 #include "install/cli/host_dateisystem.h"
 #include "install/cli/host_quellen.h"
 #include "platform/datei/systemfehler.h"
@@ -315,6 +316,9 @@ void Berichten(const std::vector<TArcGeschriebenerSchritt>& geschrieben, const T
 
 int ArchivAendern(const TArcAufruf& a, std::ostream& aus, std::ostream& fehler, plattform::TDosDateisystem& dos) {
   if (a.Sicherung) SicherungPruefen(a);
+  // Until the new archive has taken the old one's place and m has deleted its files: another
+  // run would otherwise read the old archive meanwhile, and one rename would undo the other.
+  const TArcSperre sperre(a.Archiv, TArcSperre::TArt::Aendern, a.NichtWarten, fehler);
   TAltesArchiv alt;
   if (!AltesArchivLesen(a, dos, alt, fehler)) return kAusgangFehler;
   const std::vector<TArcDatei> dateien = DateienPruefen(a, alt.Vorhanden);

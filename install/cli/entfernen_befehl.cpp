@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 const std::vector<plattform::TOptionDefinition> kOptionen = {
     {"liste", false},
-    {"entfernen", true},
+    {"entfernen", true, 0, plattform::Ausgabe("--liste")},
     {"ja", false},
 };
 
@@ -149,6 +149,8 @@ class TEntfernung {
 };
 
 }  // namespace
+
+const std::vector<plattform::TOptionDefinition>& EntfernenOptionen() { return kOptionen; }
 
 bool IstEntfernaufruf(const std::vector<std::string>& argumente) {
   return std::any_of(argumente.begin(), argumente.end(), [](const std::string& a) {

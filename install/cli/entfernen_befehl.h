@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "install/deplox_orte.h"
+#include "platform/befehlszeile/optionen.h"
 
 namespace deplox {
+
+// The options of the list and the removal, for the shell's completion too.
+const std::vector<plattform::TOptionDefinition>& EntfernenOptionen();
 
 // True when the words ask for the list or a removal.
 bool IstEntfernaufruf(const std::vector<std::string>& argumente);

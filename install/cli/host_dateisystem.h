@@ -1,11 +1,16 @@
 #pragma once
-// The archive unit's file system on the host, for the command line: the DOS layer with the
-// target folder as drive C: ("C:\"), and the archive by its host path under the name the unit
-// was given. Member names (code page 850) become the DOS layer's names, matched against the
-// folder's files without regard to case. File errors are told as the command line tells them.
+// The archive unit's file system on the host, for the command line: the archive by its host path
+// under the name the unit was given, and the target folder as drive C: ("C:\"). Member names
+// (code page 850) become UTF-8 file names in the target folder, matched against its files
+// without regard to case; a name that code page 850 cannot hold matches none. File errors are
+// told as the command line tells them.
+#include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "install/arc_dos.h"
 #include "platform/dos/dos_dateisystem.h"
@@ -22,17 +27,29 @@ struct TDosHalter {
 };
 }  // namespace intern
 
+// A member whose host file an earlier member of the same run wrote: its name and that file's.
+// `ersetzt`: it took the file's place (-o); otherwise its bytes were decoded and dropped.
+using TDoppelterName = std::function<void(const std::string& mitglied, const std::string& datei, bool ersetzt)>;
+
 class THostDateisystem : private intern::TDosHalter, public TDosArcDateisystem {
  public:
   // `archivName` is the name the unit is given, `archivPfad` the host file it stands for.
   // With `nurPruefen` nothing is written: outputs are counted and dropped.
   THostDateisystem(std::string archivName, std::string archivPfad, std::string zielordner, bool nurPruefen);
 
-  // The host path of one of the unit's paths.
+  // Two members of one run whose names give one host file: the second replaces the first only
+  // with `ueberschreiben`; each such member is told to `melden`.
+  void DoppelteNamen(bool ueberschreiben, TDoppelterName melden);
+
+  // The host path of one of the unit's paths: a member's by the file of its name that the
+  // folder holds, else by its name in UTF-8.
   std::string HostPfad(const std::string& pfad) const;
   // The name a message gives it (UTF-8): a member by its own name, anything else by its host path.
   std::string AnzeigeName(const std::string& pfad) const;
+  // The host file that the last output of this path went to; none when it was dropped.
+  std::optional<std::string> Angelegt(const std::string& pfad) const;
 
+  bool NameBindbar(const std::string& pfad) override;
   TDateiNummer Oeffnen(const std::string& pfad) override;
   bool Vorhanden(const std::string& pfad) override;
   TDateiNummer Anlegen(const std::string& pfad) override;
@@ -45,11 +62,31 @@ class THostDateisystem : private intern::TDosHalter, public TDosArcDateisystem {
   // Runs `aufruf` and tells its file error with the member's or the archive's name.
   template <class F>
   auto Gemeldet(const std::string& pfad, F aufruf) const -> decltype(aufruf());
+  // The member name (cp850) of a path in the target folder; none for any other path.
+  std::optional<std::string> Mitglied(const std::string& pfad) const;
+  // The name of the folder's file for a member, as the host spells it; none when it has none.
+  std::optional<std::string> Vorhandener(const std::string& mitglied) const;
+  // The host file name a member is written to.
+  std::string Hostname(const std::string& mitglied) const;
+  // A host file of the target folder.
+  std::string Im(const std::string& name) const;
+  // The unit's path of an open output, for its messages.
+  std::string Pfad(TDateiNummer datei) const;
+  TDateiNummer Attrappe(const std::string& pfad);
 
   std::string archivName_;
   std::string archivPfad_;
+  std::string zielordner_;
   bool nurPruefen_;
-  std::map<TDateiNummer, std::string> attrappen_;  // outputs dropped while testing
+  bool ueberschreiben_ = false;
+  TDoppelterName doppelt_;
+  // The folder's names by their capitals in code page 850, read once; kept up to date with
+  // what this run creates and deletes.
+  mutable std::optional<std::map<std::string, std::vector<std::string>>> verzeichnis_;
+  std::set<std::string> geschrieben_;          // host names this run has written
+  std::map<std::string, std::string> angelegt_;  // unit path to the host file of its last output
+  std::map<TDateiNummer, std::string> offen_;      // outputs written, by their unit paths
+  std::map<TDateiNummer, std::string> attrappen_;  // outputs dropped
   TDateiNummer naechsteAttrappe_ = 1 << 20;
 };
 

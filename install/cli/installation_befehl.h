@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/befehlszeile/optionen.h"
+
 namespace deplox {
 
 // True when the words open the window: none, or "PATH" parameters only.
@@ -27,5 +29,8 @@ int InstallationBefehl(const std::vector<std::string>& argumente, std::istream& 
                        std::ostream& fehler);
 
 extern const char* const kInstallationHilfe;
+
+// The options of the installation, for the shell's completion.
+const std::vector<plattform::TOptionDefinition>& InstallationsOptionen();
 
 }  // namespace deplox

@@ -15,6 +15,7 @@
 #include "platform/befehlszeile/optionen.h"
 #include "platform/befehlszeile/quellrevision.h"
 #include "platform/befehlszeile/standardkanaele.h"
+#include "platform/befehlszeile/vervollstaendigung.h"
 #if DEPLOX_MIT_FENSTER
 #include "install/cli/fenster_laden.h"
 #endif
@@ -39,6 +40,17 @@ bool AnzeigeDa() {
 }
 #endif
 
+// Everything the command line takes, for the shell's completion: the installation's options and
+// folders, the list and the removal of the recorded groups, and "arc".
+plattform::TBefehlsform Befehlsform() {
+  plattform::TBefehlsform deplox{"", deplox::InstallationsOptionen(), {plattform::Ordner("PATH=")}, true};
+  for (const plattform::TOptionDefinition& o : deplox::EntfernenOptionen()) deplox.Optionen.push_back(o);
+  deplox.Optionen.push_back({"version", false});
+  deplox.Optionen.push_back({"bash-vervollstaendigung", false});
+  deplox.Befehle.push_back(deplox::ArcBefehlsform());
+  return deplox;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,6 +70,9 @@ int main(int argc, char** argv) {
       if (argumente.size() > 1) throw plattform::EAufruf("Unerwartetes Argument: " + argumente[1]);
       std::cout << plattform::VersionText("deplox", deplox::kProduktname, deplox::kAboutVersion,
                                           plattform::Quellrevision());
+    } else if (argumente[0] == "--bash-vervollstaendigung") {
+      if (argumente.size() > 1) throw plattform::EAufruf("Unerwartetes Argument: " + argumente[1]);
+      std::cout << plattform::BashVervollstaendigung("deplox", Befehlsform());
     } else if (deplox::IstEntfernaufruf(argumente)) {
       deplox::TFensterfrage fenster;
 #if DEPLOX_MIT_FENSTER

@@ -7,6 +7,7 @@
 #include "install/programm_ende.h"
 #include "install/programmgruppe.h"
 #include "install/system_ini.h"
+#include "install/window/diskettenordner.h"
 #include "install/window/form1.h"
 #include "install/window/ressourcen.h"
 #include "platform/fenster/anwendung.h"
@@ -37,8 +38,10 @@ int FensterStarten(int argc, char** argv, const std::vector<std::string>& parame
   TInstallationsaufzeichnung aufzeichnung(dos, menue, orte);
   zustand.Aufzeichnung = &aufzeichnung;
   const plattform::TIniDatei systemIni = SystemIniOeffnen();
+  const std::optional<std::vector<std::string>> ordner = DiskettenordnerWaehlen(dos, parameter);
+  if (!ordner) return 0;
   try {
-    TForm1 form(zustand, dos, parameter, systemIni, zeitgeber);
+    TForm1 form(zustand, dos, *ordner, systemIni, zeitgeber);
     form.show();
     // A script error closed the window the moment it was shown.
     if (form.isHidden()) return 0;

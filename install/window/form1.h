@@ -58,6 +58,8 @@ class TForm1 : public QMainWindow, public TInstallOberflaeche {
   QLineEdit* Edit2;
   QLabel* Label11;
   QLineEdit* Edit3;
+  // Where the program folder and the data folder lie on the host, a line each.
+  QLabel* LabelHostort;
   // Countdown and progress.
   QLabel* Label8;
   QLabel* Label9;
@@ -106,6 +108,9 @@ class TForm1 : public QMainWindow, public TInstallOberflaeche {
   // Where the stand-in fonts need more room than the design's, fields and window grow.
   void PlatzSchaffen();
   void NurLesen(QLineEdit* feld, bool nurLesen);
+  void HostortZeigen();
+  // One line of it: where a folder field's folder lies, as the run will take it.
+  std::string Hostortzeile(QLineEdit* feld);
 
   TInstallerzustand& zustand_;
   plattform::TDosDateisystem& dos_;

@@ -124,7 +124,8 @@ ESchreibfehler::ESchreibfehler(const std::filesystem::path& ziel, int fehlernumm
       ziel_(ziel),
       fehlernummer_(fehlernummer) {}
 
-TErsetzendeDatei::TErsetzendeDatei(std::filesystem::path ziel, unsigned neueRechte, TSicherung sicherung)
+TErsetzendeDatei::TErsetzendeDatei(std::filesystem::path ziel, unsigned neueRechte, TSicherung sicherung,
+                                   TSonderziel sonderziel)
     : ziel_(std::move(ziel)) {
   if (ziel_.empty()) Fehler(ENOENT);
   echt_ = ziel_.string();
@@ -134,6 +135,7 @@ TErsetzendeDatei::TErsetzendeDatei(std::filesystem::path ziel, unsigned neueRech
   if (::stat(echt_.c_str(), &st) == 0) {  // through links: what the target is in the end
     if (S_ISDIR(st.st_mode)) Fehler(EISDIR);
     if (!S_ISREG(st.st_mode)) {
+      if (sonderziel == TSonderziel::Ablehnen) Fehler(EINVAL);
       // A device, a FIFO, or a link to one such as /dev/stdout.
       direkt_ = true;
       fd_ = ::open(echt_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);

@@ -31,7 +31,9 @@ class ESchreibfehler : public std::runtime_error {
 // - The new file gets the rights of the one it replaces (and its owner where the process may
 //   give it), a new file `neueRechte` (0666 unless given) less the umask.
 // - A target that is a symbolic link is written through to the file it names, as cp does.
-// - A target that is no regular file (a device, a FIFO, a terminal) is written directly.
+// - A target that is no regular file (a device, a FIFO, a terminal) is written directly, or,
+//   with TSonderziel::Ablehnen, refused with EINVAL without being opened (a FIFO without a
+//   reader would stop the program for good).
 // - On any failure, on destruction before Abschliessen and on SIGINT, SIGTERM or SIGHUP the
 //   temporary file is removed; the signal then takes its earlier course.
 // Every call throws ESchreibfehler when it fails. For a program's one thread.
@@ -39,11 +41,13 @@ class ESchreibfehler : public std::runtime_error {
 // When the data is flushed to the disk before the rename: always, or only when a file is replaced
 // (a new file has no old content to lose, and copying many new files then goes at the speed of cp).
 enum class TSicherung { Immer, NurErsetzte };
+enum class TSonderziel { Direkt, Ablehnen };
 
 class TErsetzendeDatei {
  public:
   explicit TErsetzendeDatei(std::filesystem::path ziel, unsigned neueRechte = 0666,
-                            TSicherung sicherung = TSicherung::Immer);
+                            TSicherung sicherung = TSicherung::Immer,
+                            TSonderziel sonderziel = TSonderziel::Direkt);
   ~TErsetzendeDatei();
   TErsetzendeDatei(const TErsetzendeDatei&) = delete;
   TErsetzendeDatei& operator=(const TErsetzendeDatei&) = delete;

@@ -19,8 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A host name has a DOS form only when cp1252 holds every character of it.
+// A host name has a DOS form only when cp1252 holds every character of it and it holds no
+// separator of DOS paths: "Q\..\X" would be read as a path that leaves its folder.
 std::optional<std::string> DosName(std::string_view host) {
+  if (host.find_first_of("\\:") != std::string_view::npos) return std::nullopt;
   std::string dos = Utf8ZuCp1252(host, TUngueltigesUtf8::Fragezeichen);
   if (Cp1252ZuUtf8(dos) != host) return std::nullopt;
   return dos;
@@ -234,6 +236,31 @@ bool TDosDateisystem::DateiVorhanden(std::string_view pfad) const {
   return a && ::stat(a->Host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool TDosDateisystem::Wechsellaufwerk(std::string_view pfad) const {
+  const auto dos = DosPfadZerlegen(pfad, standort_);
+  return dos && laufwerke_.Ordnerzahl(dos->Laufwerk) > 1;
+}
+
+bool TDosDateisystem::DisketteMitDateiEinlegen(std::string_view pfad) {
+  const auto dos = DosPfadZerlegen(pfad, standort_);
+  if (!dos) return false;
+  const char laufwerk = dos->Laufwerk;
+  const std::size_t zahl = laufwerke_.Ordnerzahl(laufwerk);
+  const std::size_t vorher = laufwerke_.Eingelegt(laufwerk);
+  auto& host = ordnerHost_[static_cast<std::size_t>(laufwerk - 'A')];
+  const auto hostVorher = host;
+  for (std::size_t n = 0; n < zahl; ++n) {
+    const std::size_t nummer = (vorher + n) % zahl;
+    laufwerke_.Einlegen(laufwerk, nummer);
+    // Where the current folder lies on the host is found anew on the other disk.
+    if (nummer != vorher) host.reset();
+    if (DateiVorhanden(pfad)) return true;
+  }
+  laufwerke_.Einlegen(laufwerk, vorher);
+  host = hostVorher;
+  return false;
+}
+
 std::vector<TDosEintrag> TDosDateisystem::Suchen(std::string_view maske, std::uint8_t attribute,
                                                  std::size_t hoechstens) const {
   std::vector<TDosEintrag> gefunden;
@@ -330,10 +357,14 @@ TDosDatei TDosDateisystem::HostErsetzen(const fs::path& host, std::string_view p
   struct stat st {};
   if (vorlage != kKeineDosDatei && ::fstat(Offen(vorlage).fd, &st) == 0) rechte = st.st_mode & 0777;
   try {
-    TOffen offen{-1, std::string(pfad), true, std::make_unique<TErsetzendeDatei>(host, rechte, TSicherung::NurErsetzte)};
+    // A named pipe, a device or a folder of that name is a file that cannot be made, never one
+    // to write into: opening a pipe without a reader would never return.
+    TOffen offen{-1, std::string(pfad), true,
+                 std::make_unique<TErsetzendeDatei>(host, rechte, TSicherung::NurErsetzte, TSonderziel::Ablehnen)};
     offen.host = host;
     return Eintragen(std::move(offen));
   } catch (const ESchreibfehler& f) {
+    if (f.Fehlernummer() == EINVAL) throw EEAFehler(EINVAL, kVorgang, pfad, "keine gew\xF6hnliche Datei");
     throw EEAFehler(f.Fehlernummer(), kVorgang, pfad);
   }
 }

@@ -82,6 +82,12 @@ class TDosDateisystem : public THostPfade {
   // Names that cp1252 cannot hold have no DOS path and are passed over; so are "." and "..".
   std::vector<TDosEintrag> Suchen(std::string_view maske, std::uint8_t attribute,
                                   std::size_t hoechstens = std::numeric_limits<std::size_t>::max()) const;
+  // The drive of `pfad` names several folders (TLaufwerke): a disk changer.
+  bool Wechsellaufwerk(std::string_view pfad) const;
+  // A regular file `pfad`, looked for on each folder of its drive in turn, from the one in it;
+  // the first that holds it stays in the drive, as a disk put in. False, with the drive as it
+  // was, when none holds it. The current folder of the drive keeps its DOS path.
+  bool DisketteMitDateiEinlegen(std::string_view pfad);
   // Free bytes of a drive ('A' to 'Z', 0 for the current one); -1 for a drive that is not mapped.
   std::int64_t FreierPlatz(char laufwerk) const;
 
@@ -106,7 +112,8 @@ class TDosDateisystem : public THostPfade {
   // was; Schliessen drops the replacement. A new file gets the host rights of the open file
   // `vorlage` less the umask, as cp gives them (those of any new file without one); a file that
   // is replaced keeps its own. Its date and time are those of the writing. The data is flushed
-  // to the disk before it replaces a file, not for a new one.
+  // to the disk before it replaces a file, not for a new one. A target that is no regular file
+  // (a named pipe, a device, a folder) raises: it is never opened.
   virtual TDosDatei Ersetzen(std::string_view pfad, TDosDatei vorlage = kKeineDosDatei);
   // The same for a file the host names, which may have no DOS path; `name` for messages.
   virtual TDosDatei HostErsetzen(const std::filesystem::path& host, std::string_view name,

@@ -34,6 +34,8 @@ class TDruckaufzeichnung : public TDrucker {
   int Breite = 2400;
   std::function<int(const TSchrift&, std::string_view)> Breitenmass;
   std::function<int(const TSchrift&)> Hoehenmass;
+  // Its fixed-pitch fonts; by default every name is one.
+  std::function<bool(std::string_view)> Festbreiten = [](std::string_view) { return true; };
 
   // The failures: no settings record at all, one only after the printer index has been set
   // again, a driver that cannot be loaded, one without its settings entry point, and the answer
@@ -54,6 +56,8 @@ class TDruckaufzeichnung : public TDrucker {
   // The settings record as the driver last took it.
   const TGeraetemodus& Auftragseinstellungen() const { return auftrag_; }
   const TGeraetemodus& Geraetemodus() const { return modus_; }
+  // The document name of the last job that had one.
+  const std::string& Dokumentname() const { return dokumentname_; }
   bool Offen() const { return offen_; }
 
   TGeraetemodus* GeraetHolen(std::string& geraet, std::string& treiber, std::string& anschluss) override;
@@ -64,6 +68,7 @@ class TDruckaufzeichnung : public TDrucker {
   std::unique_ptr<TDruckertreiber> TreiberLaden(const std::string& name) override;
 
   void TitelSetzen(std::string_view titel) override;
+  void DokumentnameSetzen(std::string_view name) override { dokumentname_ = std::string(name); }
   void Beginnen() override;
   void NeueSeite() override;
   void Beenden() override;
@@ -73,6 +78,7 @@ class TDruckaufzeichnung : public TDrucker {
 
   void SchriftSetzen(const TSchrift& schrift) override { schrift_ = schrift; }
   const TSchrift& Schrift() const override { return schrift_; }
+  bool Festbreit(std::string_view name) override { return Festbreiten(name); }
   void StiftbreiteSetzen(int breite) override { stift_ = breite; }
   void TextAus(int x, int y, std::string_view text) override;
   int Textbreite(std::string_view text) override { return Breitenmass(schrift_, text); }
@@ -86,6 +92,7 @@ class TDruckaufzeichnung : public TDrucker {
 
   TDrucker* vorher_;
   std::vector<TAufruf> aufrufe_;
+  std::string dokumentname_;
   TSchrift schrift_;
   int stift_ = 1;
   int index_ = 0;

@@ -19,6 +19,7 @@ class TKeinDrucker : public TDrucker {
   void AusrichtungSetzen(TAusrichtung ausrichtung) override { ausrichtung_ = ausrichtung; }
   std::unique_ptr<TDruckertreiber> TreiberLaden(const std::string&) override { return nullptr; }
   void TitelSetzen(std::string_view) override {}
+  void DokumentnameSetzen(std::string_view) override {}
   void Beginnen() override { throw EPrinter("Kein Drucker vorhanden"); }
   void NeueSeite() override { Fehlt(); }
   void Beenden() override { Fehlt(); }
@@ -27,6 +28,7 @@ class TKeinDrucker : public TDrucker {
   int Seitenbreite() const override { Fehlt(); }
   void SchriftSetzen(const TSchrift& schrift) override { schrift_ = schrift; }
   const TSchrift& Schrift() const override { return schrift_; }
+  bool Festbreit(std::string_view) override { return false; }
   void StiftbreiteSetzen(int) override {}
   void TextAus(int, int, std::string_view) override { Fehlt(); }
   int Textbreite(std::string_view) override { Fehlt(); }

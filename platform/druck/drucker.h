@@ -74,6 +74,9 @@ class TDrucker {
 
   // --- The print job -----------------------------------------------------------------------
   virtual void TitelSetzen(std::string_view titel) = 0;
+  // What the next job holds, in words: a PDF file that stands in for a printer is named after
+  // it (after the title when none is given). Each job ends it.
+  virtual void DokumentnameSetzen(std::string_view name) = 0;
   virtual void Beginnen() = 0;
   virtual void NeueSeite() = 0;
   virtual void Beenden() = 0;
@@ -86,6 +89,9 @@ class TDrucker {
   // --- The drawing surface -----------------------------------------------------------------
   virtual void SchriftSetzen(const TSchrift& schrift) = 0;
   virtual const TSchrift& Schrift() const = 0;
+  // Whether the printer has a fixed-pitch font of that name, or one that stands in for it (the
+  // printer's font list); needs no open job.
+  virtual bool Festbreit(std::string_view name) = 0;
   virtual void StiftbreiteSetzen(int breite) = 0;
   // The text's top left corner at (x, y).
   virtual void TextAus(int x, int y, std::string_view text) = 0;

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QtGlobal>
 #include <cstdlib>
 #include <stdexcept>
@@ -59,6 +61,17 @@ void StartBeendet() {
   start.Meldungen.clear();
 }
 
+// Qt's own dialogs (font, file and folder dialogs, the standard buttons) speak German like every
+// other text of the programs, whatever the user's locale: Debian's qt6-translations-l10n.
+void QtDeutschEinrichten(QCoreApplication& anwendung) {
+  auto* deutsch = new QTranslator(&anwendung);
+  if (deutsch->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(deutsch);
+  } else {
+    delete deutsch;
+  }
+}
+
 }  // namespace
 
 void OhneFenstersystemBeenden(std::string hinweis) {
@@ -71,6 +84,7 @@ void OhneFenstersystemBeenden(std::string hinweis) {
 
 TAnwendung::TAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
   StartBeendet();
+  QtDeutschEinrichten(*this);
   SchriftersatzEinrichten();
   MeldungenSetzen(&QtMeldungen());
   DruckerSetzen(&QtDrucker());

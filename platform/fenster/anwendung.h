@@ -12,7 +12,7 @@ namespace plattform {
 
 class TAnwendung : public QApplication {
  public:
-  // Makes Qt's message boxes the program's own.
+  // Makes Qt's message boxes the program's own, and Qt's own texts German.
   TAnwendung(int& argc, char** argv);
   ~TAnwendung() override;
   // The last net for exceptions that pass through Qt's own frames.

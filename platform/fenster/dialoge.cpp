@@ -1,9 +1,11 @@
 #include "platform/fenster/dialoge.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 
 #include "platform/fenster/anwendung.h"
@@ -38,10 +40,14 @@ class TQtDialoge : public TDialoge {
     dialog.setWindowTitle(titel);
     dialog.setLabelText(aufforderung);
     dialog.setTextValue(wert);
-    // Wide enough that the window manager can show the whole caption.
-    dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(titel) + 160);
-    dialog.setOkButtonText(AusCp1252(Knopftext(TKnopf::OK)));
-    dialog.setCancelButtonText(AusCp1252(Knopftext(TKnopf::Abbrechen)));
+    // Wide enough that the window manager can show the whole caption. The dialog's layout sets its
+    // minimum from the controls, so the field takes the width.
+    if (auto* feld = dialog.findChild<QLineEdit*>()) {
+      const QMargins r = dialog.layout() != nullptr ? dialog.layout()->contentsMargins() : QMargins();
+      feld->setMinimumWidth(Titelbreite(dialog, titel) - r.left() - r.right());
+    }
+    dialog.setOkButtonText(QString::fromStdString(Knopftext(TKnopf::OK)));
+    dialog.setCancelButtonText(QString::fromStdString(Knopftext(TKnopf::Abbrechen)));
     if (auto* feld = dialog.findChild<QLineEdit*>()) feld->selectAll();
     if (dialog.exec() != QDialog::Accepted) return false;
     wert = dialog.textValue();
@@ -49,6 +55,12 @@ class TQtDialoge : public TDialoge {
   }
 
   int Modal(QDialog& dialog) override { return dialog.exec(); }
+
+  std::optional<QString> Ordnerwahl(const QString& titel, const QString& start) override {
+    const QString ordner = QFileDialog::getExistingDirectory(QApplication::activeWindow(), titel, start);
+    if (ordner.isEmpty()) return std::nullopt;
+    return ordner;
+  }
 
   std::optional<QFont> Schriftwahl(const QFont& aktuell) override {
     bool ok = false;
@@ -82,7 +94,8 @@ TMeldungen& QtMeldungen() {
 
 TKnopf Meldung(const QString& text, TMeldungsart art, std::initializer_list<TKnopf> knoepfe,
                int hilfekontext) {
-  return Meldung(std::string_view(NachCp1252(text)), art, knoepfe, hilfekontext);
+  // Unicode goes into the box as it is: a path outside cp1252 stays readable.
+  return Meldungen().Frage(TMeldung{art, Meldungstitel(art), text.toUtf8().toStdString(), knoepfe, hilfekontext});
 }
 
 bool Eingabe(const QString& titel, const QString& aufforderung, QString& wert) {
@@ -92,6 +105,10 @@ bool Eingabe(const QString& titel, const QString& aufforderung, QString& wert) {
 std::optional<QFont> Schriftwahl(const QFont& aktuell) { return Dialoge().Schriftwahl(aktuell); }
 
 int ModalZeigen(QDialog& dialog) { return Dialoge().Modal(dialog); }
+
+std::optional<QString> Ordnerwahl(const QString& titel, const QString& start) {
+  return Dialoge().Ordnerwahl(titel, start);
+}
 
 TDialogSkript::TDialogSkript() : vorher_(Aktuelle()) { Aktuelle() = this; }
 
@@ -121,15 +138,28 @@ int TDialogSkript::Modal(QDialog& dialog) {
   return handeln(dialog);
 }
 
-std::optional<QFont> TDialogSkript::Schriftwahl(const QFont&) {
-  ++schriftfragen_;
+std::optional<QString> TDialogSkript::Ordnerwahl(const QString& titel, const QString& start) {
+  ordnerfragen_.emplace_back(titel, start);
+  if (ordner_.empty()) {
+    Unbeantwortet(1);
+    return std::nullopt;
+  }
+  const auto antwort = ordner_.front();
+  ordner_.pop_front();
+  if (!antwort) return std::nullopt;
+  return *antwort;
+}
+
+std::optional<QFont> TDialogSkript::Schriftwahl(const QFont& aktuell) {
+  schriftangebote_.push_back(aktuell);
   if (schriften_.empty()) {
     Unbeantwortet(1);
     return std::nullopt;
   }
-  auto antwort = schriften_.front();
+  const TSchriftantwort antwort = schriften_.front();
   schriften_.pop_front();
-  return antwort;
+  if (antwort.uebernehmen) return aktuell;
+  return antwort.schrift;
 }
 
 }  // namespace plattform

@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/meldung/meldung.h"
@@ -25,6 +26,8 @@ class TDialoge {
   virtual std::optional<QFont> Schriftwahl(const QFont& aktuell) = 0;
   // A form of the program shown modally (the about box); its result code.
   virtual int Modal(QDialog& dialog) = 0;
+  // A folder chosen in the folder dialog, starting in `start`; nothing on Cancel.
+  virtual std::optional<QString> Ordnerwahl(const QString& titel, const QString& start) = 0;
 };
 
 // Qt's dialogs, unless a TDialogSkript is installed.
@@ -38,11 +41,12 @@ TKnopf Meldung(const QString& text, TMeldungsart art, std::initializer_list<TKno
 bool Eingabe(const QString& titel, const QString& aufforderung, QString& wert);
 std::optional<QFont> Schriftwahl(const QFont& aktuell);
 int ModalZeigen(QDialog& dialog);
+std::optional<QString> Ordnerwahl(const QString& titel, const QString& start);
 
 // The scripted responder for tests: the message boxes as TMeldungsSkript answers them, and
-// besides them the input and font dialogs and the modal forms. Without a prepared answer an input
-// or font dialog gets Cancel, a modal form "rejected"; Unbeantwortet() counts those too. A modal
-// form is never run modally: the prepared action gets it and gives the result.
+// besides them the input, font and folder dialogs and the modal forms. Without a prepared answer
+// an input, font or folder dialog gets Cancel, a modal form "rejected"; Unbeantwortet() counts
+// those too. A modal form is never run modally: the prepared action gets it and gives the result.
 class TDialogSkript : public TMeldungsSkript, public TDialoge {
  public:
   struct TEingabe {
@@ -57,26 +61,40 @@ class TDialogSkript : public TMeldungsSkript, public TDialoge {
   TDialogSkript& operator=(const TDialogSkript&) = delete;
 
   void Text(std::optional<QString> antwort) { texte_.push_back(std::move(antwort)); }
-  void Schrift(std::optional<QFont> antwort) { schriften_.push_back(std::move(antwort)); }
+  void Schrift(std::optional<QFont> antwort) { schriften_.push_back({std::move(antwort), false}); }
+  // OK on the font the dialog was opened with, as a user who changes nothing.
+  void SchriftUebernehmen() { schriften_.push_back({std::nullopt, true}); }
   void Fenster(std::function<int(QDialog&)> handeln) { fenster_.push_back(std::move(handeln)); }
+  void Ordner(std::optional<QString> antwort) { ordner_.push_back(std::move(antwort)); }
 
   const std::vector<TEingabe>& Eingaben() const { return eingaben_; }
-  int Schriftfragen() const { return schriftfragen_; }
+  int Schriftfragen() const { return static_cast<int>(schriftangebote_.size()); }
+  // The fonts each font dialog was opened with.
+  const std::vector<QFont>& Schriftangebote() const { return schriftangebote_; }
   // The object names of the modal forms, in order.
   const std::vector<QString>& ModaleFenster() const { return modale_; }
+  // The folder dialogs asked: title and start folder.
+  const std::vector<std::pair<QString, QString>>& Ordnerfragen() const { return ordnerfragen_; }
 
   bool Eingabe(const QString& titel, const QString& aufforderung, QString& wert) override;
   std::optional<QFont> Schriftwahl(const QFont& aktuell) override;
   int Modal(QDialog& dialog) override;
+  std::optional<QString> Ordnerwahl(const QString& titel, const QString& start) override;
 
  private:
   TDialoge* vorher_;
   std::deque<std::optional<QString>> texte_;
-  std::deque<std::optional<QFont>> schriften_;
+  struct TSchriftantwort {
+    std::optional<QFont> schrift;
+    bool uebernehmen;
+  };
+  std::deque<TSchriftantwort> schriften_;
+  std::vector<QFont> schriftangebote_;
   std::deque<std::function<int(QDialog&)>> fenster_;
+  std::deque<std::optional<QString>> ordner_;
+  std::vector<std::pair<QString, QString>> ordnerfragen_;
   std::vector<QString> modale_;
   std::vector<TEingabe> eingaben_;
-  int schriftfragen_ = 0;
 };
 
 }  // namespace plattform

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -26,6 +27,21 @@ QUrl Adresse(const QString& datei) {
   if (datei.startsWith(QLatin1Char(':'))) return QUrl(QStringLiteral("qrc") + datei);
   return QUrl::fromLocalFile(datei);
 }
+
+// Escape closes the help as it closes a dialog; the browser leaves the key to its window.
+class THilfefenster : public QWidget {
+ public:
+  THilfefenster() : QWidget(nullptr, Qt::Window) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* ereignis) override {
+    if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier) {
+      close();
+      return;
+    }
+    QWidget::keyPressEvent(ereignis);
+  }
+};
 
 }  // namespace
 
@@ -64,7 +80,7 @@ bool THilfe::Vorhanden(const QString& kontext) const {
 bool THilfe::Zeigen(const QString& kontext) {
   if (!Vorhanden(kontext)) return false;
   if (fenster_ == nullptr) {
-    fenster_ = new QWidget(nullptr, Qt::Window);
+    fenster_ = new THilfefenster;
     fenster_->setObjectName(QStringLiteral("Hilfefenster"));
     // The help never keeps the program alive on its own: the program ends with its main window.
     fenster_->setAttribute(Qt::WA_QuitOnClose, false);

@@ -31,12 +31,30 @@ QPageLayout::Orientation Qt(TAusrichtung a) {
   return a == TAusrichtung::Querformat ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-// "SALARIX V. 1.04 2026-12-20 14-03-22.pdf", with " (2)" and on while such a file exists.
-std::filesystem::path Ablagedatei(const std::filesystem::path& ordner, const std::string& titel) {
-  QString name = AusCp1252(titel);
-  for (QChar& c : name) {
-    if (c == QLatin1Char('/') || c == QChar(0)) c = QLatin1Char('_');
+// Room for the time, " (NN)" and ".pdf" within the 255 bytes of a file name.
+constexpr qsizetype kNamensbytes = 200;
+
+// A name as part of a file name: no folder separators, no control characters, at most
+// kNamensbytes of UTF-8, never cut inside a character.
+QString Dateinamensteil(const QString& name) {
+  QString sicher;
+  qsizetype bytes = 0;
+  for (const QChar c : name) {
+    const bool ersetzen = c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control;
+    const QChar zeichen = ersetzen ? QLatin1Char('_') : c;
+    // cp1252 holds no surrogates: every character is one QChar.
+    const qsizetype laenge = QString(zeichen).toUtf8().size();
+    if (bytes + laenge > kNamensbytes) break;
+    bytes += laenge;
+    sicher += zeichen;
   }
+  return sicher;
+}
+
+// "SALARIX V. 1.04 Lohnsteuertabelle 1996 2026-12-20 14-03-22.pdf", with " (2)" and on while such
+// a file exists.
+std::filesystem::path Ablagedatei(const std::filesystem::path& ordner, const std::string& dokument) {
+  const QString name = Dateinamensteil(AusCp1252(dokument));
   const QString zeit = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
   const QString stamm = (name.isEmpty() ? QStringLiteral("Ausdruck") : name) + QLatin1Char(' ') + zeit;
   std::filesystem::path pfad = ordner / (stamm + QStringLiteral(".pdf")).toStdString();
@@ -109,6 +127,8 @@ std::unique_ptr<TDruckertreiber> TQtDrucker::TreiberLaden(const std::string& nam
 
 void TQtDrucker::TitelSetzen(std::string_view titel) { titel_ = std::string(titel); }
 
+void TQtDrucker::DokumentnameSetzen(std::string_view name) { dokument_ = std::string(name); }
+
 void TQtDrucker::Beginnen() {
   if (maler_) throw EPrinter("Printing in progress");
   const std::string geraet = Geraetename();
@@ -120,7 +140,9 @@ void TQtDrucker::Beginnen() {
     datei_.clear();
   } else {
     ablage_ = ziel_.PdfDatei.empty();
-    datei_ = ablage_ ? Ablagedatei(ziel_.Ablage.empty() ? DokumentenOrdner() : ziel_.Ablage, titel_) : ziel_.PdfDatei;
+    datei_ = ablage_ ? Ablagedatei(ziel_.Ablage.empty() ? DokumentenOrdner() : ziel_.Ablage,
+                                   dokument_.empty() ? titel_ : dokument_)
+                     : ziel_.PdfDatei;
     puffer_.setData(QByteArray());
     puffer_.open(QIODevice::WriteOnly);
     auto pdf = std::make_unique<QPdfWriter>(&puffer_);
@@ -175,6 +197,7 @@ void TQtDrucker::Schliessen() {
   puffer_.close();
   puffer_.setData(QByteArray());
   datei_.clear();
+  dokument_.clear();
   ablage_ = false;
   systemdrucker_ = false;
 }
@@ -199,6 +222,8 @@ void TQtDrucker::SchriftSetzen(const TSchrift& schrift) {
   f.setStrikeOut(schrift.Durchgestrichen);
   maler_->setFont(QFont(f, maler_->device()));
 }
+
+bool TQtDrucker::Festbreit(std::string_view name) { return FestbreitInstalliert(AusCp1252(name)); }
 
 void TQtDrucker::StiftbreiteSetzen(int breite) {
   stift_ = breite;

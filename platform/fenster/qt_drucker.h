@@ -42,6 +42,7 @@ class TQtDrucker : public TDrucker {
   std::unique_ptr<TDruckertreiber> TreiberLaden(const std::string& name) override;
 
   void TitelSetzen(std::string_view titel) override;
+  void DokumentnameSetzen(std::string_view name) override;
   void Beginnen() override;
   void NeueSeite() override;
   void Beenden() override;
@@ -51,6 +52,7 @@ class TQtDrucker : public TDrucker {
 
   void SchriftSetzen(const TSchrift& schrift) override;
   const TSchrift& Schrift() const override { return schrift_; }
+  bool Festbreit(std::string_view name) override;
   void StiftbreiteSetzen(int breite) override;
   void TextAus(int x, int y, std::string_view text) override;
   int Textbreite(std::string_view text) override;
@@ -67,6 +69,7 @@ class TQtDrucker : public TDrucker {
 
   TZiel ziel_;
   std::string titel_;
+  std::string dokument_;  // of the next job
   TSchrift schrift_;
   int stift_ = 1;
   TAusrichtung ausrichtung_ = TAusrichtung::Hochformat;

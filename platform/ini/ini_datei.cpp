@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <unordered_set>
 
 #include "platform/datei/ersetzende_datei.h"
 #include "platform/zeichensatz/cp1252.h"
@@ -59,7 +60,8 @@ class TInhalt {
   }
 
   std::optional<std::size_t> Eintrag(std::size_t abschnitt, std::string_view schluessel) const {
-    for (std::size_t i = abschnitt + 1; i < AbschnittEnde(abschnitt); ++i) {
+    const std::size_t ende = AbschnittEnde(abschnitt);
+    for (std::size_t i = abschnitt + 1; i < ende; ++i) {
       if (zeilen_[i].art == TZeile::Art::Eintrag && Cp1252GleichOhneFall(zeilen_[i].name, schluessel)) {
         return i;
       }
@@ -214,12 +216,15 @@ std::vector<std::string> TIniDatei::SchluesselLesen(std::string_view abschnitt) 
   std::vector<std::string> namen;
   const auto a = inhalt.Abschnitt(abschnitt);
   if (!a) return namen;
-  for (std::size_t i = *a + 1; i < inhalt.AbschnittEnde(*a); ++i) {
+  // Each name once, compared as Cp1252GleichOhneFall compares: by its small letters.
+  std::unordered_set<std::string> gesehen;
+  const std::size_t ende = inhalt.AbschnittEnde(*a);
+  for (std::size_t i = *a + 1; i < ende; ++i) {
     const TZeile& z = inhalt.Zeilen()[i];
     if (z.art != TZeile::Art::Eintrag) continue;
-    bool neu = true;
-    for (const auto& n : namen) neu = neu && !Cp1252GleichOhneFall(n, z.name);
-    if (neu) namen.emplace_back(z.name);
+    std::string klein(z.name);
+    for (char& c : klein) c = Cp1252Klein(c);
+    if (gesehen.insert(std::move(klein)).second) namen.emplace_back(z.name);
   }
   return namen;
 }
@@ -249,7 +254,8 @@ void TIniDatei::TextSchreiben(std::string_view abschnitt, std::string_view schlu
     // After the last line of the section that is not blank, so that the blank lines in front
     // of the next section stay there.
     std::size_t letzte = *a;
-    for (std::size_t i = *a + 1; i < inhalt.AbschnittEnde(*a); ++i) {
+    const std::size_t ende = inhalt.AbschnittEnde(*a);
+    for (std::size_t i = *a + 1; i < ende; ++i) {
       const TZeile& z = inhalt.Zeilen()[i];
       if (!Getrimmt(std::string_view(alt).substr(z.anfang, z.ende - z.anfang)).empty()) letzte = i;
     }

@@ -25,8 +25,8 @@ class Entfernen : public TInstallerTest {
 
     desktop_.emplace(menue_);
     desktop_->GruppeAnlegen("Lohn");
-    desktop_->EintragAnlegen("Lohn", "Lohnprogramm", {{"/bin/true"}, {}});
-    p_.Menuedateien = {desktop_->Eintragsdatei("Lohn", "Lohnprogramm"), desktop_->Menuedatei("Lohn"),
+    desktop_->EintragAnlegen("Lohn", "Lohnprogramm", {{"/bin/true"}, {}, {}});
+    p_.Menuedateien = {*desktop_->Eintragsdatei("Lohn", "Lohnprogramm"), desktop_->Menuedatei("Lohn"),
                        desktop_->Verzeichnisdatei("Lohn")};
   }
 
@@ -127,10 +127,10 @@ TEST_F(Entfernen, FeindlicheProtokolle) {
 
 // Another installation's item in the group: the submenu stays and lists it.
 TEST_F(Entfernen, UntermenueMitEintraegenAndererBleibt) {
-  plattform::TDesktopMenue(menue_).EintragAnlegen("Lohn", "Anderes", {{"/bin/true"}, {}});
+  plattform::TDesktopMenue(menue_).EintragAnlegen("Lohn", "Anderes", {{"/bin/true"}, {}, {}});
   const TEntfernbericht b = InstallationEntfernen(p_, menue_);
   EXPECT_EQ(b.Zusammenfassung(), "5 Dateien entfernt, 0 geändert und behalten, 2 Ordner entfernt");
-  EXPECT_FALSE(fs::exists(desktop_->Eintragsdatei("Lohn", "Lohnprogramm")));
+  EXPECT_FALSE(desktop_->Eintragsdatei("Lohn", "Lohnprogramm"));
   EXPECT_TRUE(fs::exists(desktop_->Verzeichnisdatei("Lohn")));
   const std::string menue = DateiInhalt(desktop_->Menuedatei("Lohn"));
   EXPECT_THAT(menue, HasSubstr("<Filename>deplox-Lohn-Anderes.desktop</Filename>"));

@@ -1,6 +1,9 @@
 #include "install/installation.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -9,6 +12,7 @@
 
 #include "platform/dos/ea_fehler.h"
 #include "platform/meldung/meldungs_skript.h"
+#include "platform/zeichensatz/cp1252.h"
 #include "platform/windows/windows_aufzeichnung.h"
 #include "tests/install/arc/kodierer.h"
 #include "tests/install/installer_testhilfe.h"
@@ -59,7 +63,7 @@ class Installation : public TInstallerTest {
 
   L Texte() const {
     L t;
-    for (const auto& m : skript_.Meldungen()) t.push_back(m.text);
+    for (const auto& m : skript_.Meldungen()) t.push_back(Cp1252(m.text));
     return t;
   }
   // Names in a host folder, sorted.
@@ -156,8 +160,8 @@ TEST_F(Installation, MeldungenDerTabelle) {
     ASSERT_FALSE(boxen.Meldungen().empty());
     const TMeldung& m = boxen.Meldungen().back();
     EXPECT_EQ(m.art, f.erwartet.art);
-    EXPECT_EQ(m.titel, f.erwartet.titel);
-    EXPECT_EQ(m.text, f.erwartet.text);
+    EXPECT_EQ(Cp1252(m.titel), f.erwartet.titel);
+    EXPECT_EQ(Cp1252(m.text), f.erwartet.text);
     EXPECT_EQ(m.knoepfe, f.erwartet.knoepfe);
     EXPECT_EQ(fenster_.LetzteDiskettenFertig, 0);
   }
@@ -181,7 +185,7 @@ TEST_F(Installation, HauptverzeichnisUndLeererProgrammordner) {
   fenster_.Edit2 = "";
   EXPECT_THROW(Lauf(), plattform::EEAFehler) << "an empty folder cannot be entered";
   L texte;
-  for (const auto& m : boxen.Meldungen()) texte.push_back(m.text);
+  for (const auto& m : boxen.Meldungen()) texte.push_back(Cp1252(m.text));
   EXPECT_EQ(texte, (L{"Wollen Sie wirklich in das Hauptverzeichnis \"\" installieren?",
                       "Zielverzeichnis existiert nocht nicht! Anlegen?"}));
   EXPECT_FALSE(zustand_.LaufAktiv) << "a run that ended in an error can be started again";
@@ -207,6 +211,49 @@ TEST_F(Installation, OrdnerWerdenMitAllenOrdnernDarueberAngelegt) {
   EXPECT_FALSE(Lauf().Beendet);
   EXPECT_EQ(fenster_.Geschlossen, 1);
   EXPECT_FALSE(fs::exists(c_ / "ANDERS"));
+}
+
+// A host path typed into a folder field is taken in its DOS form, as with PATH= and --ziel; one
+// that no drive holds ends the run with its error box.
+TEST_F(Installation, HostpfadeInDenFeldern) {
+  const std::string c = plattform::Utf8ZuCp1252(c_.string(), plattform::TUngueltigesUtf8::Fehler);
+  const std::string a = plattform::Utf8ZuCp1252(a_.string(), plattform::TUngueltigesUtf8::Fehler);
+  const struct {
+    std::string quelle, ziel, daten;
+    bool relativ;
+    L texte;
+    fs::path programm, beispiel;  // where the two files land; empty: nothing installed
+  } faelle[] = {
+      {a, c + "/Lohn Programme", "BEISPIELE", true, {}, c_ / "Lohn Programme", c_ / "Lohn Programme" / "BEISPIELE"},
+      {"A:\\", "C:\\APPKIT", c + "/DATEN", false, {}, c_ / "APPKIT", c_ / "DATEN"},
+      // The host path names a drive: a relative data folder must not.
+      {"A:\\", "C:\\APPKIT", c + "/DATEN", true, {"Das Zielverzeichnis enth\xE4lt eine Laufwerksbezeichnung!"}, {}, {}},
+      {"A:\\", "/nirgends/APPKIT", "DATEN", true, {"Zielverzeichnis: kein Laufwerk erreicht /nirgends/APPKIT"}, {}, {}},
+      {"/nirgends", "C:\\APPKIT", "DATEN", true, {"Quellverzeichnis: kein Laufwerk erreicht /nirgends"}, {}, {}},
+      {"A:\\", "C:\\APPKIT", "/nirgends", false, {"Datenverzeichnis: kein Laufwerk erreicht /nirgends"}, {}, {}},
+  };
+  AufA("SALRIX.EXE", "p");
+  AufA("BEISPIEL.DAT", "d");
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.ziel + " " + f.daten);
+    fs::remove_all(c_);
+    fs::create_directories(c_ / "DATEN");
+    zustand_ = {};
+    THandelndesSkript boxen;
+    Lesen(kSkript + (f.relativ ? "" : "Datapathrelativ=no\r\n") + "[database]\r\nPath=DATEN\r\n[PROGRAMFILES]\r\nSALRIX.EXE\r\n");
+    fenster_.Edit1 = f.quelle;
+    fenster_.Edit2 = f.ziel;
+    fenster_.Edit3 = f.daten;
+    const bool beendet = Lauf().Beendet;
+    L texte;
+    for (const auto& m : boxen.Meldungen())
+      if (m.art == TMeldungsart::Fehler) texte.push_back(Cp1252(m.text.substr(0, m.text.find('\r'))));
+    EXPECT_EQ(texte, f.texte);
+    EXPECT_EQ(beendet, !f.programm.empty());
+    if (f.programm.empty()) continue;
+    EXPECT_EQ(DateiInhalt(f.programm / "SALRIX.EXE"), "p");
+    EXPECT_EQ(DateiInhalt(f.beispiel / "BEISPIEL.DAT"), "d");
+  }
 }
 
 TEST_F(Installation, DatenordnerAufDemEigenenLaufwerk) {
@@ -288,11 +335,11 @@ TEST_F(Installation, UeberschreibenFragenJeAntwort) {
     EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "A.TXT"), f.a);
     EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "B.TXT"), f.b);
     ASSERT_EQ(boxen.Meldungen().size(), f.fragen);
-    EXPECT_EQ(boxen.Meldungen()[0].text, "Datei C:\\APPKIT\\A.TXT \xFC" "berschreiben?");
+    EXPECT_EQ(Cp1252(boxen.Meldungen()[0].text), "Datei C:\\APPKIT\\A.TXT \xFC" "berschreiben?");
     if (f.fragen == 2) {
       const TMeldung& arc = boxen.Meldungen()[1];
       EXPECT_EQ(arc.art, TMeldungsart::Information);
-      EXPECT_EQ(arc.text, "C:\\APPKIT\\B.TXT \xFC" "berschreiben?");
+      EXPECT_EQ(Cp1252(arc.text), "C:\\APPKIT\\B.TXT \xFC" "berschreiben?");
       EXPECT_EQ(arc.knoepfe, (std::vector<TKnopf>{TKnopf::Nein, TKnopf::OK, TKnopf::Alles}));
     }
   }
@@ -376,7 +423,7 @@ TEST_F(Installation, BeschaedigtesArchivInDerWarnung) {
   EXPECT_EQ(w.art, TMeldungsart::Warnung);
   EXPECT_EQ(w.titel, "Warnung");
   EXPECT_EQ(w.knoepfe, std::vector<TKnopf>{TKnopf::OK});
-  EXPECT_EQ(w.text,
+  EXPECT_EQ(Cp1252(w.text),
             "Beim Entpacken der Archive wurden Fehler gemeldet:\r\n\r\nEINS.ARC:\r\nK.TXT: CRC-Fehler\r\n\r\n"
             "DREI.ARC:\r\nDREI.ARC ist kein Archiv oder besch\xE4" "digt\r\nDREI.ARC ist kein Archiv oder besch\xE4" "digt");
   EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "G.TXT"), "gut") << "the rest of the archive is extracted";
@@ -417,6 +464,41 @@ TEST_F(Installation, DreiDiskettenMitKennungen) {
   EXPECT_EQ(Namen(c_ / "APPKIT"), (std::set<std::string>{"EINS.TXT", "ZWEI.TXT", "DREI.TXT", "DISK2.ID", "disk3.id"}));
   EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "EINS.TXT"), "1 von Diskette 2")
       << "copied from disk 1 and again from disk 2 without a question: the contents were taken at the start";
+}
+
+// A drive that names the disks' folders holds the whole set: each disk is found in turn without a
+// box, and only one that none of them holds is asked for.
+TEST_F(Installation, DiskettenInOrdnernEinesLaufwerks) {
+  const fs::path satz = ordner_.Pfad() / "satz";
+  DateiSchreiben(satz / "DISK1" / "INSTALL.INI", kSkript + "[NOCOPY]\r\nINSTALL.INI\r\n[Diskno]\r\nDISK2.ID\r\nDISK3.ID\r\n");
+  DateiSchreiben(satz / "DISK1" / "EINS.TXT", "1");
+  DateiSchreiben(satz / "DISK2" / "disk2.id", "");
+  DateiSchreiben(satz / "DISK2" / "ZWEI.TXT", "2");
+  DateiSchreiben(satz / "DISK3" / "DISK3.ID", "");
+  DateiSchreiben(satz / "DISK3" / "DREI.TXT", "3");
+  laufwerke_.Setzen('A', {satz / "DISK1", satz / "DISK2", satz / "DISK3"});
+  skript_.Knopf(TKnopf::OK);
+  SkriptLesen(zustand_, Dos(), fenster_, {}, plattform::TIniDatei::AusText("SYSTEM.INI", kSystemIni));
+  ASSERT_FALSE(zustand_.StartAbbrechen);
+  EXPECT_TRUE(Lauf().Beendet);
+  EXPECT_EQ(Texte(), L{"Zielverzeichnis existiert nocht nicht! Anlegen?"}) << "no disk asked for";
+  EXPECT_TRUE(signale_.Toene().empty());
+  EXPECT_EQ(Namen(c_ / "APPKIT"), (std::set<std::string>{"EINS.TXT", "ZWEI.TXT", "DREI.TXT", "disk2.id", "DISK3.ID"}));
+
+  // Disk 3 lies in none of the folders: it is asked for, and found once it is put into one.
+  fs::remove(satz / "DISK3" / "DISK3.ID");
+  zustand_ = {};
+  stoer_.reset();
+  THandelndesSkript boxen;
+  boxen.Beim = [&](const TMeldung& m) {
+    if (m.art == TMeldungsart::Ohne) DateiSchreiben(satz / "DISK2" / "DISK3.ID", "");
+  };
+  SkriptLesen(zustand_, Dos(), fenster_, {}, plattform::TIniDatei::AusText("SYSTEM.INI", kSystemIni));
+  EXPECT_TRUE(Lauf().Beendet);
+  L bitten;
+  for (const auto& m : boxen.Meldungen())
+    if (m.art == TMeldungsart::Ohne) bitten.push_back(m.text);
+  EXPECT_EQ(bitten, L{"Bitte legen Sie Diskette Nr. 3 ein"});
 }
 
 TEST_F(Installation, FuenfFehlversucheGebenZeile6) {
@@ -484,6 +566,68 @@ TEST_F(Installation, VolleDisketteLaesstDieAlteDateiStehen) {
   EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "GROSS.DAT"), "die gute alte Datei");
   EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "KLEIN.TXT"), "klein") << "\"&Ignorieren\" goes on";
   EXPECT_EQ(Namen(c_ / "APPKIT"), (std::set<std::string>{"GROSS.DAT", "KLEIN.TXT"})) << "no temporary file left";
+}
+
+// Hostile things on a disk and at the targets. A disk file whose host name holds a separator of
+// DOS paths is not seen (it would be copied out of the program folder); a named pipe, a link to
+// one or a folder where a file goes is a failed copy (row 9), never opened for writing.
+TEST_F(Installation, FeindlicheNamenUndZiele) {
+  const fs::path ziel = c_ / "APPKIT" / "PROG.EXE";
+  const fs::path fremd = ordner_.Pfad() / "fremd";
+  fs::create_directories(fremd);
+  const struct {
+    const char* name;
+    std::function<void()> anlegen;
+    L texte;
+  } faelle[] = {
+      {"Q\\..\\..\\..\\EVIL.TXT", [&] { AufA("Q\\..\\..\\..\\EVIL.TXT", "boese"); }, {}},
+      {"A:EVIL.TXT", [&] { AufA("A:EVIL.TXT", "boese"); }, {}},
+      {"Rohr", [&] { ASSERT_EQ(::mkfifo(ziel.c_str(), 0600), 0); },
+       {"Fehler beim Kopieren von Datei PROG.EXE nach C:\\APPKIT"}},
+      {"Verweis auf ein Rohr",
+       [&] {
+         ASSERT_EQ(::mkfifo((fremd / "rohr").c_str(), 0600), 0);
+         fs::create_symlink(fremd / "rohr", ziel);
+       },
+       {"Fehler beim Kopieren von Datei PROG.EXE nach C:\\APPKIT"}},
+      {"Ordner", [&] { fs::create_directories(ziel / "INNEN"); },
+       {"Fehler beim Kopieren von Datei PROG.EXE nach C:\\APPKIT"}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    fs::remove_all(a_);
+    fs::remove_all(c_);
+    fs::remove_all(fremd);
+    fs::create_directories(c_ / "APPKIT");
+    fs::create_directories(fremd);
+    AufA("PROG.EXE", "programm");
+    f.anlegen();
+    stoer_.reset();
+    zustand_ = {};
+    const std::size_t vorher = skript_.Meldungen().size();
+    Lesen(kSkript + "[NOCOPY]\r\nINSTALL.INI\r\n");
+    // A reader of each pipe, so that writing into it cannot hang the test: it would show here.
+    std::vector<int> leser;
+    for (const fs::path& rohr : {ziel, fremd / "rohr"})
+      if (fs::is_fifo(rohr)) leser.push_back(::open(rohr.c_str(), O_RDONLY | O_NONBLOCK));
+    skript_.Knopf(TKnopf::Ignorieren);
+    const TLaufergebnis e = Lauf();
+    EXPECT_TRUE(e.Beendet);
+    EXPECT_EQ(e.DateiFehler, !f.texte.empty());
+    L texte = Texte();
+    texte.erase(texte.begin(), texte.begin() + static_cast<std::ptrdiff_t>(vorher));
+    EXPECT_EQ(texte, f.texte);
+    for (const int l : leser) {
+      char byte;
+      EXPECT_LE(::read(l, &byte, 1), 0) << "nothing was written into the pipe";
+      ::close(l);
+    }
+    for (const auto& eintrag : fs::recursive_directory_iterator(c_))
+      EXPECT_EQ(eintrag.path().filename().string().find("EVIL"), std::string::npos) << eintrag.path();
+    if (f.texte.empty()) {
+      EXPECT_EQ(DateiInhalt(ziel), "programm");
+    }
+  }
 }
 
 TEST_F(Installation, LesefehlerEndetDenLaufMitDemFehlerDesSystems) {

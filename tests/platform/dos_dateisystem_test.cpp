@@ -90,6 +90,7 @@ TEST_F(DosDateisystem, HostpfadeInDosFormAufDemNaechstenLaufwerk) {
   EXPECT_EQ(dos.DosForm(c_ / "AppKit" / "Daten"), "D:\\Daten") << "D: holds it more closely than C:";
   EXPECT_EQ(dos.DosForm(ordner_.Pfad() / "x" / ".." / "y"), AufZ(ordner_.Pfad() / "y"));
   EXPECT_EQ(dos.DosForm(c_ / "日本"), "") << "no cp1252 form";
+  EXPECT_EQ(dos.DosForm(c_ / "Q\\..\\X"), "") << "no DOS name";
   TLaufwerke ohneZ;
   ohneZ.Setzen('C', c_);
   EXPECT_EQ(TDosDateisystem(ohneZ).DosForm("/etc"), "");
@@ -135,7 +136,9 @@ TEST_F(DosDateisystem, OrdnerAnlegenWieGeschriebenUndMitFehlerDesSystems) {
 TEST_F(DosDateisystem, SucheNachAttributenInDerReihenfolgeDesHosts) {
   const fs::path o = c_ / "Suche";
   fs::create_directories(o / "Unter");
-  for (const char* name : {"b.txt", "A.TXT", ".versteckt", "日本.txt", "nur-lesen.txt"}) Schreiben(o / name, "x");
+  // Names with a separator of DOS paths have no DOS name, like those cp1252 cannot hold.
+  for (const char* name : {"b.txt", "A.TXT", ".versteckt", "日本.txt", "nur-lesen.txt", "Q\\..\\..\\X.TXT", "A:B.TXT"})
+    Schreiben(o / name, "x");
   fs::permissions(o / "nur-lesen.txt", fs::perms::owner_read | fs::perms::group_read);
   ASSERT_EQ(::mkfifo((o / "pipe").c_str(), 0600), 0);
   fs::create_symlink(o / "fehlt", o / "kaputt");
@@ -307,6 +310,36 @@ TEST_F(DosDateisystem, FreierPlatzJeLaufwerk) {
   EXPECT_EQ(dos.FreierPlatz('Q'), -1);
 }
 
+// A drive of several folders is a disk changer: the disk that holds a file is put in, and the
+// current folder is found on it anew.
+TEST_F(DosDateisystem, DisketteMitDateiImWechsler) {
+  const fs::path satz = ordner_.Pfad() / "satz";
+  for (const char* disk : {"DISK1", "DISK2", "DISK3"}) fs::create_directories(satz / disk / "SETUP");
+  Schreiben(satz / "DISK1" / "SETUP" / "EINS.TXT", "1");
+  Schreiben(satz / "DISK3" / "SETUP" / "DISK3.ID", "3");
+  laufwerke_.Setzen('A', {satz / "DISK1", satz / "DISK2", satz / "DISK3"});
+  const TArbeitsordner hier(c_);
+  TDosDateisystem dos(laufwerke_);
+  ASSERT_TRUE(dos.OrdnerWechseln("A:\\SETUP"));
+  EXPECT_TRUE(dos.Wechsellaufwerk("A:\\"));
+  EXPECT_TRUE(dos.Wechsellaufwerk("SETUP")) << "the current drive";
+  EXPECT_FALSE(dos.Wechsellaufwerk("C:\\"));
+
+  EXPECT_FALSE(dos.DisketteMitDateiEinlegen("A:\\SETUP\\FEHLT.ID"));
+  EXPECT_TRUE(dos.DateiVorhanden("EINS.TXT")) << "none holds it: the first disk stays in";
+  EXPECT_TRUE(dos.DisketteMitDateiEinlegen("A:\\SETUP\\DISK3.ID"));
+  EXPECT_EQ(dos.HostPfad("A:\\SETUP\\DISK3.ID"), satz / "DISK3" / "SETUP" / "DISK3.ID");
+  EXPECT_EQ(dos.AktuellerOrdner(), "A:\\SETUP");
+  EXPECT_TRUE(dos.DateiVorhanden("DISK3.ID")) << "the current folder lies on the new disk";
+  EXPECT_FALSE(dos.DateiVorhanden("EINS.TXT"));
+  EXPECT_TRUE(dos.DisketteMitDateiEinlegen("A:\\SETUP\\EINS.TXT")) << "from the one in it round to the first";
+  EXPECT_EQ(dos.HostPfad("A:\\SETUP"), satz / "DISK1" / "SETUP");
+
+  // One folder: the file is there or not, nothing changes.
+  EXPECT_TRUE(dos.DisketteMitDateiEinlegen("C:\\M\xFCll.txt"));
+  EXPECT_FALSE(dos.DisketteMitDateiEinlegen("C:\\FEHLT"));
+}
+
 TEST(Laufwerke, TextUeberIniUeberVorgaben) {
   testhilfe::TTempOrdner ordner;
   const fs::path ini = ordner.Pfad() / "LAUFWERKE.INI";
@@ -324,6 +357,23 @@ TEST(Laufwerke, TextUeberIniUeberVorgaben) {
   EXPECT_FALSE(l.Belegt('Z'));
   l.AusIniSetzen(ordner.Pfad() / "fehlt.ini");
   EXPECT_EQ(l.Ordner('C'), fs::path("/aus/text/c"));
+
+  // Several folders, separated by "|", in both; empty parts are passed over.
+  Schreiben(ini, "[Laufwerke]\nA=/satz/DISK1|/satz/DISK2\n");
+  l.AusIniSetzen(ini);
+  EXPECT_EQ(l.Ordnerzahl('A'), 2u);
+  l.AusTextSetzen("B=|/b/1||/b/2|;C=/c|");
+  EXPECT_EQ(l.Ordnerzahl('B'), 2u);
+  EXPECT_EQ(l.Ordnerzahl('C'), 1u);
+  EXPECT_EQ(l.Ordner('B'), fs::path("/b/1")) << "the first is in the drive";
+  EXPECT_EQ(l.Eingelegt('B'), 0u);
+  l.Einlegen('B', 1);
+  EXPECT_EQ(l.Ordner('B'), fs::path("/b/2"));
+  l.Einlegen('B', 2);
+  EXPECT_EQ(l.Ordner('B'), fs::path("/b/2")) << "beyond the list: nothing changes";
+  l.AusTextSetzen("B=|");
+  EXPECT_FALSE(l.Belegt('B'));
+  EXPECT_EQ(l.Ordnerzahl('Q'), 0u);
 }
 
 TEST(Laufwerke, OrdnerZumAnlegenEntstehtBeimErstenGebrauch) {

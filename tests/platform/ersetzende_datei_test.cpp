@@ -171,6 +171,37 @@ TEST_F(ErsetzendeDatei, TerminalWirdDirektBeschrieben) {
   ::close(haupt);
 }
 
+// Where a caller asks it, a target that is no regular file is refused without being opened: a
+// pipe without a reader, through a link or not, a device, a folder.
+TEST_F(ErsetzendeDatei, SonderzieleAbgelehnt) {
+  ASSERT_EQ(::mkfifo(ziel_.c_str(), 0600), 0);
+  fs::create_symlink(ziel_, ordner_.Pfad() / "verweis");
+  fs::create_directory(ordner_.Pfad() / "ordner");
+  const int haupt = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(haupt, 0);
+  ASSERT_EQ(::grantpt(haupt), 0);
+  ASSERT_EQ(::unlockpt(haupt), 0);
+  const fs::path geraet = ::ptsname(haupt);
+  const struct {
+    fs::path ziel;
+    int fehler;
+  } faelle[] = {{ziel_, EINVAL}, {ordner_.Pfad() / "verweis", EINVAL}, {geraet, EINVAL}, {ordner_.Pfad() / "ordner", EISDIR}};
+  for (const auto& f : faelle) {
+    try {
+      TErsetzendeDatei datei(f.ziel, 0666, plattform::TSicherung::Immer, plattform::TSonderziel::Ablehnen);
+      ADD_FAILURE() << f.ziel << " was opened";
+    } catch (const ESchreibfehler& fehler) {
+      EXPECT_EQ(fehler.Fehlernummer(), f.fehler) << f.ziel;
+    }
+  }
+  char puffer[16];
+  EXPECT_EQ(::fcntl(haupt, F_SETFL, O_NONBLOCK), 0);
+  EXPECT_EQ(::read(haupt, puffer, sizeof puffer), -1) << "nothing reached the device";
+  ::close(haupt);
+  EXPECT_TRUE(fs::is_fifo(ziel_));
+  EXPECT_EQ(Namen(ordner_.Pfad()), (std::set<std::string>{"AUSGABE.CSV", "verweis", "ordner"}));
+}
+
 TEST_F(ErsetzendeDatei, FehlerNennenDasZielUndLassenNichtsZurueck) {
   const struct {
     const char* name;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QTest>
 #include <QTextBrowser>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -51,6 +52,19 @@ TEST_F(Hilfe, DieDreiAufrufe) {
   EXPECT_TRUE(hilfe_.JumpID(QString(), QStringLiteral("MJahr")));
   EXPECT_EQ(hilfe_.Thema(), QStringLiteral("MJahr"));
   EXPECT_TRUE(browser->toPlainText().startsWith(QStringLiteral("MJahr")));
+}
+
+TEST_F(Hilfe, EscapeSchliesstDasFenster) {
+  ASSERT_TRUE(hilfe_.Inhalt());
+  auto* browser = hilfe_.Fenster()->findChild<QTextBrowser*>();
+  ASSERT_NE(browser, nullptr);
+  browser->setFocus();
+  QTest::keyClick(browser, Qt::Key_A);
+  EXPECT_TRUE(hilfe_.Fenster()->isVisible()) << "other keys stay the browser's";
+  QTest::keyClick(browser, Qt::Key_Escape);
+  EXPECT_FALSE(hilfe_.Fenster()->isVisible());
+  EXPECT_TRUE(hilfe_.Kontext(1170)) << "and opens again";
+  EXPECT_TRUE(hilfe_.Fenster()->isVisible());
 }
 
 TEST_F(Hilfe, UnbekanntesThemaUndFremdeDateiZeigenNichts) {

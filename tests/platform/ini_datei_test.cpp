@@ -48,6 +48,7 @@ TEST_F(IniDatei, NamenOhneFallUndBlankeDerErsteGewinnt) {
       "Empf\xE4nger=M\xFCller\r\n"
       "ohne Gleichheitszeichen\r\n"
       "leer=\r\n"
+      "EMPF\xC4NGER=Meier\r\n"
       "[alte werte]\r\n"
       "Kinder=3\r\n");
   EXPECT_EQ(ini_.TextLesen("ALTE WERTE", "Gehalt", "x"), "5000");

@@ -97,6 +97,80 @@ TEST_F(QtDrucker, OhneDruckerEineDateiImDokumentenordner) {
   EXPECT_NE(skript_.Meldungen()[1].text.find(d.LetzteDatei().string()), std::string::npos);
 }
 
+// The box names the file's whole path as the system spells it, umlauts and characters outside
+// cp1252 too; a folder that cannot be written ends in the exception box with the same path.
+TEST_F(QtDrucker, PfadeAusserhalbVonCp1252InDenBoxen) {
+  const auto ablage = ordner_.Pfad() / "Dokumente für Jürgen ☃";
+  std::filesystem::create_directory(ablage);
+  for (const auto& ordner : {ablage, ablage / "fehlt"}) {
+    plattform::TDialogSkript skript;
+    TQtDrucker d({{}, ordner, false});
+    d.TitelSetzen("SALARIX V. 1.04");
+    d.DokumentnameSetzen("SALARIX V. 1.04 Gehaltsabrechnung M\xFCller M\xE4rz 1997");
+    d.Beginnen();
+    try {
+      d.Beenden();
+      ASSERT_EQ(skript.Meldungen().size(), 1u);
+      const std::string& text = skript.Meldungen()[0].text;
+      EXPECT_EQ(text, "Es ist kein Drucker eingerichtet. Der Ausdruck steht in der Datei\n" + d.LetzteDatei().string());
+      EXPECT_NE(text.find("/Dokumente für Jürgen ☃/SALARIX V. 1.04 Gehaltsabrechnung Müller März 1997 "),
+                std::string::npos)
+          << text;
+    } catch (const plattform::ESchreibfehler& fehler) {
+      EXPECT_EQ(ordner, ablage / "fehlt");
+      plattform::AusnahmeZeigen(fehler);
+      ASSERT_EQ(skript.Meldungen().size(), 1u);
+      const std::string& text = skript.Meldungen()[0].text;
+      EXPECT_NE(text.find("/Dokumente für Jürgen ☃/fehlt/SALARIX V. 1.04 Gehaltsabrechnung Müller März 1997 "),
+                std::string::npos)
+          << text;
+      EXPECT_TRUE(text.ends_with(": Datei oder Ordner nicht gefunden")) << text;
+    }
+  }
+}
+
+// The file is named after what the job holds, made safe for a file name; the job's title stays.
+TEST_F(QtDrucker, AblagedateiNachDemDokument) {
+  const std::string lang(300, '\xFC');
+  const struct {
+    const char* dokument;
+    std::string name;
+  } faelle[] = {
+      {"SALARIX V. 1.04 Lohnsteuertabelle 1996", "SALARIX V. 1.04 Lohnsteuertabelle 1996"},
+      {"SALARIX V. 1.04 Gehaltsabrechnung M\xFCller/Sohn\\\x01\x7F M\xE4rz 1997",
+       "SALARIX V. 1.04 Gehaltsabrechnung Müller_Sohn___ März 1997"},
+      {nullptr, "SALARIX V. 1.04"},
+      // 100 "ü" of two bytes each fill the 200 bytes the name may take.
+      {lang.c_str(), std::string(200, '\0')},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    testhilfe::TTempOrdner ablage;
+    TQtDrucker d({{}, ablage.Pfad(), false});
+    d.TitelSetzen("SALARIX V. 1.04");
+    if (fall.dokument) d.DokumentnameSetzen(fall.dokument);
+    d.Beginnen();
+    d.Beenden();
+    const std::string name = d.LetzteDatei().filename().string();
+    if (fall.name[0] == '\0') {
+      std::string erwartet;
+      for (int i = 0; i < 100; ++i) erwartet += "ü";
+      EXPECT_EQ(name.substr(0, 201), erwartet + " ") << name;
+    } else {
+      EXPECT_TRUE(std::regex_match(name, std::regex(std::regex_replace(fall.name, std::regex(R"([.()])"), R"(\$&)") +
+                                                    R"( \d{4}-\d\d-\d\d \d\d-\d\d-\d\d\.pdf)")))
+          << name;
+    }
+  }
+  TQtDrucker d({{}, ordner_.Pfad(), false});
+  d.DokumentnameSetzen("Erster Auftrag");
+  d.Beginnen();
+  d.Beenden();
+  d.Beginnen();
+  d.Beenden();
+  EXPECT_EQ(d.LetzteDatei().filename().string().rfind("Ausdruck ", 0), 0u) << "each job ends its name";
+}
+
 TEST_F(QtDrucker, AbgebrochenUndUnschreibbarBleibtNichts) {
   const auto pdf = ordner_.Pfad() / "b.pdf";
   {

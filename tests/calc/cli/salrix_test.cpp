@@ -61,10 +61,22 @@ TEST(SalrixAbrechnung, Json) {
   EXPECT_NE(j.find("\"Lohnsteuer\": -0,"), std::string::npos) << j;
   EXPECT_NE(j.find("\"PVWert\": 1.7,"), std::string::npos);
   EXPECT_NE(j.find("\"UeberBBG\": false"), std::string::npos);
-  EXPECT_NE(j.find("\"JahressteuerMitKinderfreibetraegen\": -0}}"), std::string::npos) << j;
-  // Full precision: the shortest text that reads back to the same 80-bit value.
+  EXPECT_NE(j.find("\"JahressteuerMitKinderfreibetraegen\": -0}, "), std::string::npos) << j;
+  // What the slip shows has no sign on a zero.
+  EXPECT_NE(j.find("\"anzeige\": {\"SVBrutto\": \"0.00\", \"SteuerBrutto\": \"0.00\", \"Lohnsteuer\": \"0.00\","),
+            std::string::npos)
+      << j;
+  EXPECT_NE(j.find("\"JahressteuerMitKinderfreibetraegen\": \"0.00\"}}\n"), std::string::npos) << j;
+  // Full precision: the shortest text that reads back to the same 80-bit value; beside it the
+  // texts of the slip, deductions negative.
   const auto standard = Ausfuehren(kSalrix, {"abrechnung", "--json"}).Ausgabe;
   EXPECT_NE(standard.find("\"Auszahlung\": 2621.8199999999999998,"), std::string::npos) << standard;
+  EXPECT_NE(standard.find("\"Lohnsteuer\": 868.08,"), std::string::npos) << standard;
+  for (const char* anzeige : {"\"Lohnsteuer\": \"-868.08\",", "\"Krankenversicherung\": \"-303.75\",",
+                              "\"Auszahlung\": \"2621.82\",", "\"Kirchensteuer\": \"0.00\","}) {
+    EXPECT_NE(standard.find(anzeige, standard.find("\"anzeige\"")), std::string::npos) << anzeige;
+  }
+  EXPECT_EQ(standard.find("\"UeberBBG\"", standard.find("\"anzeige\"")), std::string::npos);
 }
 
 TEST(SalrixAbrechnung, UngueltigeSteuerklasseUndFalscheAufrufe) {
@@ -98,7 +110,7 @@ TEST(SalrixAbrechnung, UngueltigeSteuerklasseUndFalscheAufrufe) {
 
 TEST(SalrixHilfe, DeutscheHilfeJeBefehl) {
   for (const auto& argumente : std::vector<std::vector<std::string>>{
-           {"--help"}, {"abrechnung", "--help"}, {"tabelle", "--help"}, {"stapel", "--help"}}) {
+           {"--help"}, {"abrechnung", "--help"}, {"tabelle", "--help"}, {"stapel", "--help"}, {"brutto", "--help"}, {"kurve", "--help"}}) {
     const auto lauf = Ausfuehren(kSalrix, argumente);
     EXPECT_EQ(lauf.Rueckgabe, 0);
     EXPECT_EQ(lauf.Ausgabe.rfind("Aufruf: salrix", 0), 0u) << lauf.Ausgabe;
@@ -144,13 +156,17 @@ TEST(SalrixTabelle, CsvMitAllenZellen) {
 }
 
 TEST(SalrixTabelle, UeberlaufWieInDerAbrechnung) {
+  const testhilfe::TTempOrdner ordner;
+  const std::string pdf = (ordner.Pfad() / "t.pdf").string();
   for (const auto& argumente : std::vector<std::vector<std::string>>{{"tabelle", "--start", "1e4931"},
-                                                                     {"tabelle", "--start=1e4931", "--csv"}}) {
+                                                                     {"tabelle", "--start=1e4931", "--csv"},
+                                                                     {"tabelle", "--start", "1e4931", "--pdf", pdf}}) {
     const auto lauf = Ausfuehren(kSalrix, argumente);
     EXPECT_EQ(lauf.Rueckgabe, 2) << argumente.back();
-    EXPECT_EQ(lauf.Fehler, "Gleitkommaüberlauf\n");
+    EXPECT_EQ(lauf.Fehler, "Gleitkommaüberlauf\n") << argumente.back();
     EXPECT_EQ(lauf.Ausgabe, "");
   }
+  EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 TEST(SalrixEingabe, TexteDieKeinUtf8SindWerdenAbgelehnt) {

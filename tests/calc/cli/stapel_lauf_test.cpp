@@ -20,7 +20,7 @@ namespace {
 
 struct TLauf {
   std::vector<std::string> Stuecke;
-  bool FehlerGehabt = false;
+  TStapelbilanz Bilanz;
   std::string Ausnahme;  // type and text, "" for none
   bool operator==(const TLauf&) const = default;
 };
@@ -28,8 +28,17 @@ struct TLauf {
 std::ostream& operator<<(std::ostream& aus, const TLauf& l) {
   std::size_t bytes = 0;
   for (const std::string& s : l.Stuecke) bytes += s.size();
-  return aus << l.Stuecke.size() << " Stücke, " << bytes << " Bytes, Fehler " << l.FehlerGehabt << ", Ausnahme \""
+  return aus << l.Stuecke.size() << " Stücke, " << bytes << " Bytes, " << l.Bilanz.Fehlerzeilen << " von " << l.Bilanz.Zeilen
+             << " Zeilen mit Fehlern, erste " << l.Bilanz.ErsteFehlerzeile << ", Ausnahme \""
              << l.Ausnahme << "\"";
+}
+
+TStapelEinstellungen Bloecke(int faeden, std::size_t zeilen, std::size_t bytes) {
+  TStapelEinstellungen e;
+  e.Faeden = faeden;
+  e.ZeilenProBlock = zeilen;
+  e.BytesProBlock = bytes;
+  return e;
 }
 
 class StapelLauf : public ::testing::Test {
@@ -43,7 +52,7 @@ class StapelLauf : public ::testing::Test {
     try {
       TCsvLeser leser(fd);
       const TStapelkopf kopf = StapelkopfLesen(leser);
-      l.FehlerGehabt = StapelRechnen(leser, kopf, e, [&](std::string_view s) {
+      l.Bilanz = StapelRechnen(leser, kopf, e, [&](std::string_view s) {
         if (l.Stuecke.size() == stuecke) throw std::runtime_error("Kann nicht schreiben");
         l.Stuecke.emplace_back(s);
       });
@@ -61,7 +70,7 @@ class StapelLauf : public ::testing::Test {
     for (const int faeden : {2, 3, 8}) {
       for (const std::size_t zeilen : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{1024}}) {
         for (const std::size_t bytes : {std::size_t{1}, std::size_t{100}, std::size_t{1} << 17}) {
-          const TLauf ist = Laufen(inhalt, {faeden, zeilen, bytes});
+          const TLauf ist = Laufen(inhalt, Bloecke(faeden, zeilen, bytes));
           ASSERT_EQ(ist, soll) << wie << ": " << faeden << " Threads, Blöcke von " << zeilen << " Zeilen, " << bytes
                                << " Bytes";
         }
@@ -121,18 +130,18 @@ TEST_F(StapelLauf, GrosseAusgabeInDenselbenStuecken) {
   ASSERT_GE(soll.Stuecke.size(), 3u);
   for (const int faeden : {2, 5}) {
     for (const std::size_t zeilen : {std::size_t{3}, std::size_t{1024}}) {
-      EXPECT_EQ(Laufen(inhalt, {faeden, zeilen, std::size_t{1} << 17}), soll) << faeden << " Threads, " << zeilen;
+      EXPECT_EQ(Laufen(inhalt, Bloecke(faeden, zeilen, std::size_t{1} << 17)), soll) << faeden << " Threads, " << zeilen;
     }
   }
   // The writing fails after the first piece and after the second: the threads stop there.
   for (const std::size_t stuecke : {std::size_t{1}, std::size_t{2}}) {
     const TLauf einer = Laufen(inhalt, {}, stuecke);
     ASSERT_EQ(einer.Ausnahme, "Kann nicht schreiben");
-    for (const int faeden : {2, 8}) EXPECT_EQ(Laufen(inhalt, {faeden, 3, std::size_t{1} << 17}, stuecke), einer) << faeden;
+    for (const int faeden : {2, 8}) EXPECT_EQ(Laufen(inhalt, Bloecke(faeden, 3, std::size_t{1} << 17), stuecke), einer) << faeden;
   }
   // And a row that fails among them, after the first piece.
   inhalt += "1,0,0,4500\n";
-  EXPECT_EQ(Laufen(inhalt, {4, 100, std::size_t{1} << 17}), Laufen(inhalt, {}));
+  EXPECT_EQ(Laufen(inhalt, Bloecke(4, 100, std::size_t{1} << 17)), Laufen(inhalt, {}));
 }
 
 }  // namespace

@@ -376,7 +376,7 @@ def main():
         w.writerow([f["Klasse"], text(f["Kinder"]), text(f["Frei"]), text(f["Brutto"]), text(f["KV"]),
                     int(f["KVP"]), text(f["PV"]), int(f["PVP"]), f["KiSt"], f["Jahr"], int(f["Beamter"]),
                     int(f["Ost"]), int(f["KDA"])])
-    lauf = subprocess.run([salrix, "stapel", "-"], input=eingabe.getvalue(), capture_output=True, text=True)
+    lauf = subprocess.run([salrix, "stapel", "--exakt", "-"], input=eingabe.getvalue(), capture_output=True, text=True)
     if lauf.returncode != 0:
         print("salrix stapel:", lauf.returncode, lauf.stderr)
         return 1

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/engine/lohnabrechnung.h"
+#include "calc/reports/druckauftrag.h"
 #include "platform/druck/druckaufzeichnung.h"
 
 namespace salrix {
@@ -65,6 +66,16 @@ TEST(Abrechnungsdruck, ZeilenWieDasFensterSieZeigt) {
   EXPECT_EQ(Zeilen(e)[0].Bemerkung, "Keine Kinder");
 }
 
+// What a printout holds, for the name of its PDF file: the parts that are there, one blank apart.
+TEST(Abrechnungsdruck, Dokumentnamen) {
+  EXPECT_EQ(Abrechnungsdokument("SALARIX V. 1.04", "J\xFCrgen M\xFCller", "M\xE4rz", 1996),
+            "SALARIX V. 1.04 Gehaltsabrechnung J\xFCrgen M\xFCller M\xE4rz 1996");
+  EXPECT_EQ(Abrechnungsdokument("SALARIX V. 1.04", "", "Januar", 1997), "SALARIX V. 1.04 Gehaltsabrechnung Januar 1997");
+  EXPECT_EQ(Abrechnungsdokument("SALARIX V. 1.04", "Erika", "", 1997), "SALARIX V. 1.04 Gehaltsabrechnung Erika 1997")
+      << "no month selected";
+  EXPECT_EQ(Tabellendokument("SALARIX V. 1.04", 1996), "SALARIX V. 1.04 Lohnsteuertabelle 1996");
+}
+
 TEST(Abrechnungsdruck, SeiteMitTitelZeilenschrittUndBetragsspalte) {
   TDruckaufzeichnung d;
   Masse(d);
@@ -72,10 +83,12 @@ TEST(Abrechnungsdruck, SeiteMitTitelZeilenschrittUndBetragsspalte) {
   const std::vector<TAbrechnungszeile> zeilen = {
       {"Steuerklasse:", "1", "Keine Kinder"}, {"Krankenkasse:", "13.5", {}}, {"Pflege:", "13,5", {}},
       {"Mischung:", "1.234,5", {}},          {"Auszahlungsbetrag:", "   2673.57", {}}};
-  AbrechnungDrucken(d, p, "SALARIX V. 1.04", "Gehaltsabrechnung f\xFCr , Januar 1997", zeilen);
+  AbrechnungDrucken(d, p, "SALARIX V. 1.04", "SALARIX V. 1.04 Gehaltsabrechnung Januar 1997",
+                    "Gehaltsabrechnung f\xFCr , Januar 1997", zeilen);
 
   EXPECT_EQ(d.Ausrichtung(), plattform::TAusrichtung::Hochformat);
   EXPECT_EQ(d.Aufrufe(TArt::Titel).front().Text, "SALARIX V. 1.04");
+  EXPECT_EQ(d.Dokumentname(), "SALARIX V. 1.04 Gehaltsabrechnung Januar 1997");
   const auto t = d.Aufrufe(TArt::Text);
   ASSERT_EQ(t.size(), 1u + 5u + 5u + 1u);  // title, left texts, amounts, one remark
   // The title twelve 10-point heights above the middle, centred, 14 points bold underlined.
@@ -118,7 +131,7 @@ TEST(Abrechnungsdruck, FehlerDerDruckrichtungDruckenNichts) {
   TDruckaufzeichnung d;
   d.TreiberFehlt = true;
   TPrintSet p(d);
-  EXPECT_THROW(AbrechnungDrucken(d, p, "SALARIX V. 1.04", "Kopf", {{"a", "1", {}}}), plattform::EPrinter);
+  EXPECT_THROW(AbrechnungDrucken(d, p, "SALARIX V. 1.04", "Dokument", "Kopf", {{"a", "1", {}}}), plattform::EPrinter);
   EXPECT_TRUE(d.Aufrufe(TArt::Beginnen).empty());
   EXPECT_TRUE(d.Aufrufe(TArt::Text).empty());
 }

@@ -39,7 +39,8 @@ class Tabellendruck : public ::testing::Test {
   std::vector<TSeite> Drucken(bool beamter, int limit, bool querformat = true) {
     zeilen_ = LohnsteuertabelleZeilen("4500", beamter, 1997);
     TPrintSet druckrichtung(drucker_);
-    TabelleDrucken(drucker_, druckrichtung, zeilen_, kTitel, "SALARIX V. 1.04", {"Courier New", 6}, querformat, limit);
+    TabelleDrucken(drucker_, druckrichtung, zeilen_, kTitel, "SALARIX V. 1.04", "SALARIX V. 1.04 Lohnsteuertabelle 1997",
+                   {"Courier New", 6}, querformat, limit);
     std::vector<TSeite> seiten(1);
     for (const auto& a : drucker_.Aufrufe()) {
       if (a.Art == TArt::NeueSeite) seiten.emplace_back();
@@ -60,6 +61,21 @@ class Tabellendruck : public ::testing::Test {
   std::vector<std::string> zeilen_;
 };
 
+// The columns need a fixed pitch: a font the printer has none of by that name prints in the
+// table's own font.
+TEST_F(Tabellendruck, NurNichtproportionaleSchriften) {
+  drucker_.Festbreiten = [](std::string_view name) { return name == "Courier New" || name == "DejaVu Sans Mono"; };
+  EXPECT_EQ(Tabellenschriftname(drucker_, "DejaVu Sans Mono"), "DejaVu Sans Mono");
+  EXPECT_EQ(Tabellenschriftname(drucker_, "Arial"), "Courier New");
+  const std::vector<std::string> zeilen = LohnsteuertabelleZeilen("4500", false, 1997);
+  TPrintSet druckrichtung(drucker_);
+  TabelleDrucken(drucker_, druckrichtung, zeilen, kTitel, "SALARIX V. 1.04", "Tabelle", {"Arial", 7}, true, 1);
+  for (const auto& t : drucker_.Aufrufe(TArt::Text)) {
+    EXPECT_EQ(t.Schrift.Name, "Courier New");
+    EXPECT_EQ(t.Schrift.Punkte, 7);
+  }
+}
+
 TEST_F(Tabellendruck, NeunStufenJeSeiteFuenfSeiten) {
   const std::vector<TSeite> seiten = Drucken(false, 0);
   ASSERT_EQ(seiten.size(), 5u) << "a limit of 0 prints every page";
@@ -69,6 +85,7 @@ TEST_F(Tabellendruck, NeunStufenJeSeiteFuenfSeiten) {
   EXPECT_EQ(seiten[4].Texte.back().Text, zeilen_.back());
   EXPECT_EQ(drucker_.Aufrufe(TArt::Beenden).size(), 1u);
   EXPECT_EQ(drucker_.Aufrufe(TArt::Titel).front().Text, "SALARIX V. 1.04");
+  EXPECT_EQ(drucker_.Dokumentname(), "SALARIX V. 1.04 Lohnsteuertabelle 1997");
 }
 
 TEST_F(Tabellendruck, SeitenLimit) {
@@ -83,7 +100,8 @@ TEST_F(Tabellendruck, SeitenLimit) {
     drucker.Hoehe = drucker_.Hoehe;
     const std::vector<std::string> zeilen = LohnsteuertabelleZeilen("4500", false, 1997);
     TPrintSet druckrichtung(drucker);
-    TabelleDrucken(drucker, druckrichtung, zeilen, kTitel, "SALARIX V. 1.04", {"Courier New", 6}, true, fall.limit);
+    TabelleDrucken(drucker, druckrichtung, zeilen, kTitel, "SALARIX V. 1.04", "Tabelle", {"Courier New", 6}, true,
+                   fall.limit);
     EXPECT_EQ(drucker.Aufrufe(TArt::NeueSeite).size(), fall.seiten - 1) << "limit " << fall.limit;
     const auto texte = drucker.Aufrufe(TArt::Text);
     const auto klassenzeilen =

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -10,6 +11,10 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QToolButton>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string_view>
 
 #include "calc/reports/lohnsteuertabelle.h"
 #include "platform/fenster/qt_drucker.h"
@@ -53,6 +58,37 @@ TEST_F(Tabellenansicht, AbbrechenAendertNichts) {
   EXPECT_EQ(f.Memo1->toPlainText(), vorher);
   EXPECT_FALSE(f.Panel5->isHidden());
   EXPECT_EQ(zustand_.TabellenStart, "5000");
+}
+
+// A start wage beyond the 80-bit range ends in the exception box; the window is then as before
+// the attempt, from the main window as from the open view.
+TEST_F(Tabellenansicht, UeberlaufLaesstDasFensterWieVorher) {
+  for (const bool ausDerAnsicht : {false, true}) {
+    SCOPED_TRACE(ausDerAnsicht ? "SpeedButton6" : "BitBtn3");
+    plattform::TDialogSkript skript;
+    TForm1 f(zustand_);
+    f.show();
+    if (ausDerAnsicht) {
+      skript.Text(QStringLiteral("4500"));
+      f.BitBtn3->click();
+    }
+    const QString titel = f.windowTitle();
+    const QString tabelle = f.Memo1->toPlainText();
+    const bool ansicht = f.Panel5->isVisible();
+    skript.Text(QStringLiteral("1e4931"));
+    (ausDerAnsicht ? static_cast<QAbstractButton*>(f.SpeedButton6) : f.BitBtn3)->click();
+    ASSERT_EQ(skript.Meldungen().size(), 1u);
+    EXPECT_EQ(skript.Meldungen()[0].art, plattform::TMeldungsart::Fehler);
+    EXPECT_EQ(skript.Meldungen()[0].text, "Gleitkommaüberlauf");
+    EXPECT_EQ(f.windowTitle(), titel);
+    EXPECT_TRUE(f.Panel6->isHidden()) << "no wait notice left standing";
+    EXPECT_EQ(f.Panel5->isVisible(), ansicht);
+    EXPECT_EQ(f.Memo1->toPlainText(), tabelle);
+    EXPECT_EQ(f.Memo1->isVisible(), ansicht);
+    EXPECT_TRUE(f.BitBtn3->isEnabled());
+    EXPECT_TRUE(f.SpeedButton6->isEnabled());
+    f.close();
+  }
 }
 
 TEST_F(Tabellenansicht, OKZeigtDieTabelleUeberDemGanzenFenster) {
@@ -261,7 +297,7 @@ TEST_F(Tabellenansicht, AbrechnungDruckenWieDasFensterSieZeigt) {
   f.SpeedButton5->click();
   EXPECT_EQ(drucker_.Aufrufe().size(), vorher);
   ASSERT_EQ(skript_.Meldungen().size(), 1u);
-  EXPECT_EQ(skript_.Meldungen()[0].text, "Zuerst eine g\xFCltige Steuerklasse eingeben (1-6)");
+  EXPECT_EQ(skript_.Meldungen()[0].text, "Zuerst eine gültige Steuerklasse eingeben (1-6)");
 }
 
 // Through the real printer object into PDF files, as a user without a printer gets them.
@@ -281,7 +317,7 @@ TEST_F(Tabellenansicht, EchteAusdruckeAlsPdf) {
   vorher = plattform::DruckerSetzen(&qt2);
   f.SpeedButton5->click();
   plattform::DruckerSetzen(vorher);
-  EXPECT_TRUE(skript_.Meldungen().empty()) << plattform::AusCp1252(skript_.Meldungen().front().text).toStdString();
+  EXPECT_TRUE(skript_.Meldungen().empty()) << skript_.Meldungen().front().text;
 
   const std::string text = testhilfe::Ausfuehren("/usr/bin/pdftotext", {"-layout", tabelle.string(), "-"}).Ausgabe;
   for (const char* muss : {"SALARIX Monatliche Lohnsteuertabelle 1996", "Lohn/", "bis DM", " 4500.15| I   |"}) {
@@ -292,6 +328,81 @@ TEST_F(Tabellenansicht, EchteAusdruckeAlsPdf) {
   const std::string blatt = testhilfe::Ausfuehren("/usr/bin/pdftotext", {abrechnung.string(), "-"}).Ausgabe;
   for (const QLabel* l : std::initializer_list<const QLabel*>{f.Label30, f.Label23, f.Label24, f.Label9, f.Label10, f.Label26}) {
     EXPECT_NE(blatt.find(l->text().trimmed().toStdString()), std::string::npos) << l->objectName().toStdString();
+  }
+}
+
+// Without a printer both printouts become files in the documents folder, named after what they
+// hold, so that table and pay slip can be told apart there.
+TEST_F(Tabellenansicht, AblagedateienSagenWasSieEnthalten) {
+  TForm1& f = Starten();
+  const auto ablage = ordner_.Pfad() / "Dokumente";
+  std::filesystem::create_directory(ablage);
+  plattform::TQtDrucker qt({{}, ablage, false});
+  plattform::TDrucker* vorher = plattform::DruckerSetzen(&qt);
+  Oeffnen(f, QStringLiteral("4500"));
+  skript_.Schrift(QFont(QStringLiteral("Courier New"), 6));
+  f.SpeedButton7->click();
+  const std::string tabelle = qt.LetzteDatei().filename().string();
+  f.Memo1DblClick(nullptr);
+  Tippen(f.Edit3, QStringLiteral("Jürgen Müller/Söhne"));
+  f.ComboBox1->setCurrentIndex(2);
+  f.SpeedButton5->click();
+  const std::string abrechnung = qt.LetzteDatei().filename().string();
+  plattform::DruckerSetzen(vorher);
+
+  const std::string zeit = R"( \d{4}-\d\d-\d\d \d\d-\d\d-\d\d\.pdf)";
+  EXPECT_TRUE(std::regex_match(tabelle, std::regex(R"(SALARIX V\. 1\.04 Lohnsteuertabelle 1996)" + zeit))) << tabelle;
+  EXPECT_TRUE(std::regex_match(abrechnung, std::regex(R"(SALARIX V\. 1\.04 Gehaltsabrechnung Jürgen Müller_Söhne März 1996)" + zeit)))
+      << abrechnung;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ablage), std::filesystem::directory_iterator()), 2);
+  EXPECT_EQ(skript_.Meldungen().size(), 2u) << "each announced";
+}
+
+// A print font of SALRIX.INI that is not fixed-pitch: the dialog offers the table's own font, and
+// the window prints what the command line prints for the same font.
+TEST_F(Tabellenansicht, DruckschriftWieAufDerBefehlszeile) {
+  for (const char* name : {"Arial", "Lucida Console", "DejaVu Sans Mono"}) {
+    SCOPED_TRACE(name);
+    plattform::TDialogSkript skript;
+    std::ofstream(zustand_.Einstellungsdatei, std::ios::binary)
+        << "[Options]\r\nFontName=" << name << "\r\nFontgr\xF6\xDF" "e=6\r\nSeiten=0\r\n";
+    TForm1 f(zustand_);
+    f.show();
+    const auto fenster = ordner_.Pfad() / "fenster.pdf";
+    plattform::TQtDrucker qt({fenster, {}, false});
+    plattform::TDrucker* vorher = plattform::DruckerSetzen(&qt);
+    skript.Text(QStringLiteral("4500"));
+    f.BitBtn3->click();
+    skript.SchriftUebernehmen();
+    f.SpeedButton7->click();
+    plattform::DruckerSetzen(vorher);
+    ASSERT_EQ(skript.Schriftangebote().size(), 1u);
+    const bool fest = std::string_view(name) == "DejaVu Sans Mono";
+    EXPECT_EQ(skript.Schriftangebote()[0].family(), QString::fromLatin1(fest ? name : "Courier New"));
+    EXPECT_TRUE(skript.Meldungen().empty());
+    f.close();
+
+    const auto befehl = ordner_.Pfad() / "befehl.pdf";
+    const auto lauf = testhilfe::Ausfuehren(SALRIX_PROGRAMM, {"tabelle", "--pdf", befehl.string(), "--jahr", "1996",
+                                                              "--schrift", name, "--groesse", "6"});
+    ASSERT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
+    const auto schriften = [](const std::filesystem::path& pdf) {
+      std::string namen;
+      std::istringstream zeilen(testhilfe::Ausfuehren("/usr/bin/pdffonts", {pdf.string()}).Ausgabe);
+      // The font's name after its subset tag, line by line below the two heading lines.
+      std::string zeile;
+      for (int n = 0; std::getline(zeilen, zeile); ++n) {
+        if (n >= 2) namen += zeile.substr(zeile.find('+') + 1, zeile.find(' ') - zeile.find('+') - 1) + "\n";
+      }
+      return namen;
+    };
+    EXPECT_EQ(schriften(fenster), schriften(befehl));
+    EXPECT_NE(schriften(fenster).find(fest ? "DejaVuSansMono" : "LiberationMono"), std::string::npos)
+        << schriften(fenster);
+    const auto text = [](const std::filesystem::path& pdf) {
+      return testhilfe::Ausfuehren("/usr/bin/pdftotext", {"-layout", pdf.string(), "-"}).Ausgabe;
+    };
+    EXPECT_EQ(text(fenster), text(befehl));
   }
 }
 

@@ -68,10 +68,10 @@ TEST_F(ArcBefehlTest, ListeMitSpaltenUndSumme) {
   EXPECT_EQ(Aufruf({"l", archiv}), kAusgangOk);
   EXPECT_EQ(aus.str(),
             "Name           Methode                      Gepackt   Entpackt  Quote  Datum       Zeit      CRC\n"
-            "ÜBERSCH.TXT    3 packed                           3        100     3%  20.12.1996  14:03:22  "
+            "ÜBERSCH.TXT    3 gepackt                          3        100     3%  20.12.1996  14:03:22  "
             + CrcText(TBytes(100, 'x'))
             + "\n"
-            "ALT.DAT        1 stored (old)                     4          4   100%  20.12.1996  14:03:22  "
+            "ALT.DAT        1 gespeichert (alt)                4          4   100%  20.12.1996  14:03:22  "
             + CrcText(Bytes("1234"))
             + "\n"
             "Summe: 2 Dateien                                  7        104     7%\n");
@@ -142,6 +142,59 @@ TEST_F(ArcBefehlTest, ExtrahierenMitFortschrittUndUtf8Namen) {
   EXPECT_EQ(aus.str(), "unSquashing : ÜBERSCH.TXT\nunCrunching : B.TXT\n");
   EXPECT_EQ(Lesen(ordner / "ziel" / "ÜBERSCH.TXT"), text);
   EXPECT_EQ(Lesen(ordner / "ziel" / "B.TXT"), text);
+}
+
+// Names outside cp1252 come back as they went in: code page 850 to UTF-8, one file each.
+TEST_F(ArcBefehlTest, Cp850NamenKommenAlsUtf8Zurueck) {
+  const fs::path quelle = ordner / "quelle";
+  fs::create_directories(quelle);
+  const std::vector<std::pair<std::string, std::string>> dateien = {
+      {"╔═.txt", "oben links"}, {"╗╝.txt", "oben rechts, unten rechts"}, {"░▒▓.dat", "Schatten"}};
+  std::vector<std::string> aufruf = {"a", (ordner / "box.arc").string()};
+  for (const auto& [name, inhalt] : dateien) aufruf.push_back(Schreiben("quelle/" + name, Bytes(inhalt)));
+  ASSERT_EQ(Aufruf(aufruf), kAusgangOk) << fehler.str();
+  EXPECT_EQ(Aufruf({"x", (ordner / "box.arc").string(), (ordner / "bx").string(), "-o"}), kAusgangOk) << fehler.str();
+  EXPECT_EQ(fehler.str(), "");
+  EXPECT_EQ(aus.str(), "Extracting  : ░▒▓.DAT\nExtracting  : ╗╝.TXT\nExtracting  : ╔═.TXT\n");
+  EXPECT_EQ(Lesen(ordner / "bx" / "╔═.TXT"), Bytes("oben links"));
+  EXPECT_EQ(Lesen(ordner / "bx" / "╗╝.TXT"), Bytes("oben rechts, unten rechts"));
+  EXPECT_EQ(Lesen(ordner / "bx" / "░▒▓.DAT"), Bytes("Schatten"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(ordner / "bx"), {}), 3);
+}
+
+// Two members whose names give one host file (arc keeps "a.txt" beside "A.TXT"): the second is
+// reported, and replaces the first only with -o; its date is not given to the first's file.
+TEST_F(ArcBefehlTest, DoppelteNamenImArchivWerdenGemeldet) {
+  TTestMitglied zweites = MitZeit(Kodiert(2, "A.TXT", Bytes("GROSS")));
+  const std::string archiv = Schreiben("t.arc", Archiv({Kodiert(2, "a.txt", Bytes("klein")), zweites,
+                                                        Kodiert(2, "B.TXT", Bytes("b1")), Kodiert(8, "B.TXT", Text(500))}));
+  struct Fall {
+    std::vector<std::string> Optionen;
+    std::string Meldungen, A, B;
+  };
+  const Fall faelle[] = {
+      {{"--zeit"},
+       "deplox: Name im Archiv kommt doppelt vor: A.TXT (nicht geschrieben, es bleibt a.txt)\n"
+       "deplox: Name im Archiv kommt doppelt vor: B.TXT (nicht geschrieben, es bleibt B.TXT)\n",
+       "klein", "b1"},
+      {{"-o"},
+       "deplox: Name im Archiv kommt doppelt vor: A.TXT (ersetzt a.txt)\n"
+       "deplox: Name im Archiv kommt doppelt vor: B.TXT (ersetzt B.TXT)\n",
+       "GROSS", ""},
+  };
+  for (const Fall& f : faelle) {
+    const fs::path ziel = ordner / ("z" + f.Optionen[0]);
+    std::vector<std::string> aufruf = {"x", archiv, ziel.string()};
+    aufruf.insert(aufruf.end(), f.Optionen.begin(), f.Optionen.end());
+    EXPECT_EQ(Aufruf(aufruf), kAusgangFehler) << f.Optionen[0];
+    EXPECT_EQ(fehler.str(), f.Meldungen);
+    EXPECT_EQ(Lesen(ziel / "a.txt"), Bytes(f.A));
+    EXPECT_EQ(Lesen(ziel / "B.TXT"), f.B.empty() ? Text(500) : Bytes(f.B));
+    EXPECT_EQ(std::distance(fs::directory_iterator(ziel), {}), 2);
+    struct stat st {};
+    ASSERT_EQ(::stat((ziel / "a.txt").c_str(), &st), 0);
+    EXPECT_GT(st.st_mtime, 1000000000);  // not the second member's 1996
+  }
 }
 
 TEST_F(ArcBefehlTest, KopfOderDatenPassenNichtZumArchiv) {
@@ -215,12 +268,26 @@ TEST_F(ArcBefehlTest, MeldungenAufDieFehlerausgabe) {
   falsch.Crc ^= 1;
   const std::string archiv = Schreiben("t.arc", Archiv({falsch, Kodiert(2, "..", Bytes("y")), Kodiert(2, "C.TXT", Bytes("z"))}));
   EXPECT_EQ(Aufruf({"x", archiv, (ordner / "z").string()}), kAusgangFehler);
-  EXPECT_EQ(fehler.str(), "CRC-Fehler\nUnzulässiger Dateiname im Archiv: ..\n");
+  EXPECT_EQ(fehler.str(), "deplox: CRC-Fehler: A.TXT\ndeplox: Unzulässiger Dateiname im Archiv: ..\n");
   EXPECT_EQ(aus.str(), "Extracting  : A.TXT\nExtracting  : C.TXT\n");
   EXPECT_EQ(Lesen(ordner / "z" / "C.TXT"), Bytes("z"));
 
   EXPECT_EQ(Aufruf({"x", (ordner / "fehlt.arc").string(), (ordner / "z").string()}), kAusgangFehler);
-  EXPECT_EQ(fehler.str(), "Kein Zugriff auf Archiv " + (ordner / "fehlt.arc").string() + "\n");
+  EXPECT_EQ(fehler.str(), "deplox: Kein Zugriff auf Archiv " + (ordner / "fehlt.arc").string() +
+                              " (Datei oder Ordner nicht gefunden)\n");
+}
+
+// A missing archive is one message with the reason, no empty list.
+TEST_F(ArcBefehlTest, FehlendesArchivNurEineMeldung) {
+  const std::string fehlt = (ordner / "fehlt.arc").string();
+  for (const char* befehl : {"l", "v", "t", "p", "x"}) {
+    EXPECT_EQ(Aufruf({befehl, fehlt}), kAusgangFehler) << befehl;
+    EXPECT_EQ(aus.str(), "") << befehl;
+    EXPECT_EQ(fehler.str(), "deplox: Kein Zugriff auf Archiv " + fehlt + " (Datei oder Ordner nicht gefunden)\n") << befehl;
+  }
+  fs::create_directories(ordner / "ordner.arc");
+  EXPECT_EQ(Aufruf({"l", (ordner / "ordner.arc").string()}), kAusgangFehler);
+  EXPECT_EQ(fehler.str(), "deplox: Kein Zugriff auf Archiv " + (ordner / "ordner.arc").string() + " (Ist ein Ordner)\n");
 }
 
 // Member names are DOS names: an existing file that differs only in case is the one replaced.
@@ -325,10 +392,21 @@ TEST_F(ArcBefehlTest, LeereMeldungNenntMitgliedUndMethode) {
   breite.Gespeichert[0] = 13;
   const std::string archiv = Schreiben("t.arc", Archiv({unbekannt, breite}));
   EXPECT_EQ(Aufruf({"x", archiv, (ordner / "z").string()}), kAusgangFehler);
-  EXPECT_EQ(fehler.str(), "Unbekannte Methode 10: X.DAT\nFalsche Codebreite bei Methode 8: B.TXT (mit 12 Bit gelesen)\n");
+  EXPECT_EQ(fehler.str(), "deplox: Unbekannte Methode 10: X.DAT\ndeplox: Falsche Codebreite bei Methode 8: B.TXT (mit 12 Bit gelesen)\n");
   EXPECT_EQ(Lesen(ordner / "z" / "B.TXT"), text);
   EXPECT_EQ(Aufruf({"t", archiv}), kAusgangFehler);
   EXPECT_EQ(aus.str(), "X.DAT: Unbekannte Methode 10\nB.TXT: Falsche Codebreite bei Methode 8 (mit 12 Bit gelesen)\n");
+
+  // The crunch decoder's "Stack overflow" (a fuzz find, in funde_test.cpp) is said in German.
+  const std::string schleife = Schreiben("s.arc", AusHex(
+      "1a07410000000000000000000000000000080000000000000000009a009b009c0000000000000000000039ff00ff3400000000000000"
+      "00000000000000003ff5000000000000002ed70000000000000000ffc70000000000000000000033ff00ff000000000023ff00ff0000"
+      "0000000000000000fc7f0000000000000000b3ff00ff0000000000000000d3ff00ff000000009cff960000000000000000000000009c"
+      "f5"));
+  EXPECT_EQ(Aufruf({"t", schleife}), kAusgangFehler);
+  EXPECT_EQ(aus.str(), "A: Stapelüberlauf beim Entpacken (Daten beschädigt); CRC-Fehler\n");
+  EXPECT_EQ(Aufruf({"x", schleife, (ordner / "s").string()}), kAusgangFehler);
+  EXPECT_EQ(fehler.str(), "deplox: Stapelüberlauf beim Entpacken (Daten beschädigt): A\ndeplox: CRC-Fehler: A\n");
 }
 
 TEST(Meldungen, PlatzNenntOrdnerOderMitgliedUndZahlen) {
@@ -348,14 +426,14 @@ TEST_F(ArcBefehlTest, SteuerzeichenInNamenWerdenMaskiert) {
                                                         Kodiert(2, "\x1b/X", Bytes("c"))}));
   EXPECT_EQ(Aufruf({"x", archiv, (ordner / "z").string()}), kAusgangFehler);
   EXPECT_EQ(aus.str(), "Extracting  : \\x1b[2JA.TXT\nExtracting  : \\rB\\x07.TXT\n");
-  EXPECT_EQ(fehler.str(), "Unzulässiger Dateiname im Archiv: \\x1b/X\n");
+  EXPECT_EQ(fehler.str(), "deplox: Unzulässiger Dateiname im Archiv: \\x1b/X\n");
   EXPECT_EQ(Lesen(ordner / "z" / "\rB\x07.TXT"), Bytes("b"));
 
   EXPECT_EQ(Aufruf({"t", archiv}), kAusgangFehler);
   EXPECT_EQ(aus.str(), "\\x1b[2JA.TXT: OK\n\\rB\\x07.TXT: OK\n");
 
   EXPECT_EQ(Aufruf({"l", archiv}), kAusgangOk);
-  EXPECT_THAT(aus.str(), HasSubstr("\n\\x1b[2JA.TXT   2 stored"));
+  EXPECT_THAT(aus.str(), HasSubstr("\n\\x1b[2JA.TXT   2 gespeichert"));
   EXPECT_THAT(aus.str(), ::testing::Not(HasSubstr("\x1b")));
 
   // The question names the existing file escaped too.
@@ -416,9 +494,9 @@ TEST_F(ArcBefehlTest, ListeHaeltSpaltenBeiJederGroesseAuseinander) {
     zeilen.emplace_back(std::istream_iterator<std::string>(woerter), std::istream_iterator<std::string>());
   }
   ASSERT_EQ(zeilen.size(), 6u);
-  EXPECT_EQ(zeilen[1], (std::vector<std::string>{"R.TXT", "2", "stored", "4", "4294967295", "0%", "00.00.1980", "00:00:00",
+  EXPECT_EQ(zeilen[1], (std::vector<std::string>{"R.TXT", "2", "gespeichert", "4", "4294967295", "0%", "00.00.1980", "00:00:00",
                                                  CrcText(Bytes("1234"))}));
-  EXPECT_EQ(zeilen[4], (std::vector<std::string>{"L.TXT", "2", "stored", "4294967295", "1", "429496729500%", "00.00.1980",
+  EXPECT_EQ(zeilen[4], (std::vector<std::string>{"L.TXT", "2", "gespeichert", "4294967295", "1", "429496729500%", "00.00.1980",
                                                  "00:00:00", CrcText(Bytes("x"))}));
   EXPECT_EQ(zeilen[5], (std::vector<std::string>{"Summe:", "4", "Dateien", "4294967307", "12884901886", "33%"}));
 }
@@ -462,6 +540,7 @@ TEST_F(ArcBefehlTest, FalscheAufrufeMitDenTextenVonSalrix) {
       {{"d", "a", "b", "--passwort", "x"}, "Die Option --passwort gilt nur für a, m, u, f, c, x, t und p."},
       {{"t", "a", "--passwort="}, "Das Passwort darf nicht leer sein."},
       {{"l", "a", "€.TXT"}, "Die Maske €.TXT hat Zeichen außerhalb der Codepage 850."},
+      {{"d", "a", "*.TXT", ""}, "Eine leere Maske nimmt kein Mitglied; jedes nimmt *.*"},
   };
   for (const auto& f : faelle) {
     EXPECT_EQ(Aufruf(f.argumente), kAusgangAufruf);

@@ -14,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 std::string Lesen(const fs::path& p) { return testhilfe::DateiLesen(p.string()); }
 
@@ -63,8 +64,8 @@ TEST_F(Disketten, InstallierenMenueUndDasInstallierteSalrix) {
   EXPECT_THAT(lauf.Ausgabe, HasSubstr("Entpacke Archivdatei BEISPIEL.ARC nach: C:\\SALRIX\\DATEN\n"));
 
   const fs::path programm = ordner_.Pfad() / "c" / "SALRIX";
-  for (const char* datei : {"salrix", "salrix-fenster.so", "qt-drucker.so", "LIESMICH.TXT", "DATEN/SALRIX.INI",
-                            "DATEN/BEISPIEL.CSV"})
+  for (const char* datei : {"salrix", "salrix-fenster.so", "qt-drucker.so", "salrix.svg", "LIESMICH.TXT",
+                            "DATEN/SALRIX.INI", "DATEN/BEISPIEL.CSV"})
     EXPECT_TRUE(fs::is_regular_file(programm / datei)) << datei;
   for (const char* fremd : {"INSTALL.INI", "WILLKOMM.TXT", "DISKETTE.2", "BEISPIEL.ARC", "DATEN/DISKETTE.2"})
     EXPECT_FALSE(fs::exists(programm / fremd)) << fremd;
@@ -79,6 +80,9 @@ TEST_F(Disketten, InstallierenMenueUndDasInstallierteSalrix) {
   EXPECT_THAT(Lesen(eintrag), HasSubstr("\nName=SALRIX Nettolohnrechner\nExec=" + (programm / "salrix").string() +
                                         "\nPath=" + programm.string() + "\n"));
   EXPECT_THAT(Lesen(liesmich), HasSubstr("\nExec=xdg-open " + (programm / "LIESMICH.TXT").string() + "\n"));
+  // The program's item shows the icon the disk set ships, the readme's the generic one of a document.
+  EXPECT_THAT(Lesen(eintrag), HasSubstr("\nIcon=" + (programm / "salrix.svg").string() + "\n"));
+  EXPECT_THAT(Lesen(liesmich), HasSubstr("\nIcon=text-x-generic\n"));
   const std::string menue = Lesen(ordner_.Pfad() / "konfig" / "menus" / "applications-merged" / "deplox-SALRIX.menu");
   EXPECT_THAT(menue, HasSubstr("<Filename>deplox-SALRIX-SALRIX_Nettolohnrechner.desktop</Filename>"));
   EXPECT_THAT(menue, HasSubstr("<Filename>deplox-SALRIX-Liesmich.desktop</Filename>"));
@@ -106,6 +110,21 @@ TEST_F(Disketten, InstallierenMenueUndDasInstallierteSalrix) {
     EXPECT_EQ(Lesen(pdf).substr(0, 5), "%PDF-") << befehl;
     fs::remove(pdf);
   }
+}
+
+// Both disks' folders on one drive: the set installs without a question for the second disk.
+TEST_F(Disketten, AusOrdnernOhneWechsel) {
+  const fs::path t = ordner_.Pfad();
+  testhilfe::TLaufArt art;
+  art.Umgebung = {"DEPLOX_LAUFWERKE=A=" + (t / "DISK1").string() + "|" + (t / "DISK2").string() + ";C=" + (t / "c").string(),
+                  "XDG_DATA_HOME=" + (t / "daten").string(), "XDG_CONFIG_HOME=" + (t / "konfig").string(),
+                  "HOME=" + t.string(), "DEPLOX_WINDOWS_VERSION"};
+  const testhilfe::TLauf lauf = testhilfe::Ausfuehren(DEPLOX_PROGRAMM, {"--unbeaufsichtigt", "PATH=A:\\"}, "", art);
+  ASSERT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
+  EXPECT_THAT(lauf.Fehler, Not(HasSubstr("Diskette"))) << "no disk asked for, though no input would answer";
+  EXPECT_TRUE(fs::is_regular_file(t / "c" / "SALRIX" / "DATEN" / "BEISPIEL.CSV")) << "the archive of disk 2";
+  EXPECT_THAT(lauf.Ausgabe, HasSubstr("\nProgramm SALRIX Nettolohnrechner installiert: " +
+                                      (t / "c" / "SALRIX" / "salrix").string() + "\n"));
 }
 
 }  // namespace

@@ -1,16 +1,23 @@
 #!/usr/bin/python3
-"""The disk set installed as a user installs it, and SALRIX started as a desktop starts it.
+"""The disk set installed as a user installs it, and both programs started as a desktop starts
+them: by GLib's launcher (gio launch) on their menu items, under a virtual X server of the test's
+own with a window manager, in a home of the test's own.
+
+    vom_menue_starten.py salrix DEPLOX DISKETTENORDNER
 
 deplox --unbeaufsichtigt installs the set from drive A: (a link turned to the second disk when it
-is asked for) into the default folders of a home of the test's own; GNOME's menu library reads
-the menu and finds the group with both items; GLib's launcher (gio launch) starts the program's
-item under a virtual X server with a window manager, the window shows (xdotool), F1 opens its
-help, Alt+F4 closes it and it writes SALRIX.INI into its folder; the installed salrix writes a pay
-slip as a PDF file. Last the group's item "SALRIX entfernen" is started the same way: its question
-is answered with Enter ("&Ja"), its report closed, and the menu no longer shows the group; what
-the installation wrote is gone, the SALRIX.INI of SALRIX's own stays in the program folder.
+is asked for) into the default folders; GNOME's menu library reads the menu and finds the group
+with both items; the installed salrix writes a pay slip as a PDF file; its item starts it, the
+window shows (xdotool), F1 opens its help, Alt+F4 closes it and it writes SALRIX.INI into its
+folder. Last the group's item "SALRIX entfernen" is started the same way: its question is
+answered with Enter ("&Ja"), its report closed, and the menu no longer shows the group; what the
+installation wrote is gone, the SALRIX.INI of SALRIX's own stays in the program folder.
 
-    vom_menue_starten.py DEPLOX DISKETTENORDNER
+    vom_menue_starten.py deplox CMAKE BAUORDNER DISKETTENORDNER
+
+"cmake --install" puts DEPLOX into a folder of the test's; its item "Deplox Installer", started
+in the home folder without a script, asks for the first disk's folder with a folder dialog; the
+set's DISK1 typed in, the installer's window opens on it and Escape closes it.
 
 Exit code 0 when all holds, 1 when something does not, 77 (skipped) when a program it needs is
 not installed; scripts/pakete.sh installs them all.
@@ -53,7 +60,10 @@ def gehen(ordner, pfad):
             gehen(unter, pfad + [unter.get_name()])
         elif art == GMenu.TreeItemType.ENTRY:
             eintrag = it.get_entry()
-            print("/".join(pfad) + "\t" + eintrag.get_app_info().get_name() + "\t" + eintrag.get_desktop_file_path())
+            info = eintrag.get_app_info()
+            symbol = info.get_icon()
+            print("/".join(pfad) + "\t" + info.get_name() + "\t" + eintrag.get_desktop_file_path() + "\t" +
+                  (symbol.to_string() if symbol else ""))
 gehen(baum.get_root_directory(), [])
 """
 
@@ -96,8 +106,7 @@ def warten_bis(frage, text, sekunden=WARTEN):
 
 
 class TTest:
-    def __init__(self, deplox, disketten):
-        self.deplox = deplox
+    def __init__(self, disketten):
         self.disketten = disketten
         self.t = tempfile.mkdtemp(prefix="vom_menue_")
         self.prozesse = []
@@ -141,13 +150,16 @@ class TTest:
         self.prozesse.append(p)
         return p
 
-    def installieren(self):
+    def disketten_kopieren(self):
         for disk in ("DISK1", "DISK2"):
             shutil.copytree(os.path.join(self.disketten, disk), os.path.join(self.t, disk), symlinks=True)
+
+    def installieren(self, deplox):
+        self.disketten_kopieren()
         laufwerk = os.path.join(self.t, "LAUFWERK")
         os.symlink("DISK1", laufwerk)
         umgebung = dict(self.umgebung, DEPLOX_LAUFWERKE="A=" + laufwerk)
-        p = subprocess.Popen([self.deplox, "--unbeaufsichtigt", "PATH=A:\\"], env=umgebung, stdin=subprocess.PIPE,
+        p = subprocess.Popen([deplox, "--unbeaufsichtigt", "PATH=A:\\"], env=umgebung, stdin=subprocess.PIPE,
                              stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         bitte = b"Bitte legen Sie Diskette Nr. 2 ein und die Eingabetaste dr\xc3\xbccken: "
         fehler = b""
@@ -168,7 +180,7 @@ class TTest:
         return aus.decode()
 
     def menue(self):
-        """The menu as GNOME's menu library reads it: (submenu, name, file) per item."""
+        """The menu as GNOME's menu library reads it: (submenu, name, file, icon) per item."""
         lauf = subprocess.run([sys.executable, "-c", MENUE_LESEN], env=self.umgebung, capture_output=True, text=True,
                               timeout=WARTEN)
         pruefen(lauf.returncode == 0, "GMenu: " + lauf.stderr)
@@ -225,9 +237,26 @@ class TTest:
         return warten_bis(lambda: self.xdotool("search", "--onlyvisible", "--name", name).split("\n")[0],
                           "kein Fenster \"%s\" erscheint" % name)
 
-    def ausfuehren(self):
-        ausgabe = self.installieren()
+    def prozess(self, fenster):
+        """The process of a window, to be ended with the test."""
+        pid = self.xdotool("getwindowpid", fenster)
+        pruefen(pid.isdigit(), "das Fenster nennt keinen Prozess")
+        self.fremde.append(int(pid))
+        return pid
+
+    def beendet(self, pid, text):
+        warten_bis(lambda: not os.path.exists("/proc/" + pid) or open("/proc/%s/stat" % pid).read().split()[2] == "Z",
+                   text)
+
+    def salrix(self, deplox):
+        ausgabe = self.installieren(deplox)
         pruefen("Kopiere Datei salrix-fenster.so nach C:\\SALRIX" in ausgabe, "das Fenstermodul fehlt:\n" + ausgabe)
+        zeilen = ausgabe.splitlines()
+        pruefen(zeilen[-3:] == ["C:\\SALRIX = " + self.programmordner,
+                                "C:\\SALRIX\\DATEN = " + os.path.join(self.programmordner, "DATEN"),
+                                "Programm SALRIX Nettolohnrechner installiert: " +
+                                os.path.join(self.programmordner, "salrix")],
+                "die letzten Zeilen der Installation:\n" + ausgabe)
         for datei in ("salrix", "salrix-fenster.so", "qt-drucker.so"):
             pruefen(os.path.isfile(os.path.join(self.programmordner, datei)), datei + " ist nicht installiert")
 
@@ -235,8 +264,11 @@ class TTest:
         eintrag = os.path.join(anwendungen, "deplox-SALRIX-SALRIX_Nettolohnrechner.desktop")
         liesmich = os.path.join(anwendungen, "deplox-SALRIX-Liesmich.desktop")
         entfernen = os.path.join(anwendungen, "deplox-SALRIX-SALRIX_entfernen.desktop")
-        gruppe = sorted((name, datei) for menue, name, datei in self.menue() if menue == "SALRIX")
-        pruefen(gruppe == [("Liesmich", liesmich), ("SALRIX Nettolohnrechner", eintrag), ("SALRIX entfernen", entfernen)],
+        gruppe = sorted(eintrag[1:] for eintrag in self.menue() if eintrag[0] == "SALRIX")
+        # The program's item with the icon the disk set ships, the readme's with a document's.
+        pruefen(gruppe == [("Liesmich", liesmich, "text-x-generic"),
+                           ("SALRIX Nettolohnrechner", eintrag, os.path.join(self.programmordner, "salrix.svg")),
+                           ("SALRIX entfernen", entfernen, "edit-delete")],
                 "die Gruppe SALRIX im Menü: %r" % gruppe)
 
         # The installed command line prints into a PDF file through the module beside it.
@@ -252,9 +284,7 @@ class TTest:
         gio = self.starten(["gio", "launch", eintrag], stdout=protokoll, stderr=protokoll)
         pruefen(gio.wait(WARTEN) == 0, "gio launch endet mit %d" % gio.returncode)
         haupt = self.fenster("SALARIX Nettolohnberechnung")
-        pid = self.xdotool("getwindowpid", haupt)
-        pruefen(pid.isdigit(), "das Fenster nennt keinen Prozess")
-        self.fremde.append(int(pid))
+        pid = self.prozess(haupt)
         pruefen(os.readlink("/proc/%s/exe" % pid) == os.path.join(self.programmordner, "salrix"),
                 "das Fenster gehört nicht dem installierten salrix")
 
@@ -264,8 +294,7 @@ class TTest:
         self.fenster("Hilfe – ")
         self.xdotool("windowactivate", "--sync", haupt)
         self.xdotool("key", "--clearmodifiers", "alt+F4")
-        warten_bis(lambda: not os.path.exists("/proc/" + pid) or open("/proc/%s/stat" % pid).read().split()[2] == "Z",
-                   "salrix läuft nach Alt+F4 weiter")
+        self.beendet(pid, "salrix läuft nach Alt+F4 weiter")
         # The item starts it in its folder, where it keeps its settings.
         pruefen(os.path.isfile(os.path.join(self.programmordner, "SALRIX.INI")),
                 "SALRIX.INI fehlt im Programmverzeichnis")
@@ -273,56 +302,83 @@ class TTest:
         with open(os.path.join(self.t, "salrix.log"), "rb") as f:
             text = f.read().decode(errors="replace")
         pruefen("kann nicht geladen werden" not in text, "salrix meldet: " + text)
-        self.entfernen(entfernen)
+        self.entfernen(deplox, entfernen)
+        return ("Installiert, im Menü gefunden, vom Menüeintrag gestartet, Hilfe gezeigt und geschlossen, "
+                "vom Menüeintrag wieder entfernt.")
 
-    def entfernen(self, eintrag):
+    def entfernen(self, deplox, eintrag):
         """The group's removal item as the desktop starts it: the question box, Enter, the report."""
         protokoll = os.path.join(self.umgebung["XDG_DATA_HOME"], "deplox", "installationen", "SALRIX.ini")
         pruefen(os.path.isfile(protokoll), "kein Installationsprotokoll " + protokoll)
-        log = open(os.path.join(self.t, "entfernen.log"), "wb")
-        gio = self.starten(["gio", "launch", eintrag], stdout=log, stderr=log)
-        pruefen(gio.wait(WARTEN) == 0, "gio launch endet mit %d" % gio.returncode)
-        frage = self.fenster("Bestätigen")
-        pid = self.xdotool("getwindowpid", frage)
-        pruefen(pid.isdigit(), "die Frage nennt keinen Prozess")
-        self.fremde.append(int(pid))
-        pruefen(os.readlink("/proc/%s/exe" % pid) == os.path.realpath(self.deplox), "die Frage stellt nicht deplox")
-        self.xdotool("windowactivate", "--sync", frage)
-        self.xdotool("key", "--clearmodifiers", "Return")
-        bericht = self.fenster("Information")
-        self.xdotool("windowactivate", "--sync", bericht)
-        self.xdotool("key", "--clearmodifiers", "Return")
-        warten_bis(lambda: not os.path.exists("/proc/" + pid) or open("/proc/%s/stat" % pid).read().split()[2] == "Z",
-                   "deplox --entfernen läuft nach dem Bericht weiter")
-        log.close()
+        with open(os.path.join(self.t, "entfernen.log"), "wb") as log:
+            gio = self.starten(["gio", "launch", eintrag], stdout=log, stderr=log)
+            pruefen(gio.wait(WARTEN) == 0, "gio launch endet mit %d" % gio.returncode)
+            frage = self.fenster("Bestätigen")
+            pid = self.prozess(frage)
+            pruefen(os.readlink("/proc/%s/exe" % pid) == os.path.realpath(deplox), "die Frage stellt nicht deplox")
+            self.xdotool("windowactivate", "--sync", frage)
+            self.xdotool("key", "--clearmodifiers", "Return")
+            bericht = self.fenster("Information")
+            self.xdotool("windowactivate", "--sync", bericht)
+            self.xdotool("key", "--clearmodifiers", "Return")
+            self.beendet(pid, "deplox --entfernen läuft nach dem Bericht weiter")
 
-        gruppe = [(menue, name) for menue, name, datei in self.menue() if menue == "SALRIX"]
+        gruppe = [eintrag[:2] for eintrag in self.menue() if eintrag[0] == "SALRIX"]
         pruefen(gruppe == [], "die Gruppe SALRIX ist noch im Menü: %r" % gruppe)
         pruefen(not os.path.exists(protokoll), "das Installationsprotokoll ist noch da")
-        for datei in ("salrix", "salrix-fenster.so", "qt-drucker.so", "LIESMICH.TXT", "DATEN"):
-            pruefen(not os.path.exists(os.path.join(self.programmordner, datei)), datei + " ist noch da")
+        # Only what SALRIX wrote itself stays.
         pruefen(sorted(os.listdir(self.programmordner)) == ["SALRIX.INI"],
                 "im Programmverzeichnis bleibt: %r" % sorted(os.listdir(self.programmordner)))
 
+    def deplox(self, cmake, bau):
+        prafix = os.path.join(self.t, "usr")
+        lauf = subprocess.run([cmake, "--install", bau, "--prefix", prafix], capture_output=True, text=True,
+                              timeout=WARTEN)
+        pruefen(lauf.returncode == 0, "cmake --install: " + lauf.stderr)
+        self.umgebung["PATH"] = os.path.join(prafix, "bin") + ":" + self.umgebung["PATH"]
+        self.disketten_kopieren()
+
+        self.desktop()
+        gio = self.starten(["gio", "launch", os.path.join(prafix, "share", "applications", "deplox.desktop")],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        pruefen(gio.wait(WARTEN) == 0, "gio launch endet mit %d" % gio.returncode)
+        frage = self.fenster("Ordner der ersten Diskette")
+        pid = self.prozess(frage)
+        pruefen(os.readlink("/proc/%s/exe" % pid) == os.path.join(prafix, "bin", "deplox"),
+                "der Ordnerdialog gehört nicht dem installierten deplox")
+        self.xdotool("windowactivate", "--sync", frage)
+        self.xdotool("type", "--delay", "5", os.path.join(self.t, "DISK1"))
+        self.xdotool("key", "Return")
+        haupt = self.fenster("Version 1.10")
+        pruefen(self.prozess(haupt) == pid, "das Installationsfenster gehört einem anderen Prozess")
+        # A script error would have closed the window at once, after its error box.
+        time.sleep(1)
+        pruefen(self.xdotool("search", "--onlyvisible", "--name", "Version 1.10") != "", "das Fenster schließt sich")
+        pruefen(self.xdotool("search", "--onlyvisible", "--name", "^Fehler$") == "", "ein Fehler wird gemeldet")
+        self.xdotool("windowactivate", "--sync", haupt)
+        self.xdotool("key", "Escape")
+        self.beendet(pid, "deplox läuft nach Escape weiter")
+        return "Vom Menüeintrag gestartet, nach dem Ordner gefragt, das Skript gelesen und geschlossen."
+
 
 def main():
-    if len(sys.argv) != 3:
-        print(__doc__.strip().split("\n\n")[2].strip(), file=sys.stderr)
+    argumente = sys.argv[1:]
+    if not ((argumente[:1] == ["salrix"] and len(argumente) == 3) or (argumente[:1] == ["deplox"] and len(argumente) == 4)):
+        print(__doc__, file=sys.stderr)
         return 2
     paket = fehlt()
     if paket:
         print("Übersprungen: es fehlt das Paket %s (scripts/pakete.sh installiert es)." % paket)
         return SPRINGEN
-    test = TTest(sys.argv[1], sys.argv[2])
+    test = TTest(argumente[-1])
     try:
-        test.ausfuehren()
+        bericht = test.salrix(argumente[1]) if argumente[0] == "salrix" else test.deplox(argumente[1], argumente[2])
     except (TFehler, subprocess.TimeoutExpired, OSError) as fehler:
         print("Fehlgeschlagen: %s" % fehler)
         return 1
     finally:
         test.aufraeumen()
-    print("Installiert, im Menü gefunden, vom Menüeintrag gestartet, Hilfe gezeigt und geschlossen, "
-          "vom Menüeintrag wieder entfernt.")
+    print(bericht)
     return 0
 
 

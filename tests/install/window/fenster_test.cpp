@@ -1,5 +1,7 @@
 #include "tests/install/window/fenster_test.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFrame>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -9,6 +11,7 @@
 
 #include "install/programm_ende.h"
 #include "install/window/about_box.h"
+#include "install/window/diskettenordner.h"
 #include "platform/fenster/hinweise.h"
 #include "platform/fenster/text.h"
 
@@ -49,6 +52,56 @@ TEST_F(Fenster, WaehlbareOrdnerOhneDatenordner) {
   EXPECT_TRUE(f.Memo1->isHidden());
   EXPECT_TRUE(f.Panel5->isHidden());
   EXPECT_EQ(windows_.Fehlermodi(), std::vector<unsigned>{plattform::kSemFailCriticalErrors});
+}
+
+// The lines under the fields say where the program and the data folder lie on the host, as the
+// run will take them; a host path typed into a field installs there.
+TEST_F(Fenster, WoDieOrdnerAufDemRechnerLiegen) {
+  Skript(kKopf + "[database]\r\nPath=DATEN\r\n[NOCOPY]\r\nINSTALL.INI\r\n");
+  DateiSchreiben(a_ / "salrix", "p");
+  TForm1& f = Oeffnen();
+  const auto zeilen = [&f] { return f.LabelHostort->text().toStdString(); };
+  EXPECT_EQ(zeilen(), "C:\\SALRIX = " + (c_ / "SALRIX").string() + "\nC:\\SALRIX\\DATEN = " +
+                          (c_ / "SALRIX" / "DATEN").string())
+      << "the data folder below the program folder";
+
+  const std::string host = (c_ / "Lohn Programme").string();
+  f.Edit2->setText(QString::fromStdString(host));
+  EXPECT_EQ(zeilen(), "C:\\Lohn Programme = " + host + "\nC:\\Lohn Programme\\DATEN = " + host + "/DATEN");
+  f.Edit2->setText(QStringLiteral("/nirgends"));
+  EXPECT_EQ(zeilen(), "kein Laufwerk erreicht /nirgends\nkein Laufwerk erreicht /nirgends");
+  EXPECT_EQ(plattform::Hinweis(f.LabelHostort).toStdString(), zeilen());
+
+  f.Edit2->setText(QString::fromStdString(host));
+  f.BitBtn2->click();
+  EXPECT_EQ(DateiInhalt(c_ / "Lohn Programme" / "salrix"), "p");
+  EXPECT_TRUE(fs::is_directory(c_ / "Lohn Programme" / "DATEN"));
+
+  // Without a data folder, one line.
+  zustand_ = {};
+  Skript(kKopf);
+  EXPECT_EQ(Oeffnen().LabelHostort->text().toStdString(), "C:\\SALRIX = " + (c_ / "SALRIX").string());
+}
+
+// Started from the desktop's menu item (no PATH=, in a folder without a script), DEPLOX asks for
+// the first disk's folder instead of ending with "INSTALL.INI nicht gefunden".
+TEST_F(Fenster, OhnePfadUndSkriptWirdDerOrdnerErfragt) {
+  const std::string titel = "Ordner der ersten Diskette (mit INSTALL.INI) wählen";
+  ASSERT_TRUE(Dos().OrdnerWechseln("C:\\"));
+  skript_.Ordner(QStringLiteral("/media/diskette"));
+  EXPECT_EQ(DiskettenordnerWaehlen(Dos(), {}), std::vector<std::string>{"PATH=/media/diskette"});
+  skript_.Ordner(std::nullopt);
+  EXPECT_EQ(DiskettenordnerWaehlen(Dos(), {}), std::nullopt) << "cancelled: nothing to install";
+  ASSERT_EQ(skript_.Ordnerfragen().size(), 2u);
+  EXPECT_EQ(skript_.Ordnerfragen()[0].first.toStdString(), titel);
+  EXPECT_EQ(skript_.Ordnerfragen()[0].second, QDir::homePath());
+
+  // A folder named, or a script where it starts: no question.
+  EXPECT_EQ(DiskettenordnerWaehlen(Dos(), {"PATH=A:\\"}), std::vector<std::string>{"PATH=A:\\"});
+  Skript(kKopf);
+  ASSERT_TRUE(Dos().OrdnerWechseln("A:\\"));
+  EXPECT_EQ(DiskettenordnerWaehlen(Dos(), {}), std::vector<std::string>{});
+  EXPECT_EQ(skript_.Ordnerfragen().size(), 2u);
 }
 
 TEST_F(Fenster, FesteOrdnerSindGrauFlachUndNichtAenderbar) {

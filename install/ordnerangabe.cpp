@@ -1,0 +1,27 @@
+#include "install/ordnerangabe.h"
+
+#include "install/install_optionen.h"
+#include "platform/zeichensatz/cp1252.h"
+#include "platform/zeichensatz/utf8.h"
+
+namespace deplox {
+
+std::string DosOrdner(const plattform::TDosDateisystem& dos, const std::string& ordner) {
+  if (ordner.empty() || ordner.front() != '/') return ordner;
+  const std::string form = dos.DosForm(plattform::Cp1252ZuUtf8(ordner));
+  if (form.empty()) throw EOrdnerangabe("kein Laufwerk erreicht " + ordner);
+  return form;
+}
+
+std::string DatenordnerDesLaufs(bool relativ, std::string_view programmordner, std::string_view datenordner) {
+  if (!relativ) return std::string(datenordner);
+  return Kurz(std::string(programmordner) + "\\" + std::string(datenordner), kOrdnerlaenge);
+}
+
+std::string Hostort(const plattform::TDosDateisystem& dos, std::string_view dosOrdner) {
+  const auto host = dos.HostPfad(dosOrdner);
+  if (!host) return {};
+  return plattform::Sichtbar(plattform::Cp1252ZuUtf8(dosOrdner) + " = " + host->string());
+}
+
+}  // namespace deplox
