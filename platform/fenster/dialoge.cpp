@@ -150,15 +150,16 @@ std::optional<QString> TDialogSkript::Ordnerwahl(const QString& titel, const QSt
   return *antwort;
 }
 
-std::optional<QFont> TDialogSkript::Schriftwahl(const QFont&) {
-  ++schriftfragen_;
+std::optional<QFont> TDialogSkript::Schriftwahl(const QFont& aktuell) {
+  schriftangebote_.push_back(aktuell);
   if (schriften_.empty()) {
     Unbeantwortet(1);
     return std::nullopt;
   }
-  auto antwort = schriften_.front();
+  const TSchriftantwort antwort = schriften_.front();
   schriften_.pop_front();
-  return antwort;
+  if (antwort.uebernehmen) return aktuell;
+  return antwort.schrift;
 }
 
 }  // namespace plattform

@@ -223,6 +223,8 @@ void TQtDrucker::SchriftSetzen(const TSchrift& schrift) {
   maler_->setFont(QFont(f, maler_->device()));
 }
 
+bool TQtDrucker::Festbreit(std::string_view name) { return FestbreitInstalliert(AusCp1252(name)); }
+
 void TQtDrucker::StiftbreiteSetzen(int breite) {
   stift_ = breite;
   if (!maler_) return;

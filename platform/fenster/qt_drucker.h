@@ -52,6 +52,7 @@ class TQtDrucker : public TDrucker {
 
   void SchriftSetzen(const TSchrift& schrift) override;
   const TSchrift& Schrift() const override { return schrift_; }
+  bool Festbreit(std::string_view name) override;
   void StiftbreiteSetzen(int breite) override;
   void TextAus(int x, int y, std::string_view text) override;
   int Textbreite(std::string_view text) override;
