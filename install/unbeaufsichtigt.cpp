@@ -10,6 +10,7 @@
 #include "install/skript_lesen.h"
 #include "platform/befehlszeile/ausnahmetext.h"
 #include "platform/befehlszeile/optionen.h"
+#include "platform/dos/dos_pfad.h"
 #include "platform/dos/ea_fehler.h"
 #include "platform/meldung/meldung.h"
 #include "platform/progman/progman.h"
@@ -137,6 +138,42 @@ std::string Ordner(const plattform::TDosDateisystem& dos, const std::string& ord
   }
 }
 
+// Ends a folder of the command line that the run would take otherwise than it was meant:
+// relative to whatever folder is current, or cut to the length a folder may have.
+void LaengePruefen(std::string ordner, const char* option) {
+  if (!ordner.empty() && ordner.back() == '\\') ordner.pop_back();
+  if (ordner.size() > kOrdnerlaenge)
+    throw plattform::EAufruf(std::string(option) + ": der Pfad ist " + std::to_string(ordner.size()) +
+                             " Zeichen lang, m\xC3\xB6glich sind h\xC3\xB6" "chstens " + std::to_string(kOrdnerlaenge) +
+                             ": " + plattform::Cp1252ZuUtf8(ordner));
+}
+
+bool MitLaufwerk(std::string_view ordner) {
+  return ordner.size() >= 3 && ordner[1] == ':' && (ordner[2] == '\\' || ordner[2] == '/') &&
+         ((ordner[0] >= 'A' && ordner[0] <= 'Z') || (ordner[0] >= 'a' && ordner[0] <= 'z'));
+}
+
+// --ziel, and --daten where the data folder is one of its own: a drive with its path, or a host
+// path (which Ordner has turned into one).
+std::string AbsoluterOrdner(const plattform::TDosDateisystem& dos, const std::string& text, const char* option) {
+  const std::string ordner = Ordner(dos, text, option);
+  if (!MitLaufwerk(ordner))
+    throw plattform::EAufruf(std::string(option) + ": " + plattform::Cp1252ZuUtf8(text) +
+                             " ist kein vollst\xC3\xA4ndiger Pfad; erwartet wird ein Laufwerk mit Pfad (C:\\SALRIX) "
+                             "oder ein Pfad des Systems, der mit / beginnt");
+  LaengePruefen(ordner, option);
+  return ordner;
+}
+
+// The run asks whether to install into a drive's root when the program folder has two
+// characters or fewer ("C:"); one that climbs back to the root ("C:\\SALRIX\\..") is the root too.
+bool Hauptverzeichnis(std::string ordner) {
+  if (!ordner.empty() && ordner.back() == '\\') ordner.pop_back();
+  if (ordner.size() <= 2) return true;
+  const auto pfad = MitLaufwerk(ordner) ? plattform::DosPfadZerlegen(ordner, {}) : std::nullopt;
+  return pfad && pfad->Teile.empty();
+}
+
 // Where the folders lie on the host, and the program that was installed: the last lines.
 void Abschluss(const plattform::TDosDateisystem& dos, const TInstallOptionen& o, bool installiert, std::ostream& aus) {
   for (const std::string* ordner : {&o.Programmordner, &o.Datenordner})
@@ -174,15 +211,39 @@ int UnbeaufsichtigtInstallieren(const TUnbeaufsichtigt& aufruf, plattform::TDosD
     if (!o.ProgrammordnerWaehlbar)
       throw plattform::EAufruf("--ziel: das Installationsskript legt das Zielverzeichnis fest (" +
                                plattform::Cp1252ZuUtf8(o.Programmordner) + ")");
-    oberflaeche.Ziel = Ordner(dos, *aufruf.Ziel, "--ziel");
+    oberflaeche.Ziel = AbsoluterOrdner(dos, *aufruf.Ziel, "--ziel");
   }
   if (aufruf.Daten) {
     if (o.Datenordner.empty()) throw plattform::EAufruf("--daten: das Installationsskript hat kein Datenverzeichnis");
     if (!o.DatenordnerWaehlbar)
       throw plattform::EAufruf("--daten: das Installationsskript legt das Datenverzeichnis fest (" +
                                plattform::Cp1252ZuUtf8(o.Datenordner) + ")");
-    oberflaeche.Daten = Ordner(dos, *aufruf.Daten, "--daten");
+    if (!o.DatenordnerRelativ) {
+      oberflaeche.Daten = AbsoluterOrdner(dos, *aufruf.Daten, "--daten");
+    } else {
+      const std::string& daten = *aufruf.Daten;
+      if (daten.find(':') != std::string::npos || daten.starts_with('\\') || daten.starts_with('/'))
+        throw plattform::EAufruf("--daten: das Datenverzeichnis liegt nach dem Installationsskript unterhalb des "
+                                 "Programmverzeichnisses (Datapathrelativ=yes); erwartet wird ein Ordnername wie "
+                                 "DATEN, kein Pfad mit Laufwerk: " +
+                                 plattform::Cp1252ZuUtf8(daten));
+      oberflaeche.Daten = daten;
+    }
   }
+  // A data folder below a program folder of the command line, or below the program folder with
+  // a data folder of the command line, must fit as a whole.
+  if (o.DatenordnerRelativ && !o.Datenordner.empty() && (aufruf.Ziel || aufruf.Daten)) {
+    std::string ziel = oberflaeche.Ziel.value_or(o.Programmordner);
+    if (!ziel.empty() && ziel.back() == '\\') ziel.pop_back();
+    LaengePruefen(ziel + "\\" + oberflaeche.Daten.value_or(o.Datenordner), aufruf.Daten ? "--daten" : "--ziel");
+  }
+  const std::string ziel = oberflaeche.Ziel.value_or(o.Programmordner);
+  if (Hauptverzeichnis(ziel) && !aufruf.Hauptverzeichnis)
+    throw plattform::EAufruf(std::string(aufruf.Ziel ? "--ziel: " : "Das Installationsskript installiert in ") +
+                             plattform::Cp1252ZuUtf8(ziel.empty() ? "\"\"" : ziel) +
+                             (aufruf.Ziel ? " ist" : ", das ist") +
+                             " das Hauptverzeichnis eines Laufwerks; dorthin installiert deplox nur mit "
+                             "--hauptverzeichnis");
   if (aufruf.Ueberschreiben) zustand.Optionen.ArchivUeberschreiben = true;
 
   TLaufergebnis ergebnis;

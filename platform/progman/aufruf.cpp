@@ -137,6 +137,17 @@ std::optional<std::vector<TTeil>> Teile(std::string_view zeile, const THostPfade
 
 }  // namespace
 
+std::optional<std::string> GenanntesSymbol(std::string_view symboldatei, const THostPfade& pfade) {
+  if (!IstDosPfad(symboldatei)) return std::nullopt;
+  const std::optional<fs::path> datei = pfade.HostPfad(symboldatei);
+  if (!datei) return std::nullopt;
+  const std::string endung = datei->extension().string();
+  const bool bild = GleichOhneFall(endung, ".svg") || GleichOhneFall(endung, ".png") || GleichOhneFall(endung, ".xpm");
+  std::error_code fehler;
+  if (!bild || !fs::is_regular_file(*datei, fehler)) return std::nullopt;
+  return datei->string();
+}
+
 std::optional<TAufruf> AufrufBilden(std::string_view befehlszeile, const THostPfade& pfade) {
   std::optional<std::vector<TTeil>> zerlegt = Teile(befehlszeile, pfade);
   if (!zerlegt) return std::nullopt;

@@ -22,4 +22,9 @@ namespace plattform {
 // a program; a document opened with xdg-open gets the generic one of a document.
 std::optional<TAufruf> AufrufBilden(std::string_view befehlszeile, const THostPfade& pfade);
 
+// The icon file an AddItem names (a DOS path, cp1252, quotes removed) as the item's icon, when it is
+// a picture the desktop shows (SVG, PNG or XPM) and there; nothing otherwise (a Windows program or
+// icon file, a drive not mapped), and the item keeps its program's own.
+std::optional<std::string> GenanntesSymbol(std::string_view symboldatei, const THostPfade& pfade);
+
 }  // namespace plattform

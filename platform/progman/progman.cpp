@@ -44,6 +44,7 @@ std::optional<TSchritt> Pruefen(const TProgmanBefehl& befehl, const THostPfade& 
     } catch (const EMenueFehler&) {
       return std::nullopt;
     }
+    if (std::optional<std::string> symbol = GenanntesSymbol(angaben->symboldatei, pfade)) aufruf->symbol = *symbol;
     return TEintragAnlegen{std::move(*angaben), std::move(*aufruf)};
   }
   for (const std::string& wert : befehl.werte)

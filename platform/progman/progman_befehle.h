@@ -22,7 +22,8 @@ struct TProgmanBefehl {
 std::optional<std::vector<TProgmanBefehl>> ProgmanBefehleZerlegen(std::string_view text);
 
 // AddItem's parameters by their place: the command line and the title, then what the command may
-// add (each empty where it is left out). The desktop menu uses none of the optional ones yet.
+// add (each empty where it is left out). The desktop menu uses the icon file (aufruf.h) and
+// none of the others.
 struct TAddItem {
   std::string befehlszeile;
   std::string titel;

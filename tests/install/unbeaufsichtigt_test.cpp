@@ -145,6 +145,81 @@ TEST_F(Unbeaufsichtigt, MenueeintraegeWieDasSkriptSieMeint) {
   }
 }
 
+// The folders of the command line are taken as they were meant or refused before anything is
+// done (exit code 2): not relative to whatever folder is current, never cut, never a drive's
+// root unless --hauptverzeichnis says so.
+TEST_F(Unbeaufsichtigt, OrdnerDerBefehlszeileWerdenGeprueft) {
+  const auto skript = [](const std::string& optionen, const std::string& daten) {
+    return "[options]\r\nProgramname=SALRIX.EXE\r\nProgramdisplay=Gehaltsrechner\r\n" + optionen +
+           "[database]\r\nPath=" + daten + "\r\n[PROGRAMFILES]\r\nSALRIX.EXE\r\n";
+  };
+  const std::string relativ = skript("Programdir=C:\\APPKIT\r\n", "DATEN");
+  const std::string eigenes = skript("Programdir=C:\\APPKIT\r\nDatapathrelativ=no\r\n", "C:\\DATEN");
+  const std::string hundert = "C:\\" + std::string(97, 'L');
+  const std::string nichtVollstaendig =
+      " ist kein vollständiger Pfad; erwartet wird ein Laufwerk mit Pfad (C:\\SALRIX) oder ein Pfad des Systems, der "
+      "mit / beginnt";
+  const std::string nurMit = " das Hauptverzeichnis eines Laufwerks; dorthin installiert deplox nur mit --hauptverzeichnis";
+  const struct {
+    std::string skript;
+    std::optional<std::string> ziel, daten;
+    bool hauptverzeichnis;
+    std::string fehler;  // empty: installed
+    fs::path programm, beispiel;  // where the files land, below C:
+  } faelle[] = {
+      {relativ, "relativ\\X", {}, false, "--ziel: relativ\\X" + nichtVollstaendig, {}, {}},
+      {relativ, "\\\\server\\share", {}, false, "--ziel: \\\\server\\share" + nichtVollstaendig, {}, {}},
+      {relativ, "C:relativ", {}, false, "--ziel: C:relativ" + nichtVollstaendig, {}, {}},
+      {relativ, "\\SALRIX", {}, false, "--ziel: \\SALRIX" + nichtVollstaendig, {}, {}},
+      {relativ, "", {}, false, "--ziel: " + nichtVollstaendig, {}, {}},
+      {relativ, hundert + "L", {}, false, "--ziel: der Pfad ist 101 Zeichen lang, möglich sind höchstens 100: " + hundert + "L",
+       {}, {}},
+      {relativ, hundert + "\\", {}, false, "--ziel: der Pfad ist 106 Zeichen lang, möglich sind höchstens 100: " + hundert + "\\DATEN",
+       {}, {}},
+      {eigenes, hundert + "\\", {}, false, "", fs::path(std::string(97, 'L')), "DATEN"},
+      {relativ, "C:\\", {}, false, "--ziel: C:\\ ist" + nurMit, {}, {}},
+      {relativ, "C:", {}, false, "--ziel: C:" + nichtVollstaendig, {}, {}},
+      {relativ, "C:\\SALRIX\\..", {}, false, "--ziel: C:\\SALRIX\\.. ist" + nurMit, {}, {}},
+      {relativ, "C:\\", {}, true, "", "", "DATEN"},
+      {skript("Programdir=C:\\\r\n", "DATEN"), {}, {}, false, "Das Installationsskript installiert in C:\\, das ist" + nurMit, {}, {}},
+      {relativ, "C:\\APP", "D:\\DATEN", false,
+       "--daten: das Datenverzeichnis liegt nach dem Installationsskript unterhalb des Programmverzeichnisses "
+       "(Datapathrelativ=yes); erwartet wird ein Ordnername wie DATEN, kein Pfad mit Laufwerk: D:\\DATEN",
+       {}, {}},
+      {relativ, hundert.substr(0, 95), "DATEN", false,
+       "--daten: der Pfad ist 101 Zeichen lang, möglich sind höchstens 100: " + hundert.substr(0, 95) + "\\DATEN", {}, {}},
+      {relativ, "C:\\APP", "BEISPIELE", false, "", "APP", "APP/BEISPIELE"},
+      {eigenes, {}, "DATEN", false, "--daten: DATEN" + nichtVollstaendig, {}, {}},
+      {eigenes, {}, "C:\\EIGENE DATEN", false, "", "APPKIT", "EIGENE DATEN"},
+  };
+  DateiSchreiben(a_ / "SALRIX.EXE", "p");
+  DateiSchreiben(a_ / "BEISPIEL.DAT", "d");
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.ziel.value_or("-") + " " + f.daten.value_or("-"));
+    fs::remove_all(c_);
+    fs::create_directories(c_);
+    dos_.reset();  // each run as a new start, with the current folders of its own
+    Skript(f.skript);
+    TUnbeaufsichtigt aufruf;
+    aufruf.Ziel = f.ziel;
+    aufruf.Daten = f.daten;
+    aufruf.Hauptverzeichnis = f.hauptverzeichnis;
+    if (!f.fehler.empty()) {
+      try {
+        Installieren(aufruf);
+        ADD_FAILURE() << "installed";
+      } catch (const plattform::EAufruf& fehler) {
+        EXPECT_EQ(fehler.what(), f.fehler);
+      }
+      EXPECT_TRUE(fs::is_empty(c_)) << "nothing was made";
+      continue;
+    }
+    EXPECT_EQ(Installieren(aufruf), kInstalliert) << fehler_.str();
+    EXPECT_EQ(DateiInhalt(c_ / f.programm / "SALRIX.EXE"), "p");
+    EXPECT_EQ(DateiInhalt(c_ / f.beispiel / "BEISPIEL.DAT"), "d");
+  }
+}
+
 TEST_F(Unbeaufsichtigt, ZweiteDisketteAmTerminal) {
   Skript(kSkript + "[Diskno]\r\nDISK2.ID\r\n");
   DateiSchreiben(a_ / "EINS.TXT", "1");

@@ -398,6 +398,36 @@ TEST_F(Progman, AddItemMitSeinenWahlweisenParametern) {
   EXPECT_FALSE(plattform::AddItemLesen({"DeleteItem", {"a", "b"}}));
 }
 
+// The icon an AddItem names is the item's when it is a picture the desktop shows; a Windows icon
+// file, a program or a missing file leave the program's own (here none: the generic one), and the
+// command is never refused for its icon.
+TEST_F(Progman, AddItemMitSymboldatei) {
+  const fs::path ordner = temp.Pfad() / "c/SALRIX";
+  Schreiben(ordner / "LOHN.PNG", "Bild");
+  Schreiben(ordner / "LOHN.ICO", "Bild");
+  fs::create_directories(ordner / "ORDNER.SVG");
+  const struct {
+    std::string_view symbol;
+    std::string icon;
+  } faelle[] = {
+      {"C:\\SALRIX\\LOHN.PNG", (ordner / "LOHN.PNG").string()},
+      {"\"C:\\SALRIX\\LOHN.PNG\"", (ordner / "LOHN.PNG").string()},
+      {"C:\\SALRIX\\LOHN.ICO", "application-x-executable"},
+      {"C:\\SALRIX\\salrix", "application-x-executable"},
+      {"C:\\SALRIX\\FEHLT.PNG", "application-x-executable"},
+      {"C:\\SALRIX\\ORDNER.SVG", "application-x-executable"},
+      {"E:\\LOHN.PNG", "application-x-executable"},
+      {"LOHN.PNG", "application-x-executable"},
+      {"", "application-x-executable"},
+  };
+  for (const auto& fall : faelle) {
+    const std::string befehl = "[CreateGroup(SALRIX)][AddItem(C:\\SALRIX\\salrix,Lohn," + std::string(fall.symbol) + ",0)]";
+    ASSERT_TRUE(progman.Befehle(befehl)) << befehl;
+    const std::string inhalt = Lesen(temp.Pfad() / "daten/applications/deplox-SALRIX-Lohn.desktop");
+    EXPECT_NE(inhalt.find("\nIcon=" + fall.icon + "\n"), std::string::npos) << befehl << "\n" << inhalt;
+  }
+}
+
 // Two titles that make one safe name ("Lohn/Gehalt", "Lohn Gehalt") get a file each; each title
 // finds its own file again to replace or remove it.
 TEST_F(Progman, TitelMitGleichemDateinamenBehaltenIhreEintraege) {

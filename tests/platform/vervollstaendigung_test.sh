@@ -72,7 +72,7 @@ salrix tabelle --schrift |
 salrix tabelle --schrift Arial --h|--help --hochformat
 salrix stapel |B.CSV a.csv ordner
 salrix stapel --threads 4 a.csv |B.CSV a.csv ordner
-salrix stapel a.csv a.csv |--exakt --help --threads
+salrix stapel a.csv a.csv |--ausgabe-dezimalkomma --ausgabe-dezimalpunkt --ausgabe-trennzeichen --ausgabe-zeichensatz --ausgabe-zeilenende --dezimalkomma --exakt --excel --help --threads --trennzeichen --zeichensatz
 salrix stapel -- -x |B.CSV a.csv ordner
 salrix abrechnung --kv|--kv --kv-dm
 deplox |PATH= arc
