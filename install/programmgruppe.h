@@ -17,12 +17,13 @@ TWindowsVersion WindowsVersionNehmen();
 // Windows at the close.
 bool VorWindows95(const TWindowsVersion& version);
 
-// The commands in their order and forms. The readme's viewer command takes its folder here, as
-// the design does it in the options themselves.
+// The commands in their order and forms, each parameter one the program manager reads back
+// whole (in quotes where it must be). The readme's viewer command takes its folder here, as the
+// design does it in the options themselves.
 std::vector<std::string> ProgrammanagerBefehle(TInstallOptionen& optionen, bool vorWindows95);
 
-// What the conversation saw: commands that failed twice (each with its error box), and commands
-// that the server confirmed as refused before the link was closed.
+// What the conversation saw: commands that failed twice, and commands that the server confirmed
+// as refused; each had its error box.
 struct TGruppenergebnis {
   std::size_t Fehlgeschlagen = 0;
   std::size_t Abgelehnt = 0;
@@ -30,9 +31,9 @@ struct TGruppenergebnis {
 
 // Links to the shell's service (older Windows) or "ProgMan", sends every command with the
 // message processing the design has between them, and closes the link. A command that fails
-// twice brings the window to the front and the error box "Fehler! Programmgruppe kann nicht
-// angelegt werden!"; the next command follows anyway. The list lives in the run's Dateiliste
-// while it is sent.
+// twice, or that the program manager refuses, brings the window to the front and the error box
+// "Fehler! Programmgruppe kann nicht angelegt werden!"; the next command follows anyway. The
+// list lives in the run's Dateiliste while it is sent.
 TGruppenergebnis ProgrammgruppeAnlegen(TInstallerzustand& zustand, plattform::TDdeClientConv& conv,
                                        TInstallOberflaeche& oberflaeche);
 

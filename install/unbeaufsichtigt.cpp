@@ -10,6 +10,7 @@
 #include "install/skript_lesen.h"
 #include "platform/befehlszeile/ausnahmetext.h"
 #include "platform/befehlszeile/optionen.h"
+#include "platform/dos/dos_pfad.h"
 #include "platform/dos/ea_fehler.h"
 #include "platform/meldung/meldung.h"
 #include "platform/progman/progman.h"
@@ -23,7 +24,7 @@ using plattform::TKnopf;
 using plattform::TMeldung;
 using plattform::TMeldungsart;
 
-// A box's cp1252 text as terminal lines: its CR LF breaks stay breaks, nothing else can move the
+// A box's text as terminal lines: its CR LF breaks stay breaks, nothing else can move the
 // cursor.
 std::string Zeilen(const std::string& text) {
   std::string aus;
@@ -31,7 +32,7 @@ std::string Zeilen(const std::string& text) {
   while (anfang <= text.size()) {
     std::size_t ende = text.find("\r\n", anfang);
     if (ende == std::string::npos) ende = text.size();
-    aus += plattform::Sichtbar(plattform::Cp1252ZuUtf8(text.substr(anfang, ende - anfang))) + '\n';
+    aus += plattform::Sichtbar(text.substr(anfang, ende - anfang)) + '\n';
     anfang = ende + 2;
   }
   return aus;
@@ -72,7 +73,7 @@ class TTerminalMeldungen : public plattform::TMeldungen {
   TKnopf Frage(const TMeldung& m) override {
     // The one plain box of the run is the request for the next disk.
     if (m.art == TMeldungsart::Ohne) {
-      fehler_ << plattform::Sichtbar(plattform::Cp1252ZuUtf8(m.text)) << " und die Eingabetaste drücken: "
+      fehler_ << plattform::Sichtbar(m.text) << " und die Eingabetaste drücken: "
               << std::flush;
       std::string zeile;
       if (std::getline(ein_, zeile)) return TKnopf::OK;
@@ -97,8 +98,8 @@ class TTerminalMeldungen : public plattform::TMeldungen {
 
 class TTerminalOberflaeche : public TInstallOberflaeche {
  public:
-  TTerminalOberflaeche(TInstallerzustand& zustand, std::ostream& aus, std::ostream& fehler)
-      : zustand_(zustand), optionen_(zustand.Optionen), aus_(aus), fehler_(fehler) {}
+  TTerminalOberflaeche(TInstallerzustand& zustand, std::ostream& aus)
+      : zustand_(zustand), optionen_(zustand.Optionen), aus_(aus) {}
 
   std::optional<std::string> Ziel;
   std::optional<std::string> Daten;
@@ -118,10 +119,6 @@ class TTerminalOberflaeche : public TInstallOberflaeche {
   void NachDerLetztenDiskette() override {
     plattform::TDdeClientConv conv;
     Gruppe = ProgrammgruppeAnlegen(zustand_, conv, *this);
-    if (Gruppe.Abgelehnt > 0)
-      fehler_ << "Der Programmmanager hat " << Gruppe.Abgelehnt
-              << (Gruppe.Abgelehnt == 1 ? " Befehl" : " Befehle") << " abgelehnt; Men\xC3\xBC" "eintr\xC3\xA4" "ge fehlen.\n"
-              << std::flush;
   }
 
   TGruppenergebnis Gruppe;
@@ -130,7 +127,6 @@ class TTerminalOberflaeche : public TInstallOberflaeche {
   TInstallerzustand& zustand_;
   const TInstallOptionen& optionen_;
   std::ostream& aus_;
-  std::ostream& fehler_;
 };
 
 // A folder of the command line in DOS form.
@@ -140,6 +136,42 @@ std::string Ordner(const plattform::TDosDateisystem& dos, const std::string& ord
   } catch (const EOrdnerangabe& fehler) {
     throw plattform::EAufruf(std::string(option) + ": " + plattform::Cp1252ZuUtf8(fehler.what()));
   }
+}
+
+// Ends a folder of the command line that the run would take otherwise than it was meant:
+// relative to whatever folder is current, or cut to the length a folder may have.
+void LaengePruefen(std::string ordner, const char* option) {
+  if (!ordner.empty() && ordner.back() == '\\') ordner.pop_back();
+  if (ordner.size() > kOrdnerlaenge)
+    throw plattform::EAufruf(std::string(option) + ": der Pfad ist " + std::to_string(ordner.size()) +
+                             " Zeichen lang, m\xC3\xB6glich sind h\xC3\xB6" "chstens " + std::to_string(kOrdnerlaenge) +
+                             ": " + plattform::Cp1252ZuUtf8(ordner));
+}
+
+bool MitLaufwerk(std::string_view ordner) {
+  return ordner.size() >= 3 && ordner[1] == ':' && (ordner[2] == '\\' || ordner[2] == '/') &&
+         ((ordner[0] >= 'A' && ordner[0] <= 'Z') || (ordner[0] >= 'a' && ordner[0] <= 'z'));
+}
+
+// --ziel, and --daten where the data folder is one of its own: a drive with its path, or a host
+// path (which Ordner has turned into one).
+std::string AbsoluterOrdner(const plattform::TDosDateisystem& dos, const std::string& text, const char* option) {
+  const std::string ordner = Ordner(dos, text, option);
+  if (!MitLaufwerk(ordner))
+    throw plattform::EAufruf(std::string(option) + ": " + plattform::Cp1252ZuUtf8(text) +
+                             " ist kein vollst\xC3\xA4ndiger Pfad; erwartet wird ein Laufwerk mit Pfad (C:\\SALRIX) "
+                             "oder ein Pfad des Systems, der mit / beginnt");
+  LaengePruefen(ordner, option);
+  return ordner;
+}
+
+// The run asks whether to install into a drive's root when the program folder has two
+// characters or fewer ("C:"); one that climbs back to the root ("C:\\SALRIX\\..") is the root too.
+bool Hauptverzeichnis(std::string ordner) {
+  if (!ordner.empty() && ordner.back() == '\\') ordner.pop_back();
+  if (ordner.size() <= 2) return true;
+  const auto pfad = MitLaufwerk(ordner) ? plattform::DosPfadZerlegen(ordner, {}) : std::nullopt;
+  return pfad && pfad->Teile.empty();
 }
 
 // Where the folders lie on the host, and the program that was installed: the last lines.
@@ -163,7 +195,7 @@ int UnbeaufsichtigtInstallieren(const TUnbeaufsichtigt& aufruf, plattform::TDosD
   TTerminalMeldungen meldungen(ein, fehler);
   TInstallerzustand zustand;
   zustand.WindowsVersion = WindowsVersionNehmen();
-  TTerminalOberflaeche oberflaeche(zustand, aus, fehler);
+  TTerminalOberflaeche oberflaeche(zustand, aus);
   // The program manager of this desktop, which the commands reach through DDE.
   plattform::TDesktopMenue desktop(menue);
   const plattform::TProgman progman(desktop, dos);
@@ -179,15 +211,39 @@ int UnbeaufsichtigtInstallieren(const TUnbeaufsichtigt& aufruf, plattform::TDosD
     if (!o.ProgrammordnerWaehlbar)
       throw plattform::EAufruf("--ziel: das Installationsskript legt das Zielverzeichnis fest (" +
                                plattform::Cp1252ZuUtf8(o.Programmordner) + ")");
-    oberflaeche.Ziel = Ordner(dos, *aufruf.Ziel, "--ziel");
+    oberflaeche.Ziel = AbsoluterOrdner(dos, *aufruf.Ziel, "--ziel");
   }
   if (aufruf.Daten) {
     if (o.Datenordner.empty()) throw plattform::EAufruf("--daten: das Installationsskript hat kein Datenverzeichnis");
     if (!o.DatenordnerWaehlbar)
       throw plattform::EAufruf("--daten: das Installationsskript legt das Datenverzeichnis fest (" +
                                plattform::Cp1252ZuUtf8(o.Datenordner) + ")");
-    oberflaeche.Daten = Ordner(dos, *aufruf.Daten, "--daten");
+    if (!o.DatenordnerRelativ) {
+      oberflaeche.Daten = AbsoluterOrdner(dos, *aufruf.Daten, "--daten");
+    } else {
+      const std::string& daten = *aufruf.Daten;
+      if (daten.find(':') != std::string::npos || daten.starts_with('\\') || daten.starts_with('/'))
+        throw plattform::EAufruf("--daten: das Datenverzeichnis liegt nach dem Installationsskript unterhalb des "
+                                 "Programmverzeichnisses (Datapathrelativ=yes); erwartet wird ein Ordnername wie "
+                                 "DATEN, kein Pfad mit Laufwerk: " +
+                                 plattform::Cp1252ZuUtf8(daten));
+      oberflaeche.Daten = daten;
+    }
   }
+  // A data folder below a program folder of the command line, or below the program folder with
+  // a data folder of the command line, must fit as a whole.
+  if (o.DatenordnerRelativ && !o.Datenordner.empty() && (aufruf.Ziel || aufruf.Daten)) {
+    std::string ziel = oberflaeche.Ziel.value_or(o.Programmordner);
+    if (!ziel.empty() && ziel.back() == '\\') ziel.pop_back();
+    LaengePruefen(ziel + "\\" + oberflaeche.Daten.value_or(o.Datenordner), aufruf.Daten ? "--daten" : "--ziel");
+  }
+  const std::string ziel = oberflaeche.Ziel.value_or(o.Programmordner);
+  if (Hauptverzeichnis(ziel) && !aufruf.Hauptverzeichnis)
+    throw plattform::EAufruf(std::string(aufruf.Ziel ? "--ziel: " : "Das Installationsskript installiert in ") +
+                             plattform::Cp1252ZuUtf8(ziel.empty() ? "\"\"" : ziel) +
+                             (aufruf.Ziel ? " ist" : ", das ist") +
+                             " das Hauptverzeichnis eines Laufwerks; dorthin installiert deplox nur mit "
+                             "--hauptverzeichnis");
   if (aufruf.Ueberschreiben) zustand.Optionen.ArchivUeberschreiben = true;
 
   TLaufergebnis ergebnis;
@@ -197,8 +253,7 @@ int UnbeaufsichtigtInstallieren(const TUnbeaufsichtigt& aufruf, plattform::TDosD
     plattform::AusnahmeZeigen(ausnahme);
     return kNichtInstalliert;
   } catch (const std::exception&) {
-    const std::string text = plattform::AusnahmeText(std::current_exception());
-    plattform::AusnahmeZeigen(std::runtime_error(plattform::Utf8ZuCp1252(text, plattform::TUngueltigesUtf8::Fragezeichen)));
+    plattform::AusnahmetextZeigen(plattform::AusnahmeText(std::current_exception()));
     return kNichtInstalliert;
   }
   const bool alles = ergebnis.Beendet && !ergebnis.DateiFehler && ergebnis.Archivberichte.empty() &&

@@ -25,6 +25,7 @@ struct TUnbeaufsichtigt {
   std::optional<std::string> Ziel;   // --ziel, cp1252; a host path beginning with "/" as well
   std::optional<std::string> Daten;  // --daten
   bool Ueberschreiben = false;       // --ueberschreiben
+  bool Hauptverzeichnis = false;     // --hauptverzeichnis: a drive's root as the program folder
 };
 
 // Progress texts go to `aus`, one line each; the text of every message box to `fehler`, questions
@@ -32,7 +33,9 @@ struct TUnbeaufsichtigt {
 // (at its end the run stops as after a failed disk test). After the last disk the program group
 // and its items go to the program manager, whose desktop menu lies in `menue`; a command that
 // fails or is refused makes the exit code 1. Raises plattform::EAufruf when --ziel or --daten
-// name a folder that the script does not let the user change.
+// name a folder that the script does not let the user change, when they are not absolute (a
+// drive letter or a host path; --daten below the program folder a relative one) or longer than
+// a folder may be, and when the program folder is a drive's root without --hauptverzeichnis.
 int UnbeaufsichtigtInstallieren(const TUnbeaufsichtigt& aufruf, plattform::TDosDateisystem& dos,
                                 const plattform::TIniDatei& systemIni, const plattform::TMenueOrdner& menue,
                                 std::istream& ein, std::ostream& aus, std::ostream& fehler);

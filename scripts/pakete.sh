@@ -6,12 +6,14 @@ pakete=(
   build-essential g++ cmake ninja-build pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-qpa-plugins libfontconfig-dev qt6-translations-l10n
+  qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
   libx11-dev libxdamage-dev
   arc nomarch unar
   clang libclang-rt-14-dev
-  xvfb xauth imagemagick poppler-utils desktop-file-utils xdg-utils dbus-daemon
+  xvfb xauth imagemagick poppler-utils librsvg2-bin desktop-file-utils xdg-utils dbus-daemon
   fonts-dejavu-core fonts-urw-base35 fonts-liberation adwaita-icon-theme
   openbox xdotool x11-xserver-utils
+  cups-daemon cups-client cups-ipp-utils
   libglib2.0-bin gnome-menus gir1.2-gmenu-3.0 python3-gi
   help2man locales man-db groff-base bash-completion
 )

@@ -1,8 +1,10 @@
 #include "calc/cli/abrechnen.h"
 
 #include "calc/cli/ausgabe.h"
+#include "calc/engine/bruttosuche.h"
 #include "calc/engine/fehler.h"
 #include "calc/engine/lohnabrechnung.h"
+#include "calc/engine/zahlen.h"
 #include "calc/reports/abrechnungstexte.h"
 
 namespace salrix::cli {
@@ -30,6 +32,23 @@ std::optional<std::string> Abrechnen(const TEingabeSichten& texte, std::string& 
     EingabeLesen(texte, tabellenStart, eingabe);
     ergebnis = LohnabrechnungBerechnen(eingabe);
   });
+}
+
+std::optional<std::string> BruttoFuerNetto(const TLohnEingabe& eingabe, long double netto) {
+  const std::optional<std::int64_t> brutto = BruttoSuchen(eingabe, PfennigAbBetrag(netto)).Brutto;
+  if (!brutto) return std::nullopt;
+  return FestkommaText(BruttoAusPfennig(*brutto), 0, 2);
+}
+
+std::string NettoText(long double netto) {
+  const std::int64_t pfennig = PfennigAbBetrag(netto);
+  if (pfennig < kPfennigHoechstens && BruttoAusPfennig(pfennig) == netto) return FestkommaText(netto, 0, 2);
+  return Zahl(netto);
+}
+
+std::string NettoUnerreichbar(long double netto) {
+  return "Kein Bruttolohn bis " + FestkommaText(BruttoAusPfennig(kBruttoSucheBisPfennig), 0, 2) + " DM ergibt " +
+         NettoText(netto) + " DM netto.";
 }
 
 }  // namespace salrix::cli

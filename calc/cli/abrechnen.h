@@ -31,4 +31,15 @@ std::optional<std::string> Abrechnen(const TEingabeTexte& texte, std::string& ta
 std::optional<std::string> Abrechnen(const TEingabeSichten& texte, std::string& tabellenStart, TLohnEingabe& eingabe,
                                      TLohnErgebnis& ergebnis);
 
+// The gross for a wanted net (>= 0) with every other input of `eingabe`: the text of the smallest
+// gross whose payout as the slip shows it is at least `netto` ("5371.61", which the reading of
+// `abrechnung --brutto` gives back exactly), or none when no gross up to 1 000 000 DM reaches it.
+// Raises what the engine raises.
+std::optional<std::string> BruttoFuerNetto(const TLohnEingabe& eingabe, long double netto);
+// The message for a net that no gross reaches (UTF-8).
+std::string NettoUnerreichbar(long double netto);
+// A net as the messages name it: whole pfennigs as the slip writes amounts ("3000.00"), any other
+// as its shortest text.
+std::string NettoText(long double netto);
+
 }  // namespace salrix::cli

@@ -5,7 +5,6 @@
 #include "calc/cli/abrechnung_ausgabe.h"
 #include "calc/cli/ausgabe.h"
 #include "calc/cli/befehle.h"
-#include "calc/engine/bruttosuche.h"
 #include "calc/engine/zahlen.h"
 
 namespace salrix::cli {
@@ -44,13 +43,6 @@ long double NettoLesen(const TOptionen& o) {
   return netto.Wert;
 }
 
-// A net of whole pfennigs as the slip writes amounts, any other as its shortest text.
-std::string NettoText(long double netto) {
-  const std::int64_t pfennig = PfennigAbBetrag(netto);
-  if (pfennig < kPfennigHoechstens && BruttoAusPfennig(pfennig) == netto) return FestkommaText(netto, 0, 2);
-  return Zahl(netto);
-}
-
 }  // namespace
 
 std::vector<TOptionDefinition> BruttoOptionen() {
@@ -78,19 +70,18 @@ int Brutto(const std::vector<std::string>& argumente) {
     std::cerr << *fehler << '\n';
     return kAufruffehler;
   }
-  std::optional<std::int64_t> brutto;
-  if (const auto fehler = Berechnen([&] { brutto = BruttoSuchen(eingabe, PfennigAbBetrag(netto)).Brutto; })) {
+  std::optional<std::string> brutto;
+  if (const auto fehler = Berechnen([&] { brutto = BruttoFuerNetto(eingabe, netto); })) {
     std::cerr << *fehler << '\n';
     return kAufruffehler;
   }
   if (!brutto) {
-    std::cerr << "salrix: Kein Bruttolohn bis " << FestkommaText(BruttoAusPfennig(kBruttoSucheBisPfennig), 0, 2)
-              << " DM ergibt " << NettoText(netto) << " DM netto.\n";
+    std::cerr << "salrix: " << NettoUnerreichbar(netto) << '\n';
     return kAufruffehler;
   }
 
   // The slip of the gross's text, read as `abrechnung --brutto` reads it.
-  texte.BruttoMonat = FestkommaText(BruttoAusPfennig(*brutto), 0, 2);
+  texte.BruttoMonat = *brutto;
   if (const auto fehler = Abrechnen(texte, tabellenStart, eingabe, ergebnis)) {
     std::cerr << *fehler << '\n';
     return kAufruffehler;

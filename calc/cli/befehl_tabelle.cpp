@@ -32,7 +32,9 @@ für 0 bis 3,0 Kinderfreibeträge (Klassen V und VI nur 0).
                     ohne Fenster und Bildschirm. Eine vorhandene Datei wird erst am Ende ersetzt.
   --hochformat      hochkant drucken (Vorgabe quer)
   --seiten N        höchstens N Seiten, 0 bis 9 (Vorgabe 0: alle Seiten)
-  --schrift NAME    Druckschrift, nichtproportional (Vorgabe "Courier New")
+  --schrift NAME    Druckschrift, nichtproportional (Vorgabe "Courier New"); ein Name ohne
+                    installierte nichtproportionale Schrift druckt mit einer Warnung in
+                    "Courier New", wie das Fenster
   --groesse PUNKTE  Schriftgröße in Punkten, 1 bis 72 (Vorgabe 6)
   --help            diese Hilfe
 
@@ -47,15 +49,20 @@ const std::vector<TOptionDefinition> kOptionen = {
 // The print options' defaults are those of SALRIX.INI.
 constexpr int kSeitenVorgabe = 0;
 constexpr int kGroesseVorgabe = 6;
-constexpr std::string_view kSchriftVorgabe = "Courier New";
 
 void PdfDrucken(const TOptionen& o, const std::vector<std::string>& zeilen, int jahr) {
   const int seiten = OptionGanzzahl(o, "seiten", 0, 9, kSeitenVorgabe);
-  const plattform::TSchrift schrift{OptionstextCp1252(o, "schrift", kSchriftVorgabe),
+  const plattform::TSchrift schrift{OptionstextCp1252(o, "schrift", kTabellenschrift),
                                     OptionGanzzahl(o, "groesse", 1, 72, kGroesseVorgabe)};
   const bool querformat = !o.Gesetzt("hochformat");
   InPdfDrucken(*o.Wert("pdf"), [&](plattform::TDrucker& drucker) {
     TPrintSet druckrichtung(drucker);
+    // The window's font dialog offers fixed-pitch fonts only; here the same rule takes the place
+    // of a name it would not offer, and says so.
+    if (Tabellenschriftname(drucker, schrift.Name) != schrift.Name) {
+      std::cerr << "salrix: \"" << Utf8(schrift.Name) << "\" ist keine installierte nichtproportionale Schrift; "
+                << "die Tabelle wird in \"" << kTabellenschrift << "\" gedruckt.\n";
+    }
     TabelleDrucken(drucker, druckrichtung, zeilen, Tabellentitel(jahr), kVersionstext,
                    Tabellendokument(kVersionstext, jahr), schrift, querformat, seiten);
   });

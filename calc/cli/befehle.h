@@ -17,12 +17,14 @@ int Abrechnung(const std::vector<std::string>& argumente);
 int Tabelle(const std::vector<std::string>& argumente);
 int Stapel(const std::vector<std::string>& argumente);
 int Brutto(const std::vector<std::string>& argumente);
+int Kurve(const std::vector<std::string>& argumente);
 
 // The options each command reads, also for the shell's completion.
 std::vector<TOptionDefinition> AbrechnungOptionen();
 std::vector<TOptionDefinition> TabellenOptionen();
 std::vector<TOptionDefinition> StapelOptionen();
 std::vector<TOptionDefinition> BruttoOptionen();
+std::vector<TOptionDefinition> KurveOptionen();
 
 // Exit codes of the command line.
 inline constexpr int kErfolg = 0;

@@ -14,9 +14,20 @@ using TPdf = void (*)(const std::filesystem::path&, const std::function<void(pla
 
 std::filesystem::path Modul() { return plattform::ModulPfad("salrix", "salrix-fenster.so"); }
 
-std::string Meldung(const std::filesystem::path& modul, const std::string& grund) {
-  return "Das Fenstermodul kann nicht geladen werden: " + plattform::Sichtbar(modul.string()) + " (" +
+std::string Meldung(const std::filesystem::path& modul, const std::string& grund,
+                    std::string_view was = "Das Fenstermodul") {
+  return std::string(was) + " kann nicht geladen werden: " + plattform::Sichtbar(modul.string()) + " (" +
          plattform::Sichtbar(grund) + ")";
+}
+
+std::filesystem::path Kurvenmodul() { return plattform::ModulPfad("salrix", "salrix-kurve.so"); }
+
+// A symbol of the chart's module, bound at its first call.
+void* Kurvensymbol(const char* name) {
+  std::string grund;
+  void* symbol = plattform::ModulSymbol(Kurvenmodul(), name, false, grund);
+  if (!symbol) throw plattform::EModul(Meldung(Kurvenmodul(), grund, "Das Kurvenmodul"));
+  return symbol;
 }
 
 }  // namespace
@@ -38,6 +49,16 @@ void ModulInPdfDrucken(const std::filesystem::path& datei, const std::function<v
   static const auto pdf = reinterpret_cast<TPdf>(plattform::ModulSymbol(Modul(), "SalrixInPdfDrucken", false, grund));
   if (!pdf) throw plattform::EModul(Meldung(Modul(), grund));
   pdf(datei, drucken);
+}
+
+void ModulKurveSchreiben(const TLohnkurve& kurve, int art, const std::filesystem::path& datei, int breite, int hoehe) {
+  using TSchreiben = void (*)(const TLohnkurve&, int, const std::filesystem::path&, int, int);
+  reinterpret_cast<TSchreiben>(Kurvensymbol("SalrixKurveSchreiben"))(kurve, art, datei, breite, hoehe);
+}
+
+int ModulKurveZeigen(const TLohnkurve& kurve, int breite, int hoehe, const char* ohneFenstersystem) {
+  using TZeigen = int (*)(const TLohnkurve&, int, int, const char*);
+  return reinterpret_cast<TZeigen>(Kurvensymbol("SalrixKurveZeigen"))(kurve, breite, hoehe, ohneFenstersystem);
 }
 
 }  // namespace salrix::cli

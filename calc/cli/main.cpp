@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/cli/befehle.h"
+#include "calc/cli/kurve_ausgabe.h"
 #include "calc/cli/pdf_ausgabe.h"
 #include "calc/reports/produkt.h"
 #include "platform/befehlszeile/ausnahmetext.h"
@@ -26,15 +27,15 @@ Befehle:
   tabelle      die monatliche Lohnsteuertabelle ausgeben (auch als CSV oder PDF)
   stapel       viele Gehaltsabrechnungen aus einer CSV-Datei berechnen
   brutto       den Bruttolohn zu einem gewünschten Nettolohn suchen
+  kurve        zeichnen, wohin der Bruttolohn geht, über einen Bereich von Bruttolöhnen
 
 "salrix BEFEHL --help" beschreibt die Optionen eines Befehls.
 
 Optionen:
-  --help       diese Hilfe
-  --version    Name, Version und Git-Revision des Programms
-  --bash-vervollstaendigung
-               das Skript, mit dem die Bash Befehle, Optionen und Dateien ergänzt
-               (installiert in share/bash-completion/completions)
+  --help                     diese Hilfe
+  --version                  Name, Version und Git-Revision des Programms
+  --bash-vervollstaendigung  das Skript, mit dem die Bash Befehle, Optionen und Dateien
+                             ergänzt (installiert in share/bash-completion/completions)
 )";
 
 constexpr std::string_view kOhneFenstersystem =
@@ -55,6 +56,7 @@ const TBefehl kBefehle[] = {
     {"tabelle", salrix::cli::Tabelle, salrix::cli::TabellenOptionen, {}},
     {"stapel", salrix::cli::Stapel, salrix::cli::StapelOptionen, {plattform::Datei("csv"), plattform::Datei("csv")}},
     {"brutto", salrix::cli::Brutto, salrix::cli::BruttoOptionen, {}},
+    {"kurve", salrix::cli::Kurve, salrix::cli::KurveOptionen, {}},
 };
 
 plattform::TBefehlsform Befehlsform() {
@@ -70,6 +72,7 @@ int main(int argc, char** argv) {
   plattform::StandardkanaeleSichern();
 #if SALRIX_MIT_FENSTER
   PdfDruckenSetzen(&ModulInPdfDrucken);
+  KurvenzeichnerSetzen({&ModulKurveSchreiben, &ModulKurveZeigen});
 #endif
   const std::vector<std::string> alle(argv + 1, argv + argc);
   const std::string name = alle.empty() ? std::string() : alle.front();

@@ -70,15 +70,15 @@ void FelderPruefen(const TCsvLeser& leser, std::size_t spalten) {
                    " Felder statt " + std::to_string(spalten) + ".");
 }
 
-bool EinFaden(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& e, TSammler& sammler) {
-  bool fehlerGehabt = false;
-  TZeilenrechner rechner(kopf.Namen, kopf.Spalten, e.Zahlen);
+TStapelbilanz EinFaden(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& e, TSammler& sammler) {
+  TStapelbilanz bilanz;
+  TZeilenrechner rechner(kopf.Namen, kopf.Spalten, e.Form);
   while (leser.Naechster()) {
     FelderPruefen(leser, kopf.Spalten.size());
-    fehlerGehabt |= rechner.Rechnen(leser, sammler.Puffer());
+    bilanz.Zeile(rechner.Rechnen(leser, sammler.Puffer()), leser.Zeile());
     sammler.ZeileFertig();
   }
-  return fehlerGehabt;
+  return bilanz;
 }
 
 // Takes the lock. A worker put to sleep on it runs, on a virtual machine under load, often
@@ -115,7 +115,7 @@ struct alignas(kFadenAbstand) TBlock {
 
   TAusgabepuffer Ausgabe;
   std::vector<std::size_t> Enden;  // where each row's line ends in Ausgabe
-  bool FehlerGehabt = false;
+  TStapelbilanz Bilanz;
   // Thrown by the row after the last in Enden, in reading or computing it.
   std::exception_ptr Rechenfehler;
   bool Fertig = false;  // under the workshop's lock
@@ -123,7 +123,7 @@ struct alignas(kFadenAbstand) TBlock {
 
 // A worker's row function, apart from the others'.
 struct alignas(kFadenAbstand) TRechnerplatz {
-  TRechnerplatz(const TStapelkopf& kopf, const TZahlform& zahlen) : Rechner(kopf.Namen, kopf.Spalten, zahlen) {}
+  TRechnerplatz(const TStapelkopf& kopf, const TStapelform& form) : Rechner(kopf.Namen, kopf.Spalten, form) {}
   TZeilenrechner Rechner;
 };
 
@@ -138,6 +138,7 @@ class TWerkstatt {
   TWerkstatt(int faeden, const TStapelkopf& kopf, const TStapelEinstellungen& e, TCsvTeiler& teiler,
              TSammler& sammler)
       : spaltenzahl_(kopf.Spalten.size()),
+        dialekt_(e.Form.Eingabe),
         bytesProBlock_(e.BytesProBlock),
         zeilenProBlock_(e.ZeilenProBlock),
         hoechstens_(2 * static_cast<std::size_t>(faeden) + 2),
@@ -147,7 +148,7 @@ class TWerkstatt {
         teiler_(teiler),
         sammler_(sammler) {
     // Each worker keeps its own texts and records; they are made here, on the main thread.
-    for (int i = 0; i < faeden; ++i) rechner_.push_back(std::make_unique<TRechnerplatz>(kopf, e.Zahlen));
+    for (int i = 0; i < faeden; ++i) rechner_.push_back(std::make_unique<TRechnerplatz>(kopf, e.Form));
     // Once a thread runs, nothing may throw out of here: the destructor would not stop it.
     faeden_.reserve(static_cast<std::size_t>(faeden));
     try {
@@ -179,12 +180,12 @@ class TWerkstatt {
   // Whether threads run; without, nothing has been touched.
   bool Laeuft() const { return !faeden_.empty(); }
 
-  // Waits until every block is written. Returns whether a row failed; throws what stopped the
+  // Waits until every block is written. Returns what the rows gave; throws what stopped the
   // output.
-  bool Abschliessen() {
+  TStapelbilanz Abschliessen() {
     for (std::thread& f : faeden_) f.join();
     if (fehler_) std::rethrow_exception(fehler_);
-    return fehlerGehabt_;
+    return bilanz_;
   }
 
  private:
@@ -260,16 +261,16 @@ class TWerkstatt {
   void Rechnen(TZeilenrechner& rechner, TBlock& b) {
     b.Ausgabe.clear();
     b.Enden.clear();
-    b.FehlerGehabt = false;
+    b.Bilanz = {};
     b.Rechenfehler = nullptr;
     try {
       b.Ausgabe.Reservieren(kAusgabeJeEingabe * bytesProBlock_);
       b.Enden.reserve(zeilenProBlock_);
-      TCsvLeser leser(b.Teil.Daten, b.Teil.ErsteZeile, b.Teil.Abgeschnitten);
+      TCsvLeser leser(b.Teil.Daten, b.Teil.ErsteZeile, b.Teil.Abgeschnitten, dialekt_);
       leser.FelderBegrenzen(spaltenzahl_);
       while (leser.Naechster()) {
         FelderPruefen(leser, spaltenzahl_);
-        b.FehlerGehabt |= rechner.Rechnen(leser, b.Ausgabe);
+        b.Bilanz.Zeile(rechner.Rechnen(leser, b.Ausgabe), leser.Zeile());
         b.Enden.push_back(b.Ausgabe.size());
       }
     } catch (...) {
@@ -288,7 +289,7 @@ class TWerkstatt {
       std::exception_ptr fehler;
       try {
         sammler_.Zeilen(b->Ausgabe.Text(), b->Enden);
-        fehlerGehabt_ |= b->FehlerGehabt;
+        bilanz_.Dazu(b->Bilanz);
         if (b->Rechenfehler) std::rethrow_exception(b->Rechenfehler);
         if (b->Lesefehler) std::rethrow_exception(b->Lesefehler);
       } catch (...) {
@@ -318,6 +319,7 @@ class TWerkstatt {
   }
 
   const std::size_t spaltenzahl_;
+  const TCsvDialekt dialekt_;
   const std::size_t bytesProBlock_;
   const std::size_t zeilenProBlock_;
   const std::size_t hoechstens_;
@@ -341,14 +343,14 @@ class TWerkstatt {
   bool gestoppt_ = false;
   bool aus_ = false;
   // Of the worker that gives out; read by the main thread once the workers have ended.
-  bool fehlerGehabt_ = false;
+  TStapelbilanz bilanz_;
   std::exception_ptr fehler_;
 
   // Last, so that they end before the members they use.
   std::vector<std::thread> faeden_;
 };
 
-bool VieleFaeden(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& e, TSammler& sammler) {
+TStapelbilanz VieleFaeden(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& e, TSammler& sammler) {
   TCsvTeiler teiler(leser.Datei(), leser.Rest(), leser.NaechsteZeile());
   TWerkstatt werkstatt(e.Faeden, kopf, e, teiler, sammler);
   if (!werkstatt.Laeuft()) return EinFaden(leser, kopf, e, sammler);
@@ -362,19 +364,19 @@ TStapelkopf StapelkopfLesen(TCsvLeser& leser) {
   leser.FelderBegrenzen(kSpaltenzahl + 1);
   TStapelkopf kopf;
   if (!leser.Naechster(kopf.Namen)) throw ECsvFehler("Die Eingabedatei ist leer: Es fehlt die Kopfzeile.");
-  kopf.Spalten = KopfLesen(kopf.Namen);
+  kopf.Spalten = KopfLesen(kopf.Namen, leser.Dialekt());
   leser.FelderBegrenzen(kopf.Spalten.size());
   return kopf;
 }
 
-bool StapelRechnen(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& einstellungen,
+TStapelbilanz StapelRechnen(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& einstellungen,
                    const std::function<void(std::string_view)>& schreiben) {
   TSammler sammler(schreiben);
-  sammler.Puffer().append(AusgabekopfBilden(kopf.Namen));
-  const bool fehlerGehabt = einstellungen.Faeden <= 1 ? EinFaden(leser, kopf, einstellungen, sammler)
+  sammler.Puffer().append(AusgabekopfBilden(kopf.Namen, einstellungen.Form));
+  const TStapelbilanz bilanz = einstellungen.Faeden <= 1 ? EinFaden(leser, kopf, einstellungen, sammler)
                                                       : VieleFaeden(leser, kopf, einstellungen, sammler);
   sammler.Ende();
-  return fehlerGehabt;
+  return bilanz;
 }
 
 int VerfuegbareKerne() {

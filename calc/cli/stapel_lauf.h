@@ -5,6 +5,7 @@
 // one thread: the output, the failing rows, the errors and where they stop the output are the
 // same bytes.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,8 +24,8 @@ struct TStapelEinstellungen {
   // rare beside computing one.
   std::size_t ZeilenProBlock = 4096;
   std::size_t BytesProBlock = std::size_t{1} << 19;
-  // How the amounts are written.
-  TZahlform Zahlen;
+  // How the rows are read and written.
+  TStapelform Form;
 };
 
 struct TStapelkopf {
@@ -35,12 +36,32 @@ struct TStapelkopf {
 // The header line; ECsvFehler for an empty file or a bad name.
 TStapelkopf StapelkopfLesen(TCsvLeser& leser);
 
+// What the rows gave: how many there were, how many could not be computed, and the line on which
+// the first of those began.
+struct TStapelbilanz {
+  std::uint64_t Zeilen = 0;
+  std::uint64_t Fehlerzeilen = 0;
+  long ErsteFehlerzeile = 0;
+
+  void Zeile(bool fehler, long zeile) {
+    ++Zeilen;
+    if (fehler && Fehlerzeilen++ == 0) ErsteFehlerzeile = zeile;
+  }
+  // The rows of `danach`, which follow these.
+  void Dazu(const TStapelbilanz& danach) {
+    if (Fehlerzeilen == 0) ErsteFehlerzeile = danach.ErsteFehlerzeile;
+    Zeilen += danach.Zeilen;
+    Fehlerzeilen += danach.Fehlerzeilen;
+  }
+  bool operator==(const TStapelbilanz&) const = default;
+};
+
 // The output is given to `schreiben` in pieces of at least 1 MiB, a piece ending with a row, and
 // the rest at the end, the header line first; with several threads `schreiben` is called on one
-// worker thread at a time, one call after the other. Returns true when a row could not be computed.
+// worker thread at a time, one call after the other. Returns what the rows gave.
 // Throws ECsvFehler and ECsvLesefehler for the input, and what `schreiben` throws, after the
 // rows before them have gone out by that rule.
-bool StapelRechnen(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& einstellungen,
+TStapelbilanz StapelRechnen(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& einstellungen,
                    const std::function<void(std::string_view)>& schreiben);
 
 // The threads the machine gives this process.

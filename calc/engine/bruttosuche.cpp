@@ -71,7 +71,7 @@ std::optional<std::int64_t> AbschnittDurchsuchen(TSuchrechner& rechner, std::int
                                                  std::int64_t netto, const detail::TSuchschranke& schranke) {
   std::int64_t p = von;
   while (p <= bis) {
-    const std::int64_t zahlung = AuszahlungInPfennig(rechner.Rechnen(p).Auszahlung);
+    const std::int64_t zahlung = BetragInPfennig(rechner.Rechnen(p).Auszahlung);
     if (zahlung >= netto) return p;
     const long double luecke = static_cast<long double>(netto - zahlung) - schranke.Rueckgang;
     std::int64_t schritt = 1;
@@ -93,8 +93,8 @@ long double BruttoAusPfennig(std::int64_t pfennig) {
   return static_cast<long double>(pfennig) / 100.0L;
 }
 
-std::int64_t AuszahlungInPfennig(long double auszahlung) {
-  const std::string text = FestkommaText(auszahlung, 0, 2);
+std::int64_t BetragInPfennig(long double betrag) {
+  const std::string text = FestkommaText(betrag, 0, 2);
   std::int64_t n = 0;
   for (const char c : text) {
     if (c < '0' || c > '9') continue;

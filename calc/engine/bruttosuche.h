@@ -23,8 +23,8 @@ long double BruttoAusPfennig(std::int64_t pfennig);
 // Amounts in pfennigs go up to 10^17 (10^15 DM); larger ones count as that.
 inline constexpr std::int64_t kPfennigHoechstens = 100'000'000'000'000'000;
 
-// The payout as the slip shows it, rounded half away from zero to the pfennig, in pfennigs.
-std::int64_t AuszahlungInPfennig(long double auszahlung);
+// An amount as the slip shows it, rounded half away from zero to the pfennig, in pfennigs.
+std::int64_t BetragInPfennig(long double betrag);
 
 // The fewest pfennigs whose amount is at least `betrag` (>= 0): what a payout as the slip shows it
 // must reach to be at least `betrag`.
@@ -36,7 +36,7 @@ struct TBruttoSuche {
 };
 
 // The smallest gross of 0 to kBruttoSucheBisPfennig pfennigs whose payout in pfennigs
-// (AuszahlungInPfennig) is at least `nettoPfennig`, for every other input of `eingabe` as it
+// (BetragInPfennig of its Auszahlung) is at least `nettoPfennig`, for every other input of `eingabe` as it
 // stands. Raises what LohnabrechnungBerechnen raises.
 TBruttoSuche BruttoSuchen(const TLohnEingabe& eingabe, std::int64_t nettoPfennig);
 

@@ -86,6 +86,10 @@ std::vector<int> SpaltenlinienX(std::string_view kopf1, plattform::TDrucker& dru
   return x;
 }
 
+std::string Tabellenschriftname(plattform::TDrucker& drucker, std::string_view name) {
+  return drucker.Festbreit(name) ? std::string(name) : std::string(kTabellenschrift);
+}
+
 void TabelleDrucken(plattform::TDrucker& d, TPrintSet& druckrichtung, const std::vector<std::string>& zeilen,
                     std::string_view titel, std::string_view auftrag, std::string_view dokument,
                     const plattform::TSchrift& schrift, bool querformat, int seitenLimit) {
@@ -95,7 +99,7 @@ void TabelleDrucken(plattform::TDrucker& d, TPrintSet& druckrichtung, const std:
   d.DokumentnameSetzen(dokument);
   plattform::TDruckauftrag job(d);
 
-  plattform::TSchrift normal{schrift.Name, schrift.Punkte};
+  plattform::TSchrift normal{Tabellenschriftname(d, schrift.Name), schrift.Punkte};
   d.SchriftSetzen(normal);
   d.StiftbreiteSetzen(kStiftbreite);
   const int h = GeradeGerundet(d.Texthoehe("XY|\xDC\xD6") * 1.2L);

@@ -14,6 +14,13 @@ namespace salrix {
 // Every line is written at this distance from the left edge of the printable area.
 inline constexpr int kTabellenRand = 10;
 
+// The table's print font when none is chosen, and in place of one that is not fixed-pitch.
+inline constexpr std::string_view kTabellenschrift = "Courier New";
+
+// The table is printed in a fixed-pitch font, or its columns would not stand under one another:
+// the name when the printer has such a font of it, else kTabellenschrift.
+std::string Tabellenschriftname(plattform::TDrucker& drucker, std::string_view name);
+
 enum class TDruckart {
   Titel,      // the window's caption, bold, first page only
   Zweittitel, // a civil servant table's own line, bold, below the title
@@ -49,8 +56,8 @@ std::vector<int> SpaltenlinienX(std::string_view kopf1, plattform::TDrucker& dru
 int GeradeGerundet(long double wert);
 
 // SpeedButton7Click from the orientation on: the job, titled `auftrag`, on `drucker` in the
-// font given (without its style), headed on page 1 by `titel`; `dokument` says what it holds
-// (Tabellendokument).
+// font given (without its style; Tabellenschriftname's), headed on page 1 by `titel`; `dokument`
+// says what it holds (Tabellendokument).
 void TabelleDrucken(plattform::TDrucker& drucker, TPrintSet& druckrichtung, const std::vector<std::string>& zeilen,
                     std::string_view titel, std::string_view auftrag, std::string_view dokument,
                     const plattform::TSchrift& schrift, bool querformat, int seitenLimit);

@@ -116,7 +116,12 @@ void TForm1::SpeedButton8Click(QObject*) {
 }
 
 void TForm1::SpeedButton7Click(QObject*) {
-  const auto gewaehlt = plattform::Schriftwahl(zustand_.TabellenSchrift);
+  // The dialog offers fixed-pitch fonts only: a print font from SALRIX.INI that is none, or that
+  // is not installed, is offered as the table's own font instead, as the command line prints it.
+  QFont angebot = zustand_.TabellenSchrift;
+  angebot.setFamily(
+      plattform::AusCp1252(Tabellenschriftname(plattform::Drucker(), plattform::NachCp1252(angebot.family()))));
+  const auto gewaehlt = plattform::Schriftwahl(angebot);
   if (!gewaehlt) return;
   // Also after an error of the orientation component the button can be pressed again.
   const TWiederFreigeben freigabe(SpeedButton7);

@@ -11,7 +11,7 @@ namespace deplox {
 const char* const kInstallationHilfe =
     "Aufruf: deplox [PATH=ORDNER]\n"
     "        deplox --unbeaufsichtigt [PATH=ORDNER] [--ziel DOSPFAD] [--daten DOSPFAD]\n"
-    "                                 [--ueberschreiben]\n"
+    "                                 [--ueberschreiben] [--hauptverzeichnis]\n"
     "        deplox arc BEFEHL ARCHIV …\n"
     "        deplox --help\n"
     "        deplox --version\n"
@@ -26,18 +26,22 @@ const char* const kInstallationHilfe =
     "PATH=ORDNER auf ORDNER (ein DOS-Pfad wie A:\\ oder ein Pfad des Systems wie /media/diskette).\n"
     "Liegt ohne PATH= im aktuellen Ordner kein INSTALL.INI (wie beim Start aus dem\n"
     "Anwendungsmenü), fragt ein Ordnerdialog nach dem Ordner der ersten Diskette. Ein Pfad des\n"
-    "Systems in einem Ordnerfeld gilt wie bei --ziel; die Zeile unter den Feldern sagt, wo der\n"
-    "Ordner auf dem Rechner liegt. Nach der Installation zählt das Fenster 10 Sekunden herunter\n"
-    "und schließt sich.\n"
+    "Systems in einem Ordnerfeld gilt wie bei --ziel; die Zeilen unter den Feldern sagen, wo die\n"
+    "Verzeichnisse auf dem Rechner liegen. Nach der Installation zählt das Fenster 10 Sekunden\n"
+    "herunter und schließt sich.\n"
     "\n"
     "Unbeaufsichtigte Installation, ohne Fenster:\n"
     "  --unbeaufsichtigt      installiert genau wie das Fenster\n"
     "  PATH=ORDNER            der Ordner der ersten Diskette (sonst der aktuelle Ordner),\n"
     "                         als DOS-Pfad (A:\\) oder als Pfad des Systems (/media/diskette)\n"
     "  --ziel DOSPFAD         Programmverzeichnis statt dem des Skripts, wenn das Skript es\n"
-    "                         wählen lässt (Programpath=select)\n"
+    "                         wählen lässt (Programpath=select): ein Laufwerk mit Pfad\n"
+    "                         (C:\\SALRIX) oder ein Pfad des Systems (/opt/salrix), höchstens\n"
+    "                         100 Zeichen als DOS-Pfad\n"
     "  --daten DOSPFAD        Datenverzeichnis ebenso (Datapath=select); mit\n"
     "                         Datapathrelativ=yes ein Ordner unterhalb des Programmverzeichnisses\n"
+    "  --hauptverzeichnis     auch in das Hauptverzeichnis eines Laufwerks (C:\\) installieren;\n"
+    "                         ohne diese Option wird das abgelehnt\n"
     "  --ueberschreiben       vorhandene Dateien ohne Rückfrage ersetzen; sonst bleiben sie,\n"
     "                         außer das Skript sagt ArchiveOverwrite=yes\n"
     "  --help                 diese Hilfe\n"
@@ -77,6 +81,7 @@ const std::vector<plattform::TOptionDefinition> kOptionen = {
     {"ziel", true, 0, plattform::Ordner()},
     {"daten", true, 0, plattform::Ordner()},
     {"ueberschreiben", false},
+    {"hauptverzeichnis", false},
 };
 
 // A word of the command line as the program's text; it must name a DOS path exactly.
@@ -127,7 +132,7 @@ int InstallationBefehl(const std::vector<std::string>& argumente, std::istream& 
     return kInstalliert;
   }
   if (!o.Gesetzt("unbeaufsichtigt"))
-    throw plattform::EAufruf("--ziel, --daten und --ueberschreiben gelten nur mit --unbeaufsichtigt");
+    throw plattform::EAufruf("--ziel, --daten, --ueberschreiben und --hauptverzeichnis gelten nur mit --unbeaufsichtigt");
   TUnbeaufsichtigt aufruf;
   for (const std::string& a : o.Argumente) {
     if (!IstPfadparameter(a)) throw plattform::EAufruf("Unerwartetes Argument: " + a);
@@ -136,6 +141,7 @@ int InstallationBefehl(const std::vector<std::string>& argumente, std::istream& 
   if (const std::string* ziel = o.Wert("ziel")) aufruf.Ziel = AlsText(*ziel);
   if (const std::string* daten = o.Wert("daten")) aufruf.Daten = AlsText(*daten);
   aufruf.Ueberschreiben = o.Gesetzt("ueberschreiben");
+  aufruf.Hauptverzeichnis = o.Gesetzt("hauptverzeichnis");
 
   plattform::TDosDateisystem dos(DeploxLaufwerke());
   return UnbeaufsichtigtInstallieren(aufruf, dos, SystemIniOeffnen(), plattform::TMenueOrdner::DesBenutzers(), ein, aus,

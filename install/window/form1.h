@@ -58,7 +58,7 @@ class TForm1 : public QMainWindow, public TInstallOberflaeche {
   QLineEdit* Edit2;
   QLabel* Label11;
   QLineEdit* Edit3;
-  // Where the folder of the field last entered (the target at first) lies on the host.
+  // Where the program folder and the data folder lie on the host, a line each.
   QLabel* LabelHostort;
   // Countdown and progress.
   QLabel* Label8;
@@ -109,6 +109,8 @@ class TForm1 : public QMainWindow, public TInstallOberflaeche {
   void PlatzSchaffen();
   void NurLesen(QLineEdit* feld, bool nurLesen);
   void HostortZeigen();
+  // One line of it: where a folder field's folder lies, as the run will take it.
+  std::string Hostortzeile(QLineEdit* feld);
 
   TInstallerzustand& zustand_;
   plattform::TDosDateisystem& dos_;
@@ -117,7 +119,6 @@ class TForm1 : public QMainWindow, public TInstallOberflaeche {
   TInstallationsende ende_;
   TAboutBox* aboutBox_ = nullptr;
   bool gezeigt_ = false;
-  QLineEdit* ortsfeld_ = nullptr;
 };
 
 }  // namespace deplox

@@ -149,7 +149,7 @@ void TForm1::SteuerelementeAnlegen() {
   LabelHostort = Neu<QLabel>(flaeche, "LabelHostort");
   LabelHostort->setFont(Schrift("MS Sans Serif", 11));
   LabelHostort->setTextFormat(Qt::PlainText);
-  LabelHostort->setGeometry(46, 332, 433, 16);
+  LabelHostort->setGeometry(46, 330, 433, 32);
 
   Label8 = Beschriftung(flaeche, "Label8", {40, 368}, QString(), Schrift("System", 13, true, true));
   Label9 = Neu<QLabel>(flaeche, "Label9");

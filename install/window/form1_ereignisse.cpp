@@ -35,14 +35,7 @@ void TForm1::EreignisseVerbinden() {
   connect(BitBtn1, &QPushButton::clicked, this, Behandelt([this] { BitBtn1Click(); }));
   connect(BitBtn2, &QPushButton::clicked, this, Behandelt([this] { BitBtn2Click(); }));
   connect(About1, &QAction::triggered, this, Behandelt([this] { About1Click(); }));
-  for (QLineEdit* feld : {Edit1, Edit2, Edit3}) connect(feld, &QLineEdit::textChanged, this, [this] { HostortZeigen(); });
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
-    for (QLineEdit* feld : {Edit1, Edit2, Edit3}) {
-      if (jetzt != feld || ortsfeld_ == feld) continue;
-      ortsfeld_ = feld;
-      HostortZeigen();
-    }
-  });
+  for (QLineEdit* feld : {Edit2, Edit3}) connect(feld, &QLineEdit::textChanged, this, [this] { HostortZeigen(); });
   // Enter presses the focused button, and anywhere else the OK-kind button, as on the old forms.
   for (const int taste : {Qt::Key_Return, Qt::Key_Enter}) {
     auto* eingabe = new QShortcut(QKeySequence(taste), this);
@@ -94,26 +87,31 @@ void TForm1::FormClose() {
   if (o.WindowsBeenden && VorWindows95(zustand_.WindowsVersion)) plattform::Windows().ExitWindows(0, 0);
 }
 
-void TForm1::HostortZeigen() {
-  QLineEdit* feld = ortsfeld_ != nullptr ? ortsfeld_ : Edit2;
-  std::string ort;
+std::string TForm1::Hostortzeile(QLineEdit* feld) {
   try {
-    // The folder as the run will take it: a host path in its DOS form, a relative data folder
-    // below the program folder.
+    // A host path in its DOS form, a relative data folder below the program folder.
     std::string ordner = DosOrdner(dos_, plattform::NachCp1252(feld->text()));
-    const TInstallOptionen& o = zustand_.Optionen;
-    if (feld == Edit3 && o.DatenordnerRelativ && ordner.find(':') == std::string::npos) {
+    if (feld == Edit3 && zustand_.Optionen.DatenordnerRelativ && ordner.find(':') == std::string::npos) {
       std::string ziel = DosOrdner(dos_, plattform::NachCp1252(Edit2->text()));
       if (!ziel.empty() && ziel.back() == '\\') ziel.pop_back();
       ordner = DatenordnerDesLaufs(true, ziel, ordner);
     }
-    ort = Hostort(dos_, ordner);
+    return Hostort(dos_, ordner);
   } catch (const EOrdnerangabe& fehler) {
-    ort = plattform::Cp1252ZuUtf8(fehler.what());
+    return plattform::Cp1252ZuUtf8(fehler.what());
   }
-  const QString text = QString::fromStdString(ort);
-  LabelHostort->setText(LabelHostort->fontMetrics().elidedText(text, Qt::ElideMiddle, LabelHostort->width()));
-  plattform::HinweisSetzen(LabelHostort, text);
+}
+
+void TForm1::HostortZeigen() {
+  QStringList zeilen;
+  QStringList gekuerzt;
+  for (QLineEdit* feld : {Edit2, Edit3}) {
+    if (feld == Edit3 && Edit3->isHidden()) continue;
+    zeilen << QString::fromStdString(Hostortzeile(feld));
+    gekuerzt << LabelHostort->fontMetrics().elidedText(zeilen.back(), Qt::ElideMiddle, LabelHostort->width());
+  }
+  LabelHostort->setText(gekuerzt.join(QLatin1Char('\n')));
+  plattform::HinweisSetzen(LabelHostort, zeilen.join(QLatin1Char('\n')));
 }
 
 void TForm1::BitBtn1Click() {
@@ -125,6 +123,7 @@ void TForm1::BitBtn2Click() {
   // The end phase belongs to the run that finished: no second start beside it.
   if (ende_.Laeuft() || zustand_.SchliessenErledigt) return;
   deplox::BitBtn2Click(zustand_, dos_, *this);
+  HostortZeigen();
 }
 
 void TForm1::About1Click() { plattform::ModalZeigen(*aboutBox_); }
@@ -153,9 +152,9 @@ void TForm1::OptionenZeigen(const TInstallOptionen& o) {
 }
 
 void TForm1::DatenordnerZeigen(const std::string& datenordner) {
-  Edit3->setText(plattform::AusCp1252(datenordner));
   Edit3->show();
   Label11->show();
+  Edit3->setText(plattform::AusCp1252(datenordner));
 }
 
 void TForm1::FelderFuellen(const TInstallOptionen& o) {

@@ -34,6 +34,8 @@ class TDruckaufzeichnung : public TDrucker {
   int Breite = 2400;
   std::function<int(const TSchrift&, std::string_view)> Breitenmass;
   std::function<int(const TSchrift&)> Hoehenmass;
+  // Its fixed-pitch fonts; by default every name is one.
+  std::function<bool(std::string_view)> Festbreiten = [](std::string_view) { return true; };
 
   // The failures: no settings record at all, one only after the printer index has been set
   // again, a driver that cannot be loaded, one without its settings entry point, and the answer
@@ -76,6 +78,7 @@ class TDruckaufzeichnung : public TDrucker {
 
   void SchriftSetzen(const TSchrift& schrift) override { schrift_ = schrift; }
   const TSchrift& Schrift() const override { return schrift_; }
+  bool Festbreit(std::string_view name) override { return Festbreiten(name); }
   void StiftbreiteSetzen(int breite) override { stift_ = breite; }
   void TextAus(int x, int y, std::string_view text) override;
   int Textbreite(std::string_view text) override { return Breitenmass(schrift_, text); }

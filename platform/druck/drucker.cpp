@@ -28,6 +28,7 @@ class TKeinDrucker : public TDrucker {
   int Seitenbreite() const override { Fehlt(); }
   void SchriftSetzen(const TSchrift& schrift) override { schrift_ = schrift; }
   const TSchrift& Schrift() const override { return schrift_; }
+  bool Festbreit(std::string_view) override { return false; }
   void StiftbreiteSetzen(int) override {}
   void TextAus(int, int, std::string_view) override { Fehlt(); }
   int Textbreite(std::string_view) override { Fehlt(); }

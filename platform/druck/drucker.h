@@ -89,6 +89,9 @@ class TDrucker {
   // --- The drawing surface -----------------------------------------------------------------
   virtual void SchriftSetzen(const TSchrift& schrift) = 0;
   virtual const TSchrift& Schrift() const = 0;
+  // Whether the printer has a fixed-pitch font of that name, or one that stands in for it (the
+  // printer's font list); needs no open job.
+  virtual bool Festbreit(std::string_view name) = 0;
   virtual void StiftbreiteSetzen(int breite) = 0;
   // The text's top left corner at (x, y).
   virtual void TextAus(int x, int y, std::string_view text) = 0;

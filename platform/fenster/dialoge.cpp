@@ -5,6 +5,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 
 #include "platform/fenster/anwendung.h"
@@ -39,10 +40,14 @@ class TQtDialoge : public TDialoge {
     dialog.setWindowTitle(titel);
     dialog.setLabelText(aufforderung);
     dialog.setTextValue(wert);
-    // Wide enough that the window manager can show the whole caption.
-    dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(titel) + 160);
-    dialog.setOkButtonText(AusCp1252(Knopftext(TKnopf::OK)));
-    dialog.setCancelButtonText(AusCp1252(Knopftext(TKnopf::Abbrechen)));
+    // Wide enough that the window manager can show the whole caption. The dialog's layout sets its
+    // minimum from the controls, so the field takes the width.
+    if (auto* feld = dialog.findChild<QLineEdit*>()) {
+      const QMargins r = dialog.layout() != nullptr ? dialog.layout()->contentsMargins() : QMargins();
+      feld->setMinimumWidth(Titelbreite(dialog, titel) - r.left() - r.right());
+    }
+    dialog.setOkButtonText(QString::fromStdString(Knopftext(TKnopf::OK)));
+    dialog.setCancelButtonText(QString::fromStdString(Knopftext(TKnopf::Abbrechen)));
     if (auto* feld = dialog.findChild<QLineEdit*>()) feld->selectAll();
     if (dialog.exec() != QDialog::Accepted) return false;
     wert = dialog.textValue();
@@ -89,7 +94,8 @@ TMeldungen& QtMeldungen() {
 
 TKnopf Meldung(const QString& text, TMeldungsart art, std::initializer_list<TKnopf> knoepfe,
                int hilfekontext) {
-  return Meldung(std::string_view(NachCp1252(text)), art, knoepfe, hilfekontext);
+  // Unicode goes into the box as it is: a path outside cp1252 stays readable.
+  return Meldungen().Frage(TMeldung{art, Meldungstitel(art), text.toUtf8().toStdString(), knoepfe, hilfekontext});
 }
 
 bool Eingabe(const QString& titel, const QString& aufforderung, QString& wert) {
@@ -144,15 +150,16 @@ std::optional<QString> TDialogSkript::Ordnerwahl(const QString& titel, const QSt
   return *antwort;
 }
 
-std::optional<QFont> TDialogSkript::Schriftwahl(const QFont&) {
-  ++schriftfragen_;
+std::optional<QFont> TDialogSkript::Schriftwahl(const QFont& aktuell) {
+  schriftangebote_.push_back(aktuell);
   if (schriften_.empty()) {
     Unbeantwortet(1);
     return std::nullopt;
   }
-  auto antwort = schriften_.front();
+  const TSchriftantwort antwort = schriften_.front();
   schriften_.pop_front();
-  return antwort;
+  if (antwort.uebernehmen) return aktuell;
+  return antwort.schrift;
 }
 
 }  // namespace plattform

@@ -61,12 +61,16 @@ class TDialogSkript : public TMeldungsSkript, public TDialoge {
   TDialogSkript& operator=(const TDialogSkript&) = delete;
 
   void Text(std::optional<QString> antwort) { texte_.push_back(std::move(antwort)); }
-  void Schrift(std::optional<QFont> antwort) { schriften_.push_back(std::move(antwort)); }
+  void Schrift(std::optional<QFont> antwort) { schriften_.push_back({std::move(antwort), false}); }
+  // OK on the font the dialog was opened with, as a user who changes nothing.
+  void SchriftUebernehmen() { schriften_.push_back({std::nullopt, true}); }
   void Fenster(std::function<int(QDialog&)> handeln) { fenster_.push_back(std::move(handeln)); }
   void Ordner(std::optional<QString> antwort) { ordner_.push_back(std::move(antwort)); }
 
   const std::vector<TEingabe>& Eingaben() const { return eingaben_; }
-  int Schriftfragen() const { return schriftfragen_; }
+  int Schriftfragen() const { return static_cast<int>(schriftangebote_.size()); }
+  // The fonts each font dialog was opened with.
+  const std::vector<QFont>& Schriftangebote() const { return schriftangebote_; }
   // The object names of the modal forms, in order.
   const std::vector<QString>& ModaleFenster() const { return modale_; }
   // The folder dialogs asked: title and start folder.
@@ -80,13 +84,17 @@ class TDialogSkript : public TMeldungsSkript, public TDialoge {
  private:
   TDialoge* vorher_;
   std::deque<std::optional<QString>> texte_;
-  std::deque<std::optional<QFont>> schriften_;
+  struct TSchriftantwort {
+    std::optional<QFont> schrift;
+    bool uebernehmen;
+  };
+  std::deque<TSchriftantwort> schriften_;
+  std::vector<QFont> schriftangebote_;
   std::deque<std::function<int(QDialog&)>> fenster_;
   std::deque<std::optional<QString>> ordner_;
   std::vector<std::pair<QString, QString>> ordnerfragen_;
   std::vector<QString> modale_;
   std::vector<TEingabe> eingaben_;
-  int schriftfragen_ = 0;
 };
 
 }  // namespace plattform

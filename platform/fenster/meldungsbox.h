@@ -7,6 +7,8 @@
 
 #include "platform/fenster/dialoge.h"
 
+class QShowEvent;
+
 namespace plattform {
 
 class TMeldungsbox : public QMessageBox {
@@ -18,8 +20,17 @@ class TMeldungsbox : public QMessageBox {
   // The button pressed; the first one while none was.
   TKnopf Antwort() const;
 
+ protected:
+  // Qt wraps every line wider than half the screen, a path at its blanks too: here each line
+  // stays whole while the box fits the screen, and the box is as wide as its caption needs.
+  void showEvent(QShowEvent* ereignis) override;
+
  private:
   std::vector<std::pair<QAbstractButton*, TKnopf>> knoepfe_;
 };
+
+// How wide a window must be for the window manager to show its whole caption (in the window's
+// font, bold, with room for the frame's symbol and buttons), at most as wide as its screen.
+int Titelbreite(const QWidget& fenster, const QString& titel);
 
 }  // namespace plattform

@@ -52,6 +52,7 @@ class TQtDrucker : public TDrucker {
 
   void SchriftSetzen(const TSchrift& schrift) override;
   const TSchrift& Schrift() const override { return schrift_; }
+  bool Festbreit(std::string_view name) override;
   void StiftbreiteSetzen(int breite) override;
   void TextAus(int x, int y, std::string_view text) override;
   int Textbreite(std::string_view text) override;
@@ -64,6 +65,10 @@ class TQtDrucker : public TDrucker {
   // The printer the next job goes to: the default printer's name, or "PDF".
   std::string Geraetename() const;
   QPainter& Maler() const;
+  // The job on the system's printer `geraet`; false when that printer has gone meanwhile.
+  bool SystemdruckerBeginnen(const std::string& geraet);
+  // The job into a PDF file: the one asked for, or one in the documents folder.
+  void PdfBeginnen();
   void Schliessen();
 
   TZiel ziel_;

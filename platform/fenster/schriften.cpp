@@ -21,14 +21,25 @@ void SchriftersatzEinrichten() {
   QFont::insertSubstitutions(QStringLiteral("Courier"), festbreit);
 }
 
+namespace {
+
+// The database's spelling of an installed family, empty when none has that name.
+QString Installiert(const QString& gesucht) {
+  for (const QString& familie : QFontDatabase::families()) {
+    if (familie.compare(gesucht, Qt::CaseInsensitive) == 0) return familie;
+  }
+  return QString();
+}
+
+}  // namespace
+
+bool FestbreitInstalliert(const QString& name) {
+  const QString familie = Installiert(Ersatzschrift(name));
+  return !familie.isEmpty() && QFontDatabase::isFixedPitch(familie);
+}
+
 QString Ersatzschrift(const QString& name) {
-  const QStringList vorhanden = QFontDatabase::families();
-  const auto installiert = [&vorhanden](const QString& gesucht) {
-    for (const QString& familie : vorhanden) {
-      if (familie.compare(gesucht, Qt::CaseInsensitive) == 0) return familie;
-    }
-    return QString();
-  };
+  const auto installiert = [](const QString& gesucht) { return Installiert(gesucht); };
   if (!installiert(name).isEmpty()) return name;
   // Qt keeps the stand-ins in lower case; the font's own spelling is the database's.
   for (const QString& ersatz : QFont::substitutes(name)) {

@@ -15,6 +15,10 @@ void SchriftersatzEinrichten();
 // those of the stand-in alone, not the stand-ins' list first.)
 QString Ersatzschrift(const QString& name);
 
+// Whether a font of that name, or the stand-in Ersatzschrift gives for it, is installed and has a
+// fixed pitch: the font dialog's "fixed-pitch fonts only" for a name that comes from elsewhere.
+bool FestbreitInstalliert(const QString& name);
+
 // Fontconfig reads its configuration and the lists of the system's fonts once per process, at
 // the first font, which takes longer than Qt needs to open the display. Made before the
 // application object, this reads them on a thread of its own meanwhile; `Abwarten` once the

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "platform/befehlszeile/ausnahmetext.h"
 #include "platform/zeichensatz/cp1252.h"
 
 namespace plattform {
@@ -14,7 +15,7 @@ namespace {
 class TFehlerausgabe : public TMeldungen {
  public:
   TKnopf Frage(const TMeldung& meldung) override {
-    const std::string text = Cp1252ZuUtf8(meldung.titel + ": " + meldung.text) + "\n";
+    const std::string text = meldung.titel + ": " + meldung.text + "\n";
     std::fwrite(text.data(), 1, text.size(), stderr);
     return Escapeknopf(meldung.knoepfe);
   }
@@ -59,8 +60,8 @@ std::string Meldungstitel(TMeldungsart art) {
     case TMeldungsart::Warnung: return "Warnung";
     case TMeldungsart::Fehler: return "Fehler";
     case TMeldungsart::Information: return "Information";
-    case TMeldungsart::Bestaetigung: return "Best\xE4tigen";
-    case TMeldungsart::Ohne: return Programmdateiname();
+    case TMeldungsart::Bestaetigung: return "Best\xC3\xA4tigen";
+    case TMeldungsart::Ohne: return Cp1252ZuUtf8(Programmdateiname());
   }
   return {};
 }
@@ -80,7 +81,7 @@ TMeldungen& Meldungen() {
 
 TKnopf Meldung(std::string_view text, TMeldungsart art, std::initializer_list<TKnopf> knoepfe,
                int hilfekontext) {
-  return Meldungen().Frage(TMeldung{art, Meldungstitel(art), std::string(text), knoepfe, hilfekontext});
+  return Meldungen().Frage(TMeldung{art, Meldungstitel(art), Cp1252ZuUtf8(text), knoepfe, hilfekontext});
 }
 
 TKnopf Escapeknopf(const std::vector<TKnopf>& knoepfe) {
@@ -89,8 +90,15 @@ TKnopf Escapeknopf(const std::vector<TKnopf>& knoepfe) {
   return knoepfe.empty() ? TKnopf::OK : knoepfe.front();
 }
 
-void AusnahmeZeigen(const std::exception& ausnahme) {
-  Meldungen().Frage(TMeldung{TMeldungsart::Fehler, Anwendungstitel(), ausnahme.what(), {TKnopf::OK}, 0});
+void AusnahmeZeigen(const std::exception& ausnahme) { AusnahmetextZeigen(AusnahmeMeldungstext(ausnahme)); }
+
+void AusnahmetextZeigen(std::string_view text) {
+  Meldungen().Frage(TMeldung{TMeldungsart::Fehler, Cp1252ZuUtf8(Anwendungstitel()), std::string(text), {TKnopf::OK}, 0});
+}
+
+std::string AusnahmeMeldungstext(const std::exception& ausnahme) {
+  if (auto text = PlattformAusnahmeText(ausnahme)) return *std::move(text);
+  return Cp1252ZuUtf8(ausnahme.what());
 }
 
 void AnwendungstitelSetzen(std::string_view titel) { Titel() = std::string(titel); }

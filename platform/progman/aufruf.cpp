@@ -20,26 +20,39 @@ struct TTeil {
   std::optional<fs::path> host;  // for a DOS path
 };
 
-std::vector<std::string> Zerlegen(std::string_view zeile) {
-  std::vector<std::string> teile;
-  std::string teil;
+// One word of a command line: where it stands in the line, and whether it held a quote.
+struct TWort {
+  std::string text;
+  std::size_t anfang = 0;
+  std::size_t ende = 0;
+  bool angefuehrt = false;
+};
+
+std::vector<TWort> Woerter(std::string_view zeile) {
+  std::vector<TWort> woerter;
+  TWort wort;
   bool in_anfuehrung = false;
   bool begonnen = false;
-  for (char c : zeile) {
-    if (c == '"') {
-      in_anfuehrung = !in_anfuehrung;
-      begonnen = true;
-    } else if (c == ' ' && !in_anfuehrung) {
-      if (begonnen) teile.push_back(std::move(teil));
-      teil.clear();
-      begonnen = false;
-    } else {
-      teil.push_back(c);
+  for (std::size_t i = 0; i < zeile.size(); ++i) {
+    const char c = zeile[i];
+    if (!begonnen && (c != ' ' || in_anfuehrung)) {
+      wort = TWort{{}, i, i, false};
       begonnen = true;
     }
+    if (c == '"') {
+      in_anfuehrung = !in_anfuehrung;
+      wort.angefuehrt = true;
+    } else if (c == ' ' && !in_anfuehrung) {
+      if (begonnen) woerter.push_back(std::move(wort));
+      begonnen = false;
+      continue;
+    } else {
+      wort.text.push_back(c);
+    }
+    wort.ende = i + 1;
   }
-  if (begonnen) teile.push_back(std::move(teil));
-  return teile;
+  if (begonnen) woerter.push_back(std::move(wort));
+  return woerter;
 }
 
 bool IstDosPfad(std::string_view teil) {
@@ -92,18 +105,53 @@ std::string EigenesSymbol(const fs::path& programm) {
   return std::string(kProgrammsymbol);
 }
 
-}  // namespace
-
-std::optional<TAufruf> AufrufBilden(std::string_view befehlszeile, const THostPfade& pfade) {
+// The parts of a command line. A DOS path may hold blanks, as a program folder with blanks gives
+// it in the old unquoted form: from each word on, the longest run of unquoted words that names
+// an existing file or folder is one part; a quoted word is one part as it stands; any other word
+// is a part of its own.
+std::optional<std::vector<TTeil>> Teile(std::string_view zeile, const THostPfade& pfade) {
+  const std::vector<TWort> woerter = Woerter(zeile);
   std::vector<TTeil> teile;
-  for (std::string& text : Zerlegen(befehlszeile)) {
-    TTeil teil{std::move(text), std::nullopt};
+  for (std::size_t i = 0; i < woerter.size();) {
+    std::size_t bis = i;  // the last word of the part
+    if (!woerter[i].angefuehrt) {
+      for (std::size_t j = i + 1; j < woerter.size() && !woerter[j].angefuehrt; ++j) {
+        const std::string_view lauf = zeile.substr(woerter[i].anfang, woerter[j].ende - woerter[i].anfang);
+        if (!IstDosPfad(lauf)) continue;
+        const std::optional<fs::path> host = pfade.HostPfad(lauf);
+        std::error_code fehler;
+        if (host && fs::exists(*host, fehler)) bis = j;
+      }
+    }
+    TTeil teil{bis == i ? woerter[i].text : std::string(zeile.substr(woerter[i].anfang, woerter[bis].ende - woerter[i].anfang)),
+               std::nullopt};
     if (IstDosPfad(teil.text)) {
       teil.host = pfade.HostPfad(teil.text);
       if (!teil.host) return std::nullopt;
     }
     teile.push_back(std::move(teil));
+    i = bis + 1;
   }
+  return teile;
+}
+
+}  // namespace
+
+std::optional<std::string> GenanntesSymbol(std::string_view symboldatei, const THostPfade& pfade) {
+  if (!IstDosPfad(symboldatei)) return std::nullopt;
+  const std::optional<fs::path> datei = pfade.HostPfad(symboldatei);
+  if (!datei) return std::nullopt;
+  const std::string endung = datei->extension().string();
+  const bool bild = GleichOhneFall(endung, ".svg") || GleichOhneFall(endung, ".png") || GleichOhneFall(endung, ".xpm");
+  std::error_code fehler;
+  if (!bild || !fs::is_regular_file(*datei, fehler)) return std::nullopt;
+  return datei->string();
+}
+
+std::optional<TAufruf> AufrufBilden(std::string_view befehlszeile, const THostPfade& pfade) {
+  std::optional<std::vector<TTeil>> zerlegt = Teile(befehlszeile, pfade);
+  if (!zerlegt) return std::nullopt;
+  const std::vector<TTeil>& teile = *zerlegt;
   if (teile.empty()) return std::nullopt;
   const auto host_text = [](const TTeil& teil) {
     return teil.host ? teil.host->string() : Cp1252ZuUtf8(teil.text);

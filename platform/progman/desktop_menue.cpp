@@ -139,9 +139,36 @@ fs::path TDesktopMenue::Menuedatei(std::string_view gruppe) const {
   return ordner_.menues / (std::string(kPraefix) + SichererName(Cp1252ZuUtf8(gruppe)) + ".menu");
 }
 
-fs::path TDesktopMenue::Eintragsdatei(std::string_view gruppe, std::string_view titel) const {
-  return ordner_.anwendungen / (std::string(kPraefix) + SichererName(Cp1252ZuUtf8(gruppe)) + "-" +
-                                SichererName(Cp1252ZuUtf8(titel)) + ".desktop");
+std::optional<fs::path> TDesktopMenue::Eintragsdatei(std::string_view gruppe, std::string_view titel) const {
+  const std::string basis =
+      std::string(kPraefix) + SichererName(Cp1252ZuUtf8(gruppe)) + "-" + SichererName(Cp1252ZuUtf8(titel));
+  const std::string gruppenwert = DesktopWert(Cp1252ZuUtf8(gruppe));
+  const std::string titelwert = DesktopWert(Cp1252ZuUtf8(titel));
+  std::error_code fehler;
+  for (fs::directory_iterator it(ordner_.anwendungen, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() < basis.size() + 8 || name.rfind(basis, 0) != 0 || !name.ends_with(".desktop")) continue;
+    // The name itself or the name with a number: "deplox-G-T.desktop", "deplox-G-T-2.desktop".
+    const std::string_view rest = std::string_view(name).substr(basis.size(), name.size() - basis.size() - 8);
+    if (!rest.empty() && (rest.size() < 2 || rest[0] != '-' ||
+                          rest.find_first_not_of("0123456789", 1) != std::string_view::npos))
+      continue;
+    const std::string inhalt = DateiLesen(it->path());
+    if (SchluesselWert(inhalt, "Name=") == titelwert && SchluesselWert(inhalt, kGruppenschluessel) == gruppenwert)
+      return it->path();
+  }
+  return std::nullopt;
+}
+
+fs::path TDesktopMenue::NeueEintragsdatei(std::string_view gruppe, std::string_view titel) const {
+  const std::string basis = (ordner_.anwendungen / (std::string(kPraefix) + SichererName(Cp1252ZuUtf8(gruppe)) + "-" +
+                                                    SichererName(Cp1252ZuUtf8(titel))))
+                                .string();
+  std::error_code fehler;
+  for (int nummer = 1;; ++nummer) {
+    fs::path datei = basis + (nummer == 1 ? std::string() : "-" + std::to_string(nummer)) + ".desktop";
+    if (!fs::exists(fs::symlink_status(datei, fehler))) return datei;
+  }
 }
 
 void TDesktopMenue::GruppeAnlegen(std::string_view gruppe) {
@@ -163,14 +190,15 @@ void TDesktopMenue::EintragAnlegen(std::string_view gruppe, std::string_view tit
   if (!aufruf.symbol.empty()) inhalt += "Icon=" + DesktopWert(aufruf.symbol) + "\n";
   inhalt += "Terminal=false\n";
   inhalt += std::string(kGruppenschluessel) + DesktopWert(Cp1252ZuUtf8(gruppe)) + "\n";
-  DateiSchreiben(Eintragsdatei(gruppe, titel), inhalt);
+  DateiSchreiben(Eintragsdatei(gruppe, titel).value_or(NeueEintragsdatei(gruppe, titel)), inhalt);
   MenueSchreiben(gruppe);
 }
 
 bool TDesktopMenue::EintragEntfernen(std::string_view gruppe, std::string_view titel) {
+  const std::optional<fs::path> datei = Eintragsdatei(gruppe, titel);
   std::error_code fehler;
-  const bool entfernt = fs::remove(Eintragsdatei(gruppe, titel), fehler);
-  if (fehler) throw EMenueFehler("Kann " + Eintragsdatei(gruppe, titel).string() + " nicht entfernen: " + fehler.message());
+  const bool entfernt = datei && fs::remove(*datei, fehler);
+  if (fehler) throw EMenueFehler("Kann " + datei->string() + " nicht entfernen: " + fehler.message());
   MenueSchreiben(gruppe);
   return entfernt;
 }

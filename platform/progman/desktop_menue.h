@@ -4,6 +4,7 @@
 // a .menu file under menus/applications-merged/; an item is a .desktop file under applications/.
 // Every file name carries the prefix "deplox-". Texts come in cp1252 and are written as UTF-8.
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,7 +50,11 @@ class TDesktopMenue {
 
   std::filesystem::path Verzeichnisdatei(std::string_view gruppe) const;
   std::filesystem::path Menuedatei(std::string_view gruppe) const;
-  std::filesystem::path Eintragsdatei(std::string_view gruppe, std::string_view titel) const;
+  // The file of the group's item of that title, found by its keys; nothing when there is none.
+  std::optional<std::filesystem::path> Eintragsdatei(std::string_view gruppe, std::string_view titel) const;
+  // The file a new item of that title gets: "deplox-G-T.desktop", or with "-2", "-3", … where
+  // another title made the same safe name, so that both items stay.
+  std::filesystem::path NeueEintragsdatei(std::string_view gruppe, std::string_view titel) const;
 
  private:
   // The .menu file lists the group's items by file name, as found in the applications folder.

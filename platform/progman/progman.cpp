@@ -23,7 +23,7 @@ struct TEintragEntfernen {
   std::string titel;
 };
 struct TEintragAnlegen {
-  std::string titel;
+  TAddItem angaben;
   TAufruf aufruf;
 };
 using TSchritt = std::variant<TGruppeAnlegen, TGruppeZeigen, TEintragEntfernen, TEintragAnlegen>;
@@ -34,6 +34,19 @@ bool Heisst(const TProgmanBefehl& befehl, std::string_view name, std::size_t wer
 
 // One command checked and made ready; nothing when it is refused.
 std::optional<TSchritt> Pruefen(const TProgmanBefehl& befehl, const THostPfade& pfade) {
+  if (std::optional<TAddItem> angaben = AddItemLesen(befehl)) {
+    // Its optional parameters may be left empty; the command line and the title may not.
+    if (angaben->befehlszeile.empty() || angaben->titel.empty()) return std::nullopt;
+    std::optional<TAufruf> aufruf = AufrufBilden(angaben->befehlszeile, pfade);
+    if (!aufruf) return std::nullopt;
+    try {
+      (void)ExecZeile(aufruf->argumente);
+    } catch (const EMenueFehler&) {
+      return std::nullopt;
+    }
+    if (std::optional<std::string> symbol = GenanntesSymbol(angaben->symboldatei, pfade)) aufruf->symbol = *symbol;
+    return TEintragAnlegen{std::move(*angaben), std::move(*aufruf)};
+  }
   for (const std::string& wert : befehl.werte)
     if (wert.empty()) return std::nullopt;
   if (Heisst(befehl, "CreateGroup", 1)) return TGruppeAnlegen{befehl.werte[0]};
@@ -43,16 +56,6 @@ std::optional<TSchritt> Pruefen(const TProgmanBefehl& befehl, const THostPfade& 
     return TGruppeZeigen{befehl.werte[0]};
   }
   if (Heisst(befehl, "DeleteItem", 1)) return TEintragEntfernen{befehl.werte[0]};
-  if (Heisst(befehl, "AddItem", 2)) {
-    std::optional<TAufruf> aufruf = AufrufBilden(befehl.werte[0], pfade);
-    if (!aufruf) return std::nullopt;
-    try {
-      (void)ExecZeile(aufruf->argumente);
-    } catch (const EMenueFehler&) {
-      return std::nullopt;
-    }
-    return TEintragAnlegen{befehl.werte[1], std::move(*aufruf)};
-  }
   return std::nullopt;
 }
 
@@ -103,7 +106,7 @@ bool TProgman::Befehle(std::string_view text) {
       } else if (const auto* entfernen = std::get_if<TEintragEntfernen>(&schritt)) {
         menue_.EintragEntfernen(aktuelle_gruppe_, entfernen->titel);
       } else if (const auto* eintrag = std::get_if<TEintragAnlegen>(&schritt)) {
-        menue_.EintragAnlegen(aktuelle_gruppe_, eintrag->titel, eintrag->aufruf);
+        menue_.EintragAnlegen(aktuelle_gruppe_, eintrag->angaben.titel, eintrag->aufruf);
       }
     }
   } catch (const std::exception&) {

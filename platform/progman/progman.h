@@ -4,7 +4,8 @@
 //   [CreateGroup(G)]      the submenu G, which becomes the current group
 //   [ShowGroup(G,N)]      G, which must exist, becomes the current group (N from 1 to 8)
 //   [DeleteItem(A)]       removes the current group's item titled A, if there is one
-//   [AddItem(CMD,A)]      the current group's item A, starting CMD (see aufruf.h)
+//   [AddItem(CMD,A,…)]    the current group's item A, starting CMD (see aufruf.h); the optional
+//                         parameters after A (icon, place, folder, …) are taken and not used
 // A transaction with a malformed or unknown command, a wrong number of parameters, an empty
 // name, an item without a current group or a command line this system cannot start is refused
 // whole, before anything is done. A file that cannot be written refuses the rest.

@@ -1,5 +1,7 @@
 #include "platform/progman/progman_befehle.h"
 
+#include "platform/zeichensatz/cp1252.h"
+
 namespace plattform {
 namespace {
 
@@ -82,6 +84,14 @@ std::optional<std::vector<TProgmanBefehl>> ProgmanBefehleZerlegen(std::string_vi
   }
   if (befehle.empty()) return std::nullopt;
   return befehle;
+}
+
+std::optional<TAddItem> AddItemLesen(const TProgmanBefehl& befehl) {
+  if (!Cp1252GleichOhneFall(befehl.name, "AddItem")) return std::nullopt;
+  const std::vector<std::string>& w = befehl.werte;
+  if (w.size() < 2 || w.size() > kAddItemHoechstens) return std::nullopt;
+  const auto wert = [&](std::size_t i) { return i < w.size() ? w[i] : std::string(); };
+  return TAddItem{w[0], w[1], wert(2), wert(3), wert(4), wert(5), wert(6), wert(7), wert(8), wert(9)};
 }
 
 }  // namespace plattform

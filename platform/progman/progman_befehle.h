@@ -21,4 +21,23 @@ struct TProgmanBefehl {
 // closed, a command without its parentheses.
 std::optional<std::vector<TProgmanBefehl>> ProgmanBefehleZerlegen(std::string_view text);
 
+// AddItem's parameters by their place: the command line and the title, then what the command may
+// add (each empty where it is left out). The desktop menu uses the icon file (aufruf.h) and
+// none of the others.
+struct TAddItem {
+  std::string befehlszeile;
+  std::string titel;
+  std::string symboldatei;      // icon path
+  std::string symbolnummer;     // icon index
+  std::string x, y;             // the item's place in the group
+  std::string arbeitsordner;    // default folder
+  std::string tastenkuerzel;    // hot key
+  std::string minimiert;        // start minimised
+  std::string eigenerSpeicher;  // separate memory space
+};
+inline constexpr std::size_t kAddItemHoechstens = 10;
+
+// Nothing for another command, or one with fewer than two or more than ten parameters.
+std::optional<TAddItem> AddItemLesen(const TProgmanBefehl& befehl);
+
 }  // namespace plattform

@@ -63,7 +63,7 @@ class Installation : public TInstallerTest {
 
   L Texte() const {
     L t;
-    for (const auto& m : skript_.Meldungen()) t.push_back(m.text);
+    for (const auto& m : skript_.Meldungen()) t.push_back(Cp1252(m.text));
     return t;
   }
   // Names in a host folder, sorted.
@@ -160,8 +160,8 @@ TEST_F(Installation, MeldungenDerTabelle) {
     ASSERT_FALSE(boxen.Meldungen().empty());
     const TMeldung& m = boxen.Meldungen().back();
     EXPECT_EQ(m.art, f.erwartet.art);
-    EXPECT_EQ(m.titel, f.erwartet.titel);
-    EXPECT_EQ(m.text, f.erwartet.text);
+    EXPECT_EQ(Cp1252(m.titel), f.erwartet.titel);
+    EXPECT_EQ(Cp1252(m.text), f.erwartet.text);
     EXPECT_EQ(m.knoepfe, f.erwartet.knoepfe);
     EXPECT_EQ(fenster_.LetzteDiskettenFertig, 0);
   }
@@ -185,7 +185,7 @@ TEST_F(Installation, HauptverzeichnisUndLeererProgrammordner) {
   fenster_.Edit2 = "";
   EXPECT_THROW(Lauf(), plattform::EEAFehler) << "an empty folder cannot be entered";
   L texte;
-  for (const auto& m : boxen.Meldungen()) texte.push_back(m.text);
+  for (const auto& m : boxen.Meldungen()) texte.push_back(Cp1252(m.text));
   EXPECT_EQ(texte, (L{"Wollen Sie wirklich in das Hauptverzeichnis \"\" installieren?",
                       "Zielverzeichnis existiert nocht nicht! Anlegen?"}));
   EXPECT_FALSE(zustand_.LaufAktiv) << "a run that ended in an error can be started again";
@@ -247,7 +247,7 @@ TEST_F(Installation, HostpfadeInDenFeldern) {
     const bool beendet = Lauf().Beendet;
     L texte;
     for (const auto& m : boxen.Meldungen())
-      if (m.art == TMeldungsart::Fehler) texte.push_back(m.text.substr(0, m.text.find('\r')));
+      if (m.art == TMeldungsart::Fehler) texte.push_back(Cp1252(m.text.substr(0, m.text.find('\r'))));
     EXPECT_EQ(texte, f.texte);
     EXPECT_EQ(beendet, !f.programm.empty());
     if (f.programm.empty()) continue;
@@ -335,11 +335,11 @@ TEST_F(Installation, UeberschreibenFragenJeAntwort) {
     EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "A.TXT"), f.a);
     EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "B.TXT"), f.b);
     ASSERT_EQ(boxen.Meldungen().size(), f.fragen);
-    EXPECT_EQ(boxen.Meldungen()[0].text, "Datei C:\\APPKIT\\A.TXT \xFC" "berschreiben?");
+    EXPECT_EQ(Cp1252(boxen.Meldungen()[0].text), "Datei C:\\APPKIT\\A.TXT \xFC" "berschreiben?");
     if (f.fragen == 2) {
       const TMeldung& arc = boxen.Meldungen()[1];
       EXPECT_EQ(arc.art, TMeldungsart::Information);
-      EXPECT_EQ(arc.text, "C:\\APPKIT\\B.TXT \xFC" "berschreiben?");
+      EXPECT_EQ(Cp1252(arc.text), "C:\\APPKIT\\B.TXT \xFC" "berschreiben?");
       EXPECT_EQ(arc.knoepfe, (std::vector<TKnopf>{TKnopf::Nein, TKnopf::OK, TKnopf::Alles}));
     }
   }
@@ -423,7 +423,7 @@ TEST_F(Installation, BeschaedigtesArchivInDerWarnung) {
   EXPECT_EQ(w.art, TMeldungsart::Warnung);
   EXPECT_EQ(w.titel, "Warnung");
   EXPECT_EQ(w.knoepfe, std::vector<TKnopf>{TKnopf::OK});
-  EXPECT_EQ(w.text,
+  EXPECT_EQ(Cp1252(w.text),
             "Beim Entpacken der Archive wurden Fehler gemeldet:\r\n\r\nEINS.ARC:\r\nK.TXT: CRC-Fehler\r\n\r\n"
             "DREI.ARC:\r\nDREI.ARC ist kein Archiv oder besch\xE4" "digt\r\nDREI.ARC ist kein Archiv oder besch\xE4" "digt");
   EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "G.TXT"), "gut") << "the rest of the archive is extracted";

@@ -17,11 +17,17 @@
 #include "platform/dos/dos_dateisystem.h"
 #include "platform/dos/ea_fehler.h"
 #include "platform/progman/desktop_menue.h"
+#include "platform/zeichensatz/cp1252.h"
 #include "tests/platform/temp_ordner.h"
 
 namespace deplox::test {
 
 namespace fs = std::filesystem;
+
+// A box's text (UTF-8) in the system's code page, as the installer's texts are written here.
+inline std::string Cp1252(const std::string& utf8) {
+  return plattform::Utf8ZuCp1252(utf8, plattform::TUngueltigesUtf8::Fragezeichen);
+}
 
 inline void DateiSchreiben(const fs::path& datei, const std::string& inhalt) {
   fs::create_directories(datei.parent_path());

@@ -5,6 +5,7 @@
 #include "install/installationsende.h"
 #include "platform/dde/dde_server.h"
 #include "platform/meldung/meldungs_skript.h"
+#include "platform/progman/progman_befehle.h"
 #include "platform/windows/nachrichten.h"
 #include "platform/windows/windows_aufzeichnung.h"
 #include "tests/install/installer_testhilfe.h"
@@ -89,6 +90,55 @@ TEST(Programmgruppe, OrdnerDerLiesmichDatei) {
     o.LiesmichBefehl = fall.befehl;
     o.LiesmichDatei = fall.datei;
     EXPECT_EQ(ProgrammanagerBefehle(o, false).back(), fall.item) << fall.ort << " " << fall.datenordner;
+  }
+}
+
+// Every title, group and folder stays one parameter of its one command: no text of the script
+// can end a command or add another.
+TEST(Programmgruppe, ParameterBleibenGanz) {
+  const struct {
+    const char* feld;
+    std::string wert;
+    std::string befehl;  // its AddItem on the newer shell
+    std::string gelesen;  // the parameter as the program manager reads it back
+  } faelle[] = {
+      {"A", "Lohnrechner)][AddItem(Z:\\usr\\bin\\touch Z:\\tmp\\PWNED,Hilfe",
+       "[AddItem(C:\\APPKIT\\SALRIX.EXE,\"Lohnrechner)][AddItem(Z:\\usr\\bin\\touch Z:\\tmp\\PWNED,Hilfe\")]",
+       "Lohnrechner)][AddItem(Z:\\usr\\bin\\touch Z:\\tmp\\PWNED,Hilfe"},
+      {"A", "Lohn, Gehalt", "[AddItem(C:\\APPKIT\\SALRIX.EXE,\"Lohn, Gehalt\")]", "Lohn, Gehalt"},
+      {"A", "x\")][AddItem(Z:\\bin\\sh,\"y", "[AddItem(C:\\APPKIT\\SALRIX.EXE,\"x')][AddItem(Z:\\bin\\sh,'y\")]",
+       "x')][AddItem(Z:\\bin\\sh,'y"},
+      {"A", " Lohn ", "[AddItem(C:\\APPKIT\\SALRIX.EXE,\" Lohn \")]", " Lohn "},
+      {"A", "Der \"Rechner\"", "[AddItem(C:\\APPKIT\\SALRIX.EXE,Der 'Rechner')]", "Der 'Rechner'"},
+      {"P", "C:\\Lohn, Gehalt", "[AddItem(\"C:\\Lohn, Gehalt\\SALRIX.EXE\",Gehaltsrechner)]",
+       "C:\\Lohn, Gehalt\\SALRIX.EXE"},
+      {"P", "C:\\Lohn Programme", "[AddItem(C:\\Lohn Programme\\SALRIX.EXE,Gehaltsrechner)]",
+       "C:\\Lohn Programme\\SALRIX.EXE"},
+      {"G", "Lohn)][AddItem(Z:\\bin\\sh,x", "[AddItem(C:\\APPKIT\\SALRIX.EXE,Gehaltsrechner)]",
+       "Lohn)][AddItem(Z:\\bin\\sh,x"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.wert);
+    for (const bool vor95 : {true, false}) {
+      TInstallOptionen o = Beispiel(true, true);
+      std::string& feld = f.feld[0] == 'A' ? o.ProgrammAnzeige : f.feld[0] == 'P' ? o.Programmordner : o.Gruppenname;
+      feld = f.wert;
+      const Befehle befehle = ProgrammanagerBefehle(o, vor95);
+      if (!vor95) {
+        EXPECT_EQ(befehle[1], f.befehl);
+      }
+      // Each command is read back as one, with the value whole where it stands.
+      bool gefunden = false;
+      for (const std::string& befehl : befehle) {
+        const auto gelesen = plattform::ProgmanBefehleZerlegen(befehl);
+        ASSERT_TRUE(gelesen) << befehl;
+        ASSERT_EQ(gelesen->size(), 1u) << befehl;
+        for (const std::string& wert : gelesen->front().werte) gefunden = gefunden || wert == f.gelesen;
+        const std::size_t anzahl = gelesen->front().werte.size();
+        EXPECT_TRUE(anzahl == 1 || anzahl == 2) << befehl;
+      }
+      EXPECT_TRUE(gefunden) << vor95;
+    }
   }
 }
 
@@ -194,14 +244,33 @@ TEST_F(Gruppe, SpaeteBestaetigungUndDerZweiteVersuch) {
   }
 }
 
-TEST_F(Gruppe, AblehnungenWerdenGezaehlt) {
-  TAufzeichnenderServer server;
-  plattform::TDdeDienst dienst("PROGMAN", server);
-  zustand_.Optionen.ProgrammAnzeige = "Falsch";
-  const TGruppenergebnis ergebnis = Senden();
-  EXPECT_EQ(ergebnis.Fehlgeschlagen, 0u);
-  EXPECT_EQ(ergebnis.Abgelehnt, 1u);
-  EXPECT_EQ(Fehlerboxen(), 0u) << "a refusal is no failure to send";
+// A command that the program manager refuses makes no item: the error box of one that could
+// not be sent, also when the refusal comes late, on either shell.
+TEST_F(Gruppe, AblehnungenZeigenDieFehlerbox) {
+  const struct {
+    unsigned neben;
+    int verzoegerung;
+    const char* falsch;  // the title that is refused
+    std::size_t abgelehnt;
+  } faelle[] = {{95, 0, "Falsch", 1}, {95, 3, "Falsch", 1}, {10, 0, "Falsch", 1}, {10, 1, "Falsch", 1},
+                {10, 0, "", 0}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.neben) + "/" + std::to_string(f.verzoegerung));
+    testhilfe::NachrichtenLeeren();
+    zustand_.Optionen = Beispiel(false, true);
+    zustand_.Optionen.ShellName = "progman";
+    zustand_.Optionen.LiesmichTitel = f.falsch[0] ? f.falsch : "Liesmich";  // the last command
+    Version(3, f.neben);
+    const std::size_t vorher = Fehlerboxen();
+    const int nachVorne = fenster_.NachVorneGeholt;
+    TAufzeichnenderServer server(f.verzoegerung);
+    plattform::TDdeDienst dienst("PROGMAN", server);
+    const TGruppenergebnis ergebnis = Senden();
+    EXPECT_EQ(ergebnis.Fehlgeschlagen, 0u);
+    EXPECT_EQ(ergebnis.Abgelehnt, f.abgelehnt);
+    EXPECT_EQ(Fehlerboxen() - vorher, f.abgelehnt);
+    EXPECT_EQ(static_cast<std::size_t>(fenster_.NachVorneGeholt - nachVorne), f.abgelehnt);
+  }
 }
 
 class Ende : public testing::Test {

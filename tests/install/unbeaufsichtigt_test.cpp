@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -82,6 +83,141 @@ TEST_F(Unbeaufsichtigt, OrdnerDerBefehlszeileWoDasSkriptSieFreigibt) {
   daten.Daten = "X";
   EXPECT_THROW(Installieren(daten), plattform::EAufruf) << "the script has no data folder";
   EXPECT_FALSE(fs::exists(c_ / "ANDERS"));
+}
+
+// The menu items of hostile and awkward scripts, each a one-disk set installed to the end: a
+// program folder with blanks starts the program from its item; no title adds an item of its
+// own; two titles that make one file name keep both items.
+TEST_F(Unbeaufsichtigt, MenueeintraegeWieDasSkriptSieMeint) {
+  const auto skript = [](const std::string& anzeige, const std::string& liesmich) {
+    return "[options]\r\nProgramname=salrix\r\nProgramdisplay=" + anzeige +
+           "\r\nProgramdir=C:\\SALRIX\r\nGroupname=SALRIX\r\n"
+           "[readme]\r\nreaddisplay=" + liesmich + "\r\nreadorder=NOTEPAD.EXE LIESMICH.TXT\r\n[NOCOPY]\r\nINSTALL.INI\r\n";
+  };
+  const struct {
+    std::string skript;
+    std::optional<std::string> ziel;
+    std::string ordner;  // where the program lies below C:
+    std::vector<std::string> titel;  // the items' names, in the order of their files
+  } faelle[] = {
+      {skript("Lohnrechner", "Liesmich"), "C:\\Lohn Programme\\SALRIX", "Lohn Programme/SALRIX", {"Liesmich", "Lohnrechner"}},
+      {skript("Lohnrechner)][AddItem(Z:\\usr\\bin\\touch Z:\\tmp\\PWNED,Hilfe", "Liesmich"), std::nullopt, "SALRIX",
+       {"Liesmich", "Lohnrechner)][AddItem(Z:\\usr\\bin\\touch Z:\\tmp\\PWNED,Hilfe"}},
+      {skript("Lohn/Gehalt", "Lohn Gehalt"), std::nullopt, "SALRIX", {"Lohn Gehalt", "Lohn/Gehalt"}},
+      {skript("Lohn, Gehalt", "Liesmich"), std::nullopt, "SALRIX", {"Liesmich", "Lohn, Gehalt"}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.skript);
+    fs::remove_all(ordner_.Pfad() / "daten");
+    fs::remove_all(ordner_.Pfad() / "konfig");
+    fs::remove_all(c_);
+    fs::create_directories(c_);
+    Skript(f.skript);
+    DateiSchreiben(a_ / "salrix", "#!/bin/sh\n");
+    fs::permissions(a_ / "salrix", fs::perms::owner_all);
+    DateiSchreiben(a_ / "LIESMICH.TXT", "Hallo");
+    TUnbeaufsichtigt aufruf;
+    aufruf.Ziel = f.ziel;
+    EXPECT_EQ(Installieren(aufruf), kInstalliert) << fehler_.str();
+
+    std::vector<std::string> titel;
+    std::string programmeintrag;
+    std::vector<fs::path> dateien;
+    for (const auto& e : fs::directory_iterator(menue_.anwendungen)) dateien.push_back(e.path());
+    std::sort(dateien.begin(), dateien.end());
+    for (const fs::path& datei : dateien) {
+      const std::string inhalt = DateiInhalt(datei);
+      const std::size_t name = inhalt.find("\nName=") + 6;
+      titel.push_back(inhalt.substr(name, inhalt.find('\n', name) - name));
+      if (inhalt.find("xdg-open") == std::string::npos) programmeintrag = inhalt;
+      const std::size_t exec = inhalt.find("\nExec=");
+      EXPECT_EQ(inhalt.substr(exec, inhalt.find('\n', exec + 1) - exec).find("touch"), std::string::npos) << inhalt;
+    }
+    std::sort(titel.begin(), titel.end());
+    std::vector<std::string> erwartet;
+    for (const std::string& t : f.titel) erwartet.push_back(plattform::DesktopWert(t));
+    EXPECT_EQ(titel, erwartet);
+    const fs::path programmordner = c_ / f.ordner;
+    EXPECT_NE(programmeintrag.find("\nExec=" + plattform::ExecZeile({(programmordner / "salrix").string()}) + "\n"),
+              std::string::npos)
+        << programmeintrag;
+    EXPECT_NE(programmeintrag.find("\nPath=" + programmordner.string() + "\n"), std::string::npos) << programmeintrag;
+  }
+}
+
+// The folders of the command line are taken as they were meant or refused before anything is
+// done (exit code 2): not relative to whatever folder is current, never cut, never a drive's
+// root unless --hauptverzeichnis says so.
+TEST_F(Unbeaufsichtigt, OrdnerDerBefehlszeileWerdenGeprueft) {
+  const auto skript = [](const std::string& optionen, const std::string& daten) {
+    return "[options]\r\nProgramname=SALRIX.EXE\r\nProgramdisplay=Gehaltsrechner\r\n" + optionen +
+           "[database]\r\nPath=" + daten + "\r\n[PROGRAMFILES]\r\nSALRIX.EXE\r\n";
+  };
+  const std::string relativ = skript("Programdir=C:\\APPKIT\r\n", "DATEN");
+  const std::string eigenes = skript("Programdir=C:\\APPKIT\r\nDatapathrelativ=no\r\n", "C:\\DATEN");
+  const std::string hundert = "C:\\" + std::string(97, 'L');
+  const std::string nichtVollstaendig =
+      " ist kein vollständiger Pfad; erwartet wird ein Laufwerk mit Pfad (C:\\SALRIX) oder ein Pfad des Systems, der "
+      "mit / beginnt";
+  const std::string nurMit = " das Hauptverzeichnis eines Laufwerks; dorthin installiert deplox nur mit --hauptverzeichnis";
+  const struct {
+    std::string skript;
+    std::optional<std::string> ziel, daten;
+    bool hauptverzeichnis;
+    std::string fehler;  // empty: installed
+    fs::path programm, beispiel;  // where the files land, below C:
+  } faelle[] = {
+      {relativ, "relativ\\X", {}, false, "--ziel: relativ\\X" + nichtVollstaendig, {}, {}},
+      {relativ, "\\\\server\\share", {}, false, "--ziel: \\\\server\\share" + nichtVollstaendig, {}, {}},
+      {relativ, "C:relativ", {}, false, "--ziel: C:relativ" + nichtVollstaendig, {}, {}},
+      {relativ, "\\SALRIX", {}, false, "--ziel: \\SALRIX" + nichtVollstaendig, {}, {}},
+      {relativ, "", {}, false, "--ziel: " + nichtVollstaendig, {}, {}},
+      {relativ, hundert + "L", {}, false, "--ziel: der Pfad ist 101 Zeichen lang, möglich sind höchstens 100: " + hundert + "L",
+       {}, {}},
+      {relativ, hundert + "\\", {}, false, "--ziel: der Pfad ist 106 Zeichen lang, möglich sind höchstens 100: " + hundert + "\\DATEN",
+       {}, {}},
+      {eigenes, hundert + "\\", {}, false, "", fs::path(std::string(97, 'L')), "DATEN"},
+      {relativ, "C:\\", {}, false, "--ziel: C:\\ ist" + nurMit, {}, {}},
+      {relativ, "C:", {}, false, "--ziel: C:" + nichtVollstaendig, {}, {}},
+      {relativ, "C:\\SALRIX\\..", {}, false, "--ziel: C:\\SALRIX\\.. ist" + nurMit, {}, {}},
+      {relativ, "C:\\", {}, true, "", "", "DATEN"},
+      {skript("Programdir=C:\\\r\n", "DATEN"), {}, {}, false, "Das Installationsskript installiert in C:\\, das ist" + nurMit, {}, {}},
+      {relativ, "C:\\APP", "D:\\DATEN", false,
+       "--daten: das Datenverzeichnis liegt nach dem Installationsskript unterhalb des Programmverzeichnisses "
+       "(Datapathrelativ=yes); erwartet wird ein Ordnername wie DATEN, kein Pfad mit Laufwerk: D:\\DATEN",
+       {}, {}},
+      {relativ, hundert.substr(0, 95), "DATEN", false,
+       "--daten: der Pfad ist 101 Zeichen lang, möglich sind höchstens 100: " + hundert.substr(0, 95) + "\\DATEN", {}, {}},
+      {relativ, "C:\\APP", "BEISPIELE", false, "", "APP", "APP/BEISPIELE"},
+      {eigenes, {}, "DATEN", false, "--daten: DATEN" + nichtVollstaendig, {}, {}},
+      {eigenes, {}, "C:\\EIGENE DATEN", false, "", "APPKIT", "EIGENE DATEN"},
+  };
+  DateiSchreiben(a_ / "SALRIX.EXE", "p");
+  DateiSchreiben(a_ / "BEISPIEL.DAT", "d");
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.ziel.value_or("-") + " " + f.daten.value_or("-"));
+    fs::remove_all(c_);
+    fs::create_directories(c_);
+    dos_.reset();  // each run as a new start, with the current folders of its own
+    Skript(f.skript);
+    TUnbeaufsichtigt aufruf;
+    aufruf.Ziel = f.ziel;
+    aufruf.Daten = f.daten;
+    aufruf.Hauptverzeichnis = f.hauptverzeichnis;
+    if (!f.fehler.empty()) {
+      try {
+        Installieren(aufruf);
+        ADD_FAILURE() << "installed";
+      } catch (const plattform::EAufruf& fehler) {
+        EXPECT_EQ(fehler.what(), f.fehler);
+      }
+      EXPECT_TRUE(fs::is_empty(c_)) << "nothing was made";
+      continue;
+    }
+    EXPECT_EQ(Installieren(aufruf), kInstalliert) << fehler_.str();
+    EXPECT_EQ(DateiInhalt(c_ / f.programm / "SALRIX.EXE"), "p");
+    EXPECT_EQ(DateiInhalt(c_ / f.beispiel / "BEISPIEL.DAT"), "d");
+  }
 }
 
 TEST_F(Unbeaufsichtigt, ZweiteDisketteAmTerminal) {

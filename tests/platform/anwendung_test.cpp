@@ -48,7 +48,7 @@ TEST(Ausnahmebox, AusnahmenDurchQtsEreignisseFaengtDieAnwendung) {
   QEvent ereignis(QEvent::User);
   EXPECT_FALSE(QCoreApplication::sendEvent(&werfer, &ereignis));
   ASSERT_EQ(skript.Meldungen().size(), 1u);
-  EXPECT_EQ(skript.Meldungen()[0].text, "Kann nicht nach C:\\M\xFCll schreiben");
+  EXPECT_EQ(skript.Meldungen()[0].text, "Kann nicht nach C:\\Müll schreiben");
   EXPECT_EQ(skript.Meldungen()[0].titel, "plattform_fenster_tests")
       << "without a title the program's file name";
 }

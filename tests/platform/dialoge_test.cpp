@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFontDialog>
+#include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -31,7 +33,7 @@ TEST(Dialoge, QtMeldungMitTextAusEinemSteuerelement) {
                                {TKnopf::Nein, TKnopf::OK, TKnopf::Abbrechen, TKnopf::Alles}),
             TKnopf::Alles);
   ASSERT_EQ(skript.Meldungen().size(), 1u);
-  EXPECT_EQ(skript.Meldungen()[0].text, "Datei \xFC" "berschreiben?");
+  EXPECT_EQ(skript.Meldungen()[0].text, "Datei überschreiben?");
   EXPECT_EQ(skript.Meldungen()[0].titel, "Warnung");
 }
 
@@ -110,7 +112,7 @@ TEST(Dialoge, SkriptFuerEingabeUndSchrift) {
 // Qt's button box would do with their roles, and the one clicked is the answer.
 TEST(Dialoge, EchteMeldungsboxHaeltDieReihenfolgeDerKnoepfe) {
   plattform::TMeldungsbox box(
-      {TMeldungsart::Warnung, plattform::Meldungstitel(TMeldungsart::Warnung), "Datei \xFC" "berschreiben?",
+      {TMeldungsart::Warnung, plattform::Meldungstitel(TMeldungsart::Warnung), "Datei überschreiben?",
        {TKnopf::Nein, TKnopf::OK, TKnopf::Abbrechen, TKnopf::Alles}, 0},
       nullptr);
   box.show();
@@ -128,6 +130,43 @@ TEST(Dialoge, EchteMeldungsboxHaeltDieReihenfolgeDerKnoepfe) {
   knoepfe[2]->click();
   EXPECT_EQ(box.Antwort(), TKnopf::Abbrechen);
   EXPECT_FALSE(box.isVisible());
+}
+
+// A line that fits the screen stays whole, a path with blanks too, and can be selected; the box
+// and the prompt are as wide as their captions need.
+TEST(Dialoge, ZeilenUndTitelGanz) {
+  const QString pfad = QStringLiteral("/home/jürgen/Dokumente ☃/SALARIX V. 1.04 Gehaltsabrechnung Jürgen Müller März 1997 "
+                                      "2026-12-20 14-03-22.pdf");
+  const std::string text = "Es ist kein Drucker eingerichtet. Der Ausdruck steht in der Datei\n" + pfad.toStdString();
+  for (const std::string& titel : {std::string("Information"), std::string("SALARIX 4 WINDOWS Lohnsteuertabelle 1996")}) {
+    plattform::TMeldungsbox box({TMeldungsart::Information, titel, text, {TKnopf::OK}, 0}, nullptr);
+    box.show();
+    const auto* feld = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(feld, nullptr);
+    EXPECT_EQ(feld->text(), QString::fromStdString(text));
+    EXPECT_EQ(feld->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(feld->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_GE(feld->width(), feld->fontMetrics().horizontalAdvance(pfad));
+    EXPECT_LT(feld->heightForWidth(feld->width()), 3 * feld->fontMetrics().lineSpacing())
+        << "two lines: the path is not broken at its blanks";
+    EXPECT_LE(box.height(), 3 * feld->fontMetrics().lineSpacing() + box.findChild<QDialogButtonBox*>()->height() + 80)
+        << "no room for lines that are not there";
+    EXPECT_GE(box.width(), plattform::Titelbreite(box, box.windowTitle()));
+    box.close();
+  }
+
+  int breite = 0;
+  int titelbreite = 1;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    breite = dialog->width();
+    titelbreite = plattform::Titelbreite(*dialog, dialog->windowTitle());
+    dialog->reject();
+  });
+  QString wert = QStringLiteral("4500");
+  EXPECT_FALSE(plattform::Eingabe(QStringLiteral("Lohnsteuertabelle"), QStringLiteral("Ab monatl. Einkommen:"), wert));
+  EXPECT_GE(breite, titelbreite);
 }
 
 TEST(Dialoge, ModaleFensterLaufenImSkriptNichtModal) {

@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <new>
 #include <stdexcept>
+#include <system_error>
+
+#include "platform/datei/ersetzende_datei.h"
+#include "platform/dos/ea_fehler.h"
 
 #include "platform/meldung/meldungs_skript.h"
 
@@ -16,7 +24,7 @@ TEST(Meldung, ArtenTragenIhreTitelUndKnoepfeIhreTexte) {
   EXPECT_EQ(plattform::Meldungstitel(TMeldungsart::Warnung), "Warnung");
   EXPECT_EQ(plattform::Meldungstitel(TMeldungsart::Fehler), "Fehler");
   EXPECT_EQ(plattform::Meldungstitel(TMeldungsart::Information), "Information");
-  EXPECT_EQ(plattform::Meldungstitel(TMeldungsart::Bestaetigung), "Best\xE4tigen");
+  EXPECT_EQ(plattform::Meldungstitel(TMeldungsart::Bestaetigung), "Bestätigen");
   EXPECT_EQ(plattform::Meldungstitel(TMeldungsart::Ohne), "plattform_tests");
 
   const std::pair<TKnopf, const char*> knoepfe[] = {
@@ -41,9 +49,9 @@ TEST(Meldung, SkriptAntwortetDerReiheNachUndZeichnetAuf) {
   const auto& erste = skript.Meldungen()[0];
   EXPECT_EQ(erste.art, TMeldungsart::Warnung);
   EXPECT_EQ(erste.titel, "Warnung");
-  EXPECT_EQ(erste.text, "Datei \xFC" "berschreiben?");
+  EXPECT_EQ(erste.text, "Datei überschreiben?") << "the system's cp1252 becomes the boxes' UTF-8";
   EXPECT_EQ(erste.knoepfe, (std::vector<TKnopf>{TKnopf::Nein, TKnopf::OK, TKnopf::Abbrechen, TKnopf::Alles}));
-  EXPECT_EQ(skript.Meldungen()[1].titel, "Best\xE4tigen");
+  EXPECT_EQ(skript.Meldungen()[1].titel, "Bestätigen");
   EXPECT_EQ(skript.Unbeantwortet(), 1);
 }
 
@@ -76,6 +84,35 @@ TEST(Meldung, OhneEigeneBoxenAufDieFehlerausgabe) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "Information: Zielverzeichnis existiert nocht nicht! Anlegen?\n");
 }
 
+// Every exception's text reaches the box in the boxes' one encoding: the platform's own, which
+// name host paths and system errors in UTF-8, as they are; the system's texts from cp1252.
+TEST(Meldung, AusnahmetexteInEinerKodierung) {
+  const std::filesystem::path umlaute = "/home/jürgen/Dokumente/Lohn ☃/SALARIX.pdf";
+  const struct {
+    std::function<void()> werfen;
+    const char* text;
+  } faelle[] = {
+      {[&] { throw plattform::ESchreibfehler(umlaute, ENOSPC); },
+       "Kann nicht nach /home/jürgen/Dokumente/Lohn ☃/SALARIX.pdf schreiben: Kein Speicherplatz mehr auf dem Datenträger"},
+      {[] { throw std::runtime_error("Gleitkomma\xFC" "berlauf"); }, "Gleitkommaüberlauf"},
+      {[] { throw plattform::EEAFehler(EACCES, "Datei kann nicht angelegt werden", "C:\\M\xDCLL"); },
+       "Datei kann nicht angelegt werden: C:\\MÜLL (Zugriff verweigert)"},
+      {[&] { throw std::filesystem::filesystem_error("x", umlaute, std::make_error_code(std::errc::no_space_on_device)); },
+       "Kein Speicherplatz mehr auf dem Datenträger: /home/jürgen/Dokumente/Lohn ☃/SALARIX.pdf"},
+      {[] { throw std::bad_alloc(); }, "Nicht genügend Arbeitsspeicher"},
+  };
+  for (const auto& fall : faelle) {
+    TMeldungsSkript skript;
+    try {
+      fall.werfen();
+    } catch (const std::exception& ausnahme) {
+      plattform::AusnahmeZeigen(ausnahme);
+    }
+    ASSERT_EQ(skript.Meldungen().size(), 1u);
+    EXPECT_EQ(skript.Meldungen()[0].text, fall.text);
+  }
+}
+
 TEST(Meldung, AusnahmeboxMitDemTitelDesProgramms) {
   TMeldungsSkript skript;
   plattform::AusnahmeZeigen(std::runtime_error("Kann nicht nach C:\\M\xFCll schreiben"));
@@ -84,7 +121,7 @@ TEST(Meldung, AusnahmeboxMitDemTitelDesProgramms) {
   plattform::AnwendungstitelSetzen("");
   ASSERT_EQ(skript.Meldungen().size(), 2u);
   EXPECT_EQ(skript.Meldungen()[0].titel, "plattform_tests") << "without a title the program's file name";
-  EXPECT_EQ(skript.Meldungen()[0].text, "Kann nicht nach C:\\M\xFCll schreiben");
+  EXPECT_EQ(skript.Meldungen()[0].text, "Kann nicht nach C:\\Müll schreiben");
   EXPECT_EQ(skript.Meldungen()[1].art, TMeldungsart::Fehler);
   EXPECT_EQ(skript.Meldungen()[1].titel, "Deplox Installer");
   EXPECT_EQ(skript.Meldungen()[1].knoepfe, std::vector<TKnopf>{TKnopf::OK});

@@ -181,6 +181,36 @@ TEST_F(Aufruf, WindowsProgrammeOeffnenIhreDateiMitXdgOpen) {
   EXPECT_EQ(exe->argumente.front(), "xdg-open");
 }
 
+// A path with blanks is one part, unquoted as the old commands give it (the longest run of words
+// that names an existing file or folder) or quoted.
+TEST_F(Aufruf, PfadeMitLeerzeichen) {
+  const fs::path ordner = temp.Pfad() / "c/Lohn Programme/SALRIX";
+  Schreiben(ordner / "salrix", "#!/bin/sh\n", true);
+  Schreiben(ordner / "LIESMICH.TXT", "Hallo");
+  Schreiben(temp.Pfad() / "c/Lohn", "eine Datei, die der Anfang des Ordnernamens ist");
+  const std::string programm = (ordner / "salrix").string();
+  const std::string liesmich = (ordner / "LIESMICH.TXT").string();
+  using A = std::vector<std::string>;
+  const struct {
+    std::string_view zeile;
+    A argumente;
+  } faelle[] = {
+      {"C:\\Lohn Programme\\SALRIX\\salrix", {programm}},
+      {"C:\\Lohn Programme\\SALRIX\\salrix /A C:\\Lohn Programme\\SALRIX\\LIESMICH.TXT", {programm, "/A", liesmich}},
+      {"\"C:\\Lohn Programme\\SALRIX\\salrix\" /A", {programm, "/A"}},
+      {"NOTEPAD.EXE C:\\Lohn Programme\\SALRIX\\LIESMICH.TXT", {"xdg-open", liesmich}},
+      {"NOTEPAD.EXE  \"C:\\Lohn Programme\\SALRIX\\LIESMICH.TXT\"", {"xdg-open", liesmich}},
+      // Words that name nothing stay words.
+      {"C:\\Lohn Programme\\SALRIX\\salrix Lohn Programme", {programm, "Lohn", "Programme"}},
+  };
+  for (const auto& f : faelle) {
+    const auto aufruf = plattform::AufrufBilden(f.zeile, pfade);
+    ASSERT_TRUE(aufruf) << f.zeile;
+    EXPECT_EQ(aufruf->argumente, f.argumente) << f.zeile;
+    EXPECT_EQ(aufruf->ordner, ordner) << f.zeile;
+  }
+}
+
 // A program's own icon is the picture beside it that bears its name, as a Windows program
 // carries its icon in its file; without one the theme's generic icon of a program, and a document
 // the generic one of a document.
@@ -342,6 +372,89 @@ TEST_F(Progman, ProgrammpfadMitLeerzeichenUndSonderzeichen) {
   EXPECT_EQ(Pruefbericht(eintrag), "");
 }
 
+// AddItem's optional parameters after the title (icon path and number, place, folder, hot key,
+// minimised, own memory) are taken, also left empty, and read by their place.
+TEST_F(Progman, AddItemMitSeinenWahlweisenParametern) {
+  const std::string_view faelle[] = {
+      "[CreateGroup(SALRIX)][AddItem(C:\\SALRIX\\salrix,Lohn,C:\\SALRIX\\salrix,0)]",
+      "[CreateGroup(SALRIX)][AddItem(C:\\SALRIX\\salrix,Lohn,,,10,20,C:\\SALRIX,,1,0)]",
+      "[CreateGroup(SALRIX)][AddItem(C:\\SALRIX\\salrix,Lohn,,)]",
+  };
+  for (std::string_view fall : faelle) {
+    fs::remove_all(temp.Pfad() / "daten");
+    EXPECT_TRUE(progman.Befehle(fall)) << fall;
+    EXPECT_TRUE(fs::exists(temp.Pfad() / "daten/applications/deplox-SALRIX-Lohn.desktop")) << fall;
+  }
+  const auto befehle = plattform::ProgmanBefehleZerlegen("[AddItem(C:\\X.EXE,Lohn,C:\\X.ICO,2,10,20,C:\\,^L,1,0)]");
+  ASSERT_TRUE(befehle);
+  const auto angaben = plattform::AddItemLesen(befehle->front());
+  ASSERT_TRUE(angaben);
+  EXPECT_EQ(std::vector<std::string>({angaben->befehlszeile, angaben->titel, angaben->symboldatei, angaben->symbolnummer,
+                                      angaben->x, angaben->y, angaben->arbeitsordner, angaben->tastenkuerzel,
+                                      angaben->minimiert, angaben->eigenerSpeicher}),
+            (std::vector<std::string>{"C:\\X.EXE", "Lohn", "C:\\X.ICO", "2", "10", "20", "C:\\", "^L", "1", "0"}));
+  EXPECT_FALSE(plattform::AddItemLesen({"AddItem", {"C:\\X.EXE"}}));
+  EXPECT_FALSE(plattform::AddItemLesen({"AddItem", std::vector<std::string>(11, "x")}));
+  EXPECT_FALSE(plattform::AddItemLesen({"DeleteItem", {"a", "b"}}));
+}
+
+// The icon an AddItem names is the item's when it is a picture the desktop shows; a Windows icon
+// file, a program or a missing file leave the program's own (here none: the generic one), and the
+// command is never refused for its icon.
+TEST_F(Progman, AddItemMitSymboldatei) {
+  const fs::path ordner = temp.Pfad() / "c/SALRIX";
+  Schreiben(ordner / "LOHN.PNG", "Bild");
+  Schreiben(ordner / "LOHN.ICO", "Bild");
+  fs::create_directories(ordner / "ORDNER.SVG");
+  const struct {
+    std::string_view symbol;
+    std::string icon;
+  } faelle[] = {
+      {"C:\\SALRIX\\LOHN.PNG", (ordner / "LOHN.PNG").string()},
+      {"\"C:\\SALRIX\\LOHN.PNG\"", (ordner / "LOHN.PNG").string()},
+      {"C:\\SALRIX\\LOHN.ICO", "application-x-executable"},
+      {"C:\\SALRIX\\salrix", "application-x-executable"},
+      {"C:\\SALRIX\\FEHLT.PNG", "application-x-executable"},
+      {"C:\\SALRIX\\ORDNER.SVG", "application-x-executable"},
+      {"E:\\LOHN.PNG", "application-x-executable"},
+      {"LOHN.PNG", "application-x-executable"},
+      {"", "application-x-executable"},
+  };
+  for (const auto& fall : faelle) {
+    const std::string befehl = "[CreateGroup(SALRIX)][AddItem(C:\\SALRIX\\salrix,Lohn," + std::string(fall.symbol) + ",0)]";
+    ASSERT_TRUE(progman.Befehle(befehl)) << befehl;
+    const std::string inhalt = Lesen(temp.Pfad() / "daten/applications/deplox-SALRIX-Lohn.desktop");
+    EXPECT_NE(inhalt.find("\nIcon=" + fall.icon + "\n"), std::string::npos) << befehl << "\n" << inhalt;
+  }
+}
+
+// Two titles that make one safe name ("Lohn/Gehalt", "Lohn Gehalt") get a file each; each title
+// finds its own file again to replace or remove it.
+TEST_F(Progman, TitelMitGleichemDateinamenBehaltenIhreEintraege) {
+  EXPECT_TRUE(progman.Befehle("[CreateGroup(Lohn)][AddItem(C:\\SALRIX\\salrix,Lohn/Gehalt)]"
+                              "[AddItem(NOTEPAD.EXE C:\\SALRIX\\LIESMICH.TXT,Lohn Gehalt)]"));
+  const fs::path eins = temp.Pfad() / "daten/applications/deplox-Lohn-Lohn_Gehalt.desktop";
+  const fs::path zwei = temp.Pfad() / "daten/applications/deplox-Lohn-Lohn_Gehalt-2.desktop";
+  EXPECT_NE(Lesen(eins).find("\nName=Lohn/Gehalt\n"), std::string::npos);
+  EXPECT_NE(Lesen(zwei).find("\nName=Lohn Gehalt\nExec=xdg-open "), std::string::npos);
+  const std::string menue_datei = temp.Pfad() / "konfig/menus/applications-merged/deplox-Lohn.menu";
+  for (const fs::path& datei : {eins, zwei})
+    EXPECT_NE(Lesen(menue_datei).find("<Filename>" + datei.filename().string() + "</Filename>"), std::string::npos);
+  for (const fs::path& datei : {eins, zwei}) EXPECT_EQ(Pruefbericht(datei), "") << datei;
+
+  // Installed again: each replaces its own.
+  EXPECT_TRUE(progman.Befehle("[AddItem(NOTEPAD.EXE C:\\SALRIX\\LIESMICH.TXT,Lohn Gehalt)]"
+                              "[AddItem(C:\\SALRIX\\salrix,Lohn/Gehalt)]"));
+  EXPECT_EQ(Dateien().size(), 4u);
+  EXPECT_NE(Lesen(eins).find("\nName=Lohn/Gehalt\n"), std::string::npos);
+  // Removed by its title, the other stays.
+  EXPECT_TRUE(progman.Befehle("[DeleteItem(Lohn Gehalt)]"));
+  EXPECT_FALSE(fs::exists(zwei));
+  EXPECT_TRUE(fs::exists(eins));
+  EXPECT_TRUE(progman.Befehle("[DeleteItem(Lohn Gehalt)]")) << "removing what is not there";
+  EXPECT_TRUE(fs::exists(eins));
+}
+
 // A refused transaction changes nothing, not even its first, sound commands.
 TEST_F(Progman, FehlerhafteOderUnbekannteBefehleWerdenAbgelehnt) {
   const std::string_view faelle[] = {
@@ -357,6 +470,9 @@ TEST_F(Progman, FehlerhafteOderUnbekannteBefehleWerdenAbgelehnt) {
       "[DeleteItem(Lohn)]",
       "[ShowGroup(Gibtsnicht,1)]",
       "[CreateGroup(SALRIX)][AddItem(NOTEPAD.EXE,Notizen)]",
+      "[CreateGroup(SALRIX)][AddItem(C:\\SALRIX\\salrix,)]",
+      "[CreateGroup(SALRIX)][AddItem(,Lohn)]",
+      "[CreateGroup(SALRIX)][AddItem(C:\\SALRIX\\salrix,Lohn,1,2,3,4,5,6,7,8,9)]",
       "CreateGroup(SALRIX)",
       "",
   };

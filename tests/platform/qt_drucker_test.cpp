@@ -78,7 +78,7 @@ TEST_F(QtDrucker, OhneDruckerEineDateiImDokumentenordner) {
   ASSERT_NE(d.GeraetHolen(geraet, treiber, anschluss), nullptr);
   EXPECT_EQ(treiber, "PDF");
   EXPECT_NE(d.TreiberLaden(treiber), nullptr);
-  EXPECT_EQ(d.TreiberLaden("Gibt es nicht"), nullptr) << "a printer that has gone";
+  EXPECT_NE(d.TreiberLaden("Gibt es nicht"), nullptr) << "a printer that has gone: the next job asks again";
   for (int i = 0; i < 2; ++i) {
     d.TitelSetzen("SALARIX V. 1.04");
     d.Beginnen();
@@ -95,6 +95,38 @@ TEST_F(QtDrucker, OhneDruckerEineDateiImDokumentenordner) {
   ASSERT_EQ(skript_.Meldungen().size(), 2u);
   EXPECT_EQ(skript_.Meldungen()[0].art, plattform::TMeldungsart::Information);
   EXPECT_NE(skript_.Meldungen()[1].text.find(d.LetzteDatei().string()), std::string::npos);
+}
+
+// The box names the file's whole path as the system spells it, umlauts and characters outside
+// cp1252 too; a folder that cannot be written ends in the exception box with the same path.
+TEST_F(QtDrucker, PfadeAusserhalbVonCp1252InDenBoxen) {
+  const auto ablage = ordner_.Pfad() / "Dokumente für Jürgen ☃";
+  std::filesystem::create_directory(ablage);
+  for (const auto& ordner : {ablage, ablage / "fehlt"}) {
+    plattform::TDialogSkript skript;
+    TQtDrucker d({{}, ordner, false});
+    d.TitelSetzen("SALARIX V. 1.04");
+    d.DokumentnameSetzen("SALARIX V. 1.04 Gehaltsabrechnung M\xFCller M\xE4rz 1997");
+    d.Beginnen();
+    try {
+      d.Beenden();
+      ASSERT_EQ(skript.Meldungen().size(), 1u);
+      const std::string& text = skript.Meldungen()[0].text;
+      EXPECT_EQ(text, "Es ist kein Drucker eingerichtet. Der Ausdruck steht in der Datei\n" + d.LetzteDatei().string());
+      EXPECT_NE(text.find("/Dokumente für Jürgen ☃/SALARIX V. 1.04 Gehaltsabrechnung Müller März 1997 "),
+                std::string::npos)
+          << text;
+    } catch (const plattform::ESchreibfehler& fehler) {
+      EXPECT_EQ(ordner, ablage / "fehlt");
+      plattform::AusnahmeZeigen(fehler);
+      ASSERT_EQ(skript.Meldungen().size(), 1u);
+      const std::string& text = skript.Meldungen()[0].text;
+      EXPECT_NE(text.find("/Dokumente für Jürgen ☃/fehlt/SALARIX V. 1.04 Gehaltsabrechnung Müller März 1997 "),
+                std::string::npos)
+          << text;
+      EXPECT_TRUE(text.ends_with(": Datei oder Ordner nicht gefunden")) << text;
+    }
+  }
 }
 
 // The file is named after what the job holds, made safe for a file name; the job's title stays.

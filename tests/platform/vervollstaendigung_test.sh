@@ -55,7 +55,7 @@ erwarte() {  # erwarte ZEILE ERWARTET
 while IFS='|' read -r zeile erwartet; do
   [ -n "$zeile" ] && erwarte "$zeile" "$erwartet"
 done <<'FAELLE'
-salrix |abrechnung brutto stapel tabelle
+salrix |abrechnung brutto kurve stapel tabelle
 salrix t|tabelle
 salrix --v|--version
 salrix tabelle --p|--pdf
@@ -64,11 +64,15 @@ salrix tabelle --pdf=|ordner x.pdf
 salrix tabelle --pdf=o|ordner
 salrix abrechnung --pdf |ordner x.pdf
 salrix brutto --netto 3000 --pdf=|ordner x.pdf
+salrix kurve --steuerklasse 3 --pdf |ordner x.pdf
+salrix kurve --png |ordner
+salrix kurve --csv |B.CSV a.csv ordner
+salrix kurve --f|--fenster --freibetrag
 salrix tabelle --schrift |
 salrix tabelle --schrift Arial --h|--help --hochformat
 salrix stapel |B.CSV a.csv ordner
 salrix stapel --threads 4 a.csv |B.CSV a.csv ordner
-salrix stapel a.csv a.csv |--exakt --help --threads
+salrix stapel a.csv a.csv |--ausgabe-dezimalkomma --ausgabe-dezimalpunkt --ausgabe-trennzeichen --ausgabe-zeichensatz --ausgabe-zeilenende --dezimalkomma --exakt --excel --help --threads --trennzeichen --zeichensatz
 salrix stapel -- -x |B.CSV a.csv ordner
 salrix abrechnung --kv|--kv --kv-dm
 deplox |PATH= arc

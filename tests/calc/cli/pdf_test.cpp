@@ -84,6 +84,38 @@ TEST_F(SalrixPdf, HochformatSeitenlimitSchriftUndBeamte) {
   EXPECT_NE(Ausfuehren("/usr/bin/pdffonts", {pdf.string()}).Ausgabe.find("DejaVuSansMono"), std::string::npos);
 }
 
+// --schrift takes the window's rule: a name without an installed fixed-pitch font prints in
+// "Courier New" (Liberation Mono), with a warning; the columns stay in line.
+TEST_F(SalrixPdf, SchriftNurNichtproportional) {
+  const struct {
+    const char* schrift;
+    const char* gedruckt;  // the PDF's font
+    bool warnung;
+  } faelle[] = {
+      {"Lucida Console", "LiberationMono", true},  // not installed
+      {"Arial", "LiberationMono", true},           // installed through its stand-in, but proportional
+      {"Courer New", "LiberationMono", true},      // a typo
+      {"DejaVu Sans Mono", "DejaVuSansMono", false},
+      {"Courier New", "LiberationMono", false},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.schrift);
+    const auto pdf = Pfad("schrift.pdf");
+    const auto lauf = Ausfuehren(kSalrix, {"tabelle", "--pdf", pdf.string(), "--seiten", "1", "--schrift", fall.schrift},
+                                 "", OhneBildschirm());
+    EXPECT_EQ(lauf.Rueckgabe, 0);
+    EXPECT_EQ(lauf.Fehler, fall.warnung ? "salrix: \"" + std::string(fall.schrift) +
+                                              "\" ist keine installierte nichtproportionale Schrift; die Tabelle wird "
+                                              "in \"Courier New\" gedruckt.\n"
+                                        : "");
+    const std::string schriften = Ausfuehren("/usr/bin/pdffonts", {pdf.string()}).Ausgabe;
+    EXPECT_NE(schriften.find(fall.gedruckt), std::string::npos) << schriften;
+    EXPECT_EQ(schriften.find("LiberationSans"), std::string::npos) << schriften;
+    EXPECT_NE(Text(pdf).find(" 4500.15| I   | 868.08|   65.10   69.44   78.12|"), std::string::npos)
+        << "the columns in line";
+  }
+}
+
 TEST_F(SalrixPdf, AbrechnungMitJederZeile) {
   const auto pdf = Pfad("abrechnung.pdf");
   const auto lauf = Ausfuehren(kSalrix,

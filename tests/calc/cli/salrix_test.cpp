@@ -110,7 +110,7 @@ TEST(SalrixAbrechnung, UngueltigeSteuerklasseUndFalscheAufrufe) {
 
 TEST(SalrixHilfe, DeutscheHilfeJeBefehl) {
   for (const auto& argumente : std::vector<std::vector<std::string>>{
-           {"--help"}, {"abrechnung", "--help"}, {"tabelle", "--help"}, {"stapel", "--help"}, {"brutto", "--help"}}) {
+           {"--help"}, {"abrechnung", "--help"}, {"tabelle", "--help"}, {"stapel", "--help"}, {"brutto", "--help"}, {"kurve", "--help"}}) {
     const auto lauf = Ausfuehren(kSalrix, argumente);
     EXPECT_EQ(lauf.Rueckgabe, 0);
     EXPECT_EQ(lauf.Ausgabe.rfind("Aufruf: salrix", 0), 0u) << lauf.Ausgabe;

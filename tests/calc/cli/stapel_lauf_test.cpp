@@ -20,7 +20,7 @@ namespace {
 
 struct TLauf {
   std::vector<std::string> Stuecke;
-  bool FehlerGehabt = false;
+  TStapelbilanz Bilanz;
   std::string Ausnahme;  // type and text, "" for none
   bool operator==(const TLauf&) const = default;
 };
@@ -28,7 +28,8 @@ struct TLauf {
 std::ostream& operator<<(std::ostream& aus, const TLauf& l) {
   std::size_t bytes = 0;
   for (const std::string& s : l.Stuecke) bytes += s.size();
-  return aus << l.Stuecke.size() << " Stücke, " << bytes << " Bytes, Fehler " << l.FehlerGehabt << ", Ausnahme \""
+  return aus << l.Stuecke.size() << " Stücke, " << bytes << " Bytes, " << l.Bilanz.Fehlerzeilen << " von " << l.Bilanz.Zeilen
+             << " Zeilen mit Fehlern, erste " << l.Bilanz.ErsteFehlerzeile << ", Ausnahme \""
              << l.Ausnahme << "\"";
 }
 
@@ -51,7 +52,7 @@ class StapelLauf : public ::testing::Test {
     try {
       TCsvLeser leser(fd);
       const TStapelkopf kopf = StapelkopfLesen(leser);
-      l.FehlerGehabt = StapelRechnen(leser, kopf, e, [&](std::string_view s) {
+      l.Bilanz = StapelRechnen(leser, kopf, e, [&](std::string_view s) {
         if (l.Stuecke.size() == stuecke) throw std::runtime_error("Kann nicht schreiben");
         l.Stuecke.emplace_back(s);
       });

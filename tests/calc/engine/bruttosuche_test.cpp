@@ -25,7 +25,7 @@ TLohnEingabe Eingabe(std::uint8_t klasse, std::int16_t jahr) {
 // The payout as the slip shows it, in pfennigs, for a gross in pfennigs.
 std::int64_t Netto(TLohnEingabe e, std::int64_t brutto) {
   e.BruttoMonat = BruttoAusPfennig(brutto);
-  return AuszahlungInPfennig(LohnabrechnungBerechnen(e).Auszahlung);
+  return BetragInPfennig(LohnabrechnungBerechnen(e).Auszahlung);
 }
 
 bool UeberDerGrenze(TLohnEingabe e, std::int64_t brutto) {
@@ -189,7 +189,7 @@ TEST(BruttoSuche, DieSchrankeHaeltPfennigFuerPfennig) {
       e.BruttoMonat = BruttoAusPfennig(q);
       const TLohnErgebnis r = LohnabrechnungBerechnen(e);
       const detail::TSuchschranke s = detail::Suchschranke(e, r.UeberBBG);
-      const long double wert = static_cast<long double>(AuszahlungInPfennig(r.Auszahlung)) - s.Anstieg * static_cast<long double>(q);
+      const long double wert = static_cast<long double>(BetragInPfennig(r.Auszahlung)) - s.Anstieg * static_cast<long double>(q);
       if (r.UeberBBG != ueber) {
         ueber = r.UeberBBG;
         kleinstes = wert;
@@ -207,12 +207,12 @@ TEST(BruttoSuche, PfennigbetraegeWieIhreTexte) {
   for (std::int64_t p = 0; p <= kBruttoSucheBisPfennig; p += p < 200000 ? 1 : 9973) {
     const std::string text = FestkommaText(BruttoAusPfennig(p), 0, 2);
     ASSERT_EQ(DezimalLesen(text).Wert, BruttoAusPfennig(p)) << text;
-    ASSERT_EQ(AuszahlungInPfennig(BruttoAusPfennig(p)), p) << text;
+    ASSERT_EQ(BetragInPfennig(BruttoAusPfennig(p)), p) << text;
   }
-  EXPECT_EQ(AuszahlungInPfennig(-0.0L), 0);
-  EXPECT_EQ(AuszahlungInPfennig(-12.345L), -1235);
-  EXPECT_EQ(AuszahlungInPfennig(2999.99764L), 300000);
-  EXPECT_EQ(AuszahlungInPfennig(1e30L), kPfennigHoechstens);
+  EXPECT_EQ(BetragInPfennig(-0.0L), 0);
+  EXPECT_EQ(BetragInPfennig(-12.345L), -1235);
+  EXPECT_EQ(BetragInPfennig(2999.99764L), 300000);
+  EXPECT_EQ(BetragInPfennig(1e30L), kPfennigHoechstens);
 
   const struct {
     const char* text;

@@ -61,6 +61,21 @@ class Tabellendruck : public ::testing::Test {
   std::vector<std::string> zeilen_;
 };
 
+// The columns need a fixed pitch: a font the printer has none of by that name prints in the
+// table's own font.
+TEST_F(Tabellendruck, NurNichtproportionaleSchriften) {
+  drucker_.Festbreiten = [](std::string_view name) { return name == "Courier New" || name == "DejaVu Sans Mono"; };
+  EXPECT_EQ(Tabellenschriftname(drucker_, "DejaVu Sans Mono"), "DejaVu Sans Mono");
+  EXPECT_EQ(Tabellenschriftname(drucker_, "Arial"), "Courier New");
+  const std::vector<std::string> zeilen = LohnsteuertabelleZeilen("4500", false, 1997);
+  TPrintSet druckrichtung(drucker_);
+  TabelleDrucken(drucker_, druckrichtung, zeilen, kTitel, "SALARIX V. 1.04", "Tabelle", {"Arial", 7}, true, 1);
+  for (const auto& t : drucker_.Aufrufe(TArt::Text)) {
+    EXPECT_EQ(t.Schrift.Name, "Courier New");
+    EXPECT_EQ(t.Schrift.Punkte, 7);
+  }
+}
+
 TEST_F(Tabellendruck, NeunStufenJeSeiteFuenfSeiten) {
   const std::vector<TSeite> seiten = Drucken(false, 0);
   ASSERT_EQ(seiten.size(), 5u) << "a limit of 0 prints every page";

@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <filesystem>
 #include <regex>
+#include <sstream>
+#include <string_view>
 
 #include "calc/reports/lohnsteuertabelle.h"
 #include "platform/fenster/qt_drucker.h"
@@ -77,7 +79,7 @@ TEST_F(Tabellenansicht, UeberlaufLaesstDasFensterWieVorher) {
     (ausDerAnsicht ? static_cast<QAbstractButton*>(f.SpeedButton6) : f.BitBtn3)->click();
     ASSERT_EQ(skript.Meldungen().size(), 1u);
     EXPECT_EQ(skript.Meldungen()[0].art, plattform::TMeldungsart::Fehler);
-    EXPECT_EQ(skript.Meldungen()[0].text, "Gleitkomma\xFC" "berlauf");
+    EXPECT_EQ(skript.Meldungen()[0].text, "Gleitkommaüberlauf");
     EXPECT_EQ(f.windowTitle(), titel);
     EXPECT_TRUE(f.Panel6->isHidden()) << "no wait notice left standing";
     EXPECT_EQ(f.Panel5->isVisible(), ansicht);
@@ -295,7 +297,7 @@ TEST_F(Tabellenansicht, AbrechnungDruckenWieDasFensterSieZeigt) {
   f.SpeedButton5->click();
   EXPECT_EQ(drucker_.Aufrufe().size(), vorher);
   ASSERT_EQ(skript_.Meldungen().size(), 1u);
-  EXPECT_EQ(skript_.Meldungen()[0].text, "Zuerst eine g\xFCltige Steuerklasse eingeben (1-6)");
+  EXPECT_EQ(skript_.Meldungen()[0].text, "Zuerst eine gültige Steuerklasse eingeben (1-6)");
 }
 
 // Through the real printer object into PDF files, as a user without a printer gets them.
@@ -315,7 +317,7 @@ TEST_F(Tabellenansicht, EchteAusdruckeAlsPdf) {
   vorher = plattform::DruckerSetzen(&qt2);
   f.SpeedButton5->click();
   plattform::DruckerSetzen(vorher);
-  EXPECT_TRUE(skript_.Meldungen().empty()) << plattform::AusCp1252(skript_.Meldungen().front().text).toStdString();
+  EXPECT_TRUE(skript_.Meldungen().empty()) << skript_.Meldungen().front().text;
 
   const std::string text = testhilfe::Ausfuehren("/usr/bin/pdftotext", {"-layout", tabelle.string(), "-"}).Ausgabe;
   for (const char* muss : {"SALARIX Monatliche Lohnsteuertabelle 1996", "Lohn/", "bis DM", " 4500.15| I   |"}) {
@@ -354,6 +356,54 @@ TEST_F(Tabellenansicht, AblagedateienSagenWasSieEnthalten) {
       << abrechnung;
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ablage), std::filesystem::directory_iterator()), 2);
   EXPECT_EQ(skript_.Meldungen().size(), 2u) << "each announced";
+}
+
+// A print font of SALRIX.INI that is not fixed-pitch: the dialog offers the table's own font, and
+// the window prints what the command line prints for the same font.
+TEST_F(Tabellenansicht, DruckschriftWieAufDerBefehlszeile) {
+  for (const char* name : {"Arial", "Lucida Console", "DejaVu Sans Mono"}) {
+    SCOPED_TRACE(name);
+    plattform::TDialogSkript skript;
+    std::ofstream(zustand_.Einstellungsdatei, std::ios::binary)
+        << "[Options]\r\nFontName=" << name << "\r\nFontgr\xF6\xDF" "e=6\r\nSeiten=0\r\n";
+    TForm1 f(zustand_);
+    f.show();
+    const auto fenster = ordner_.Pfad() / "fenster.pdf";
+    plattform::TQtDrucker qt({fenster, {}, false});
+    plattform::TDrucker* vorher = plattform::DruckerSetzen(&qt);
+    skript.Text(QStringLiteral("4500"));
+    f.BitBtn3->click();
+    skript.SchriftUebernehmen();
+    f.SpeedButton7->click();
+    plattform::DruckerSetzen(vorher);
+    ASSERT_EQ(skript.Schriftangebote().size(), 1u);
+    const bool fest = std::string_view(name) == "DejaVu Sans Mono";
+    EXPECT_EQ(skript.Schriftangebote()[0].family(), QString::fromLatin1(fest ? name : "Courier New"));
+    EXPECT_TRUE(skript.Meldungen().empty());
+    f.close();
+
+    const auto befehl = ordner_.Pfad() / "befehl.pdf";
+    const auto lauf = testhilfe::Ausfuehren(SALRIX_PROGRAMM, {"tabelle", "--pdf", befehl.string(), "--jahr", "1996",
+                                                              "--schrift", name, "--groesse", "6"});
+    ASSERT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
+    const auto schriften = [](const std::filesystem::path& pdf) {
+      std::string namen;
+      std::istringstream zeilen(testhilfe::Ausfuehren("/usr/bin/pdffonts", {pdf.string()}).Ausgabe);
+      // The font's name after its subset tag, line by line below the two heading lines.
+      std::string zeile;
+      for (int n = 0; std::getline(zeilen, zeile); ++n) {
+        if (n >= 2) namen += zeile.substr(zeile.find('+') + 1, zeile.find(' ') - zeile.find('+') - 1) + "\n";
+      }
+      return namen;
+    };
+    EXPECT_EQ(schriften(fenster), schriften(befehl));
+    EXPECT_NE(schriften(fenster).find(fest ? "DejaVuSansMono" : "LiberationMono"), std::string::npos)
+        << schriften(fenster);
+    const auto text = [](const std::filesystem::path& pdf) {
+      return testhilfe::Ausfuehren("/usr/bin/pdftotext", {"-layout", pdf.string(), "-"}).Ausgabe;
+    };
+    EXPECT_EQ(text(fenster), text(befehl));
+  }
 }
 
 }  // namespace

@@ -202,6 +202,37 @@ TEST_F(EndeZuEnde, OhneZweiteDisketteBrichtDieEingabeAb) {
   EXPECT_TRUE(fs::exists(c_ / "ANDERS" / "SALRIX.EXE")) << "what disk 1 brought stays";
 }
 
+// A program folder that would go where it was not meant to is a wrong call: exit code 2, the
+// reason on standard error, nothing installed.
+TEST_F(EndeZuEnde, ZielordnerWieGemeint) {
+  Einlegen(diskette1_);
+  const fs::path t = ordner_.Pfad();
+  const std::string nur = " das Hauptverzeichnis eines Laufwerks; dorthin installiert deplox nur mit --hauptverzeichnis";
+  const std::string nicht = " ist kein vollständiger Pfad; erwartet wird ein Laufwerk mit Pfad (C:\\SALRIX) oder ein Pfad "
+                            "des Systems, der mit / beginnt";
+  const struct {
+    std::string ziel;
+    std::string meldung;
+  } faelle[] = {
+      {"relativ\\X", "--ziel: relativ\\X" + nicht},
+      {"\\\\server\\share", "--ziel: \\\\server\\share" + nicht},
+      {"C:\\", "--ziel: C:\\ ist" + nur},
+      {"/", "--ziel: Z:\\ ist" + nur},
+      {"C:\\" + std::string(120, 'X'), "--ziel: der Pfad ist 123 Zeichen lang, möglich sind höchstens 100: C:\\" +
+                                             std::string(120, 'X')},
+  };
+  for (const auto& f : faelle) {
+    const TAblauf a = Starten({"--unbeaufsichtigt", "PATH=" + laufwerk_.string(), "--ziel", f.ziel},
+                              {"DEPLOX_LAUFWERKE=C=" + c_.string(), "XDG_CONFIG_HOME=" + (t / "konfig").string(),
+                               "XDG_DATA_HOME=" + (t / "daten").string()},
+                              [] {});
+    EXPECT_EQ(a.Lauf.Rueckgabe, 2) << f.ziel;
+    EXPECT_EQ(a.Lauf.Fehler, "deplox: " + f.meldung + "\nHilfe: deplox --help\n");
+    EXPECT_EQ(a.Lauf.Ausgabe, "");
+    EXPECT_FALSE(fs::exists(c_) && !fs::is_empty(c_)) << f.ziel;
+  }
+}
+
 TEST(DeploxAufruf, HilfeUndFalscheAufrufe) {
   const auto lauf = [](std::vector<std::string> argumente) { return Starten(argumente, {}, [] {}); };
   const TAblauf hilfe = lauf({"--help"});

@@ -54,35 +54,33 @@ TEST_F(Fenster, WaehlbareOrdnerOhneDatenordner) {
   EXPECT_EQ(windows_.Fehlermodi(), std::vector<unsigned>{plattform::kSemFailCriticalErrors});
 }
 
-// The line under the fields says where the folder of the field last entered lies on the host, as
-// the run will take it; a host path typed into a field installs there.
+// The lines under the fields say where the program and the data folder lie on the host, as the
+// run will take them; a host path typed into a field installs there.
 TEST_F(Fenster, WoDieOrdnerAufDemRechnerLiegen) {
   Skript(kKopf + "[database]\r\nPath=DATEN\r\n[NOCOPY]\r\nINSTALL.INI\r\n");
   DateiSchreiben(a_ / "salrix", "p");
   TForm1& f = Oeffnen();
-  const auto zeile = [&f] { return f.LabelHostort->text().toStdString(); };
-  EXPECT_EQ(zeile(), "C:\\SALRIX = " + (c_ / "SALRIX").string()) << "the target at first";
+  const auto zeilen = [&f] { return f.LabelHostort->text().toStdString(); };
+  EXPECT_EQ(zeilen(), "C:\\SALRIX = " + (c_ / "SALRIX").string() + "\nC:\\SALRIX\\DATEN = " +
+                          (c_ / "SALRIX" / "DATEN").string())
+      << "the data folder below the program folder";
 
-  f.Edit3->setFocus();
-  QApplication::processEvents();
-  EXPECT_EQ(zeile(), "C:\\SALRIX\\DATEN = " + (c_ / "SALRIX" / "DATEN").string()) << "relative: below the target";
-  f.Edit1->setFocus();
-  QApplication::processEvents();
-  EXPECT_EQ(zeile(), "A:\\ = " + a_.string());
-
-  f.Edit2->setFocus();
-  QApplication::processEvents();
   const std::string host = (c_ / "Lohn Programme").string();
   f.Edit2->setText(QString::fromStdString(host));
-  EXPECT_EQ(zeile(), "C:\\Lohn Programme = " + host);
+  EXPECT_EQ(zeilen(), "C:\\Lohn Programme = " + host + "\nC:\\Lohn Programme\\DATEN = " + host + "/DATEN");
   f.Edit2->setText(QStringLiteral("/nirgends"));
-  EXPECT_EQ(zeile(), "kein Laufwerk erreicht /nirgends");
-  EXPECT_EQ(plattform::Hinweis(f.LabelHostort).toStdString(), "kein Laufwerk erreicht /nirgends");
+  EXPECT_EQ(zeilen(), "kein Laufwerk erreicht /nirgends\nkein Laufwerk erreicht /nirgends");
+  EXPECT_EQ(plattform::Hinweis(f.LabelHostort).toStdString(), zeilen());
 
   f.Edit2->setText(QString::fromStdString(host));
   f.BitBtn2->click();
   EXPECT_EQ(DateiInhalt(c_ / "Lohn Programme" / "salrix"), "p");
   EXPECT_TRUE(fs::is_directory(c_ / "Lohn Programme" / "DATEN"));
+
+  // Without a data folder, one line.
+  zustand_ = {};
+  Skript(kKopf);
+  EXPECT_EQ(Oeffnen().LabelHostort->text().toStdString(), "C:\\SALRIX = " + (c_ / "SALRIX").string());
 }
 
 // Started from the desktop's menu item (no PATH=, in a folder without a script), DEPLOX asks for
