@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 
+#include "platform/zeichensatz/cp1252.h"
 #include "platform/zeichensatz/utf8.h"
 
 namespace salrix::cli {
@@ -17,22 +18,47 @@ namespace {
 constexpr std::size_t kPuffergroesse = 1 << 17;
 constexpr int kEnde = -1;
 
-// The bytes that end a run of a field's plain bytes: outside quotes the separators and the quote,
+// The bytes that end a run of a field's plain bytes: outside quotes the separator and the quote,
 // inside them the quote and the line ends (which are counted).
 constexpr auto Tabelle(std::string_view besondere) {
   std::array<bool, 256> t{};
   for (const char c : besondere) t[static_cast<unsigned char>(c)] = true;
   return t;
 }
-constexpr auto kEndetFeld = Tabelle(",\"\r\n");
 constexpr auto kEndetZitat = Tabelle("\"\r\n");
+std::array<bool, 256> EndetFeld(char trenner) {
+  std::array<bool, 256> t = Tabelle("\"\r\n");
+  t[static_cast<unsigned char>(trenner)] = true;
+  return t;
+}
 
 }  // namespace
 
-TCsvLeser::TCsvLeser(int datei) : datei_(datei), puffer_(kPuffergroesse), daten_(puffer_.data()) {}
+std::string_view TrennzeichenName(char trennzeichen) {
+  switch (trennzeichen) {
+    case ';': return "ein Semikolon";
+    case '\t': return "ein Tabulator";
+    default: return "ein Komma";
+  }
+}
 
-TCsvLeser::TCsvLeser(std::string_view daten, long ersteZeile, bool abgeschnitten)
-    : datei_(-1), daten_(daten.data()), abgeschnitten_(abgeschnitten), zeile_(ersteZeile), erstes_(false) {
+TCsvLeser::TCsvLeser(int datei, const TCsvDialekt& dialekt)
+    : dialekt_(dialekt),
+      trenner_(dialekt.Trennzeichen),
+      endetFeld_(EndetFeld(dialekt.Trennzeichen)),
+      datei_(datei),
+      puffer_(kPuffergroesse),
+      daten_(puffer_.data()) {}
+
+TCsvLeser::TCsvLeser(std::string_view daten, long ersteZeile, bool abgeschnitten, const TCsvDialekt& dialekt)
+    : dialekt_(dialekt),
+      trenner_(dialekt.Trennzeichen),
+      endetFeld_(EndetFeld(dialekt.Trennzeichen)),
+      datei_(-1),
+      daten_(daten.data()),
+      abgeschnitten_(abgeschnitten),
+      zeile_(ersteZeile),
+      erstes_(false) {
   ende_ = daten.size();
   SichtSetzen();
 }
@@ -104,9 +130,13 @@ void TCsvLeser::Fehler(std::string_view was) const {
 }
 
 void TCsvLeser::FeldPruefen(const std::string& feld) const {
+  if (dialekt_.Zeichensatz != TZeichensatz::Utf8) return;
   const std::size_t stelle = plattform::Utf8Fehlerstelle(feld);
   if (stelle == std::string::npos) return;
-  Fehler("Feld " + std::to_string(felderzahl_) + " ist " + plattform::EUngueltigesUtf8(stelle).what() + ".");
+  const std::string text = "Zeile " + std::to_string(anfangszeile_) + ": Feld " + std::to_string(felderzahl_) + " ist " +
+                           plattform::EUngueltigesUtf8(stelle).what() + ".";
+  if (plattform::Cp1252Belegt(feld)) throw ECsvZeichensatz(text, TZeichensatz::Cp1252);
+  throw ECsvFehler(text);
 }
 
 bool TCsvLeser::Naechster(std::vector<std::string>& felder) {
@@ -121,11 +151,18 @@ bool TCsvLeser::Naechster() {
   satztext_ = {};
   if (erstes_) {
     erstes_ = false;
-    // A byte order mark some editors put before UTF-8 text.
+    // A byte order mark some editors put before UTF-8 text. In cp1252 its bytes would be "ï»¿",
+    // which begins no header: the file is UTF-8.
     if (Ansehen() == 0xEF) {
       anfangszeile_ = 1;
-      Zeichen();
-      if (Zeichen() != 0xBB || Zeichen() != 0xBF) Fehler("Die Datei ist kein UTF-8-Text.");
+      if (dialekt_.Zeichensatz == TZeichensatz::Utf8) {
+        Zeichen();
+        if (Zeichen() != 0xBB || Zeichen() != 0xBF) Fehler("Die Datei ist kein UTF-8-Text.");
+      } else if (position_ + 3 <= ende_ && std::string_view(daten_ + position_, 3) == "\xEF\xBB\xBF") {
+        throw ECsvZeichensatz(
+            "Zeile 1: Die Datei beginnt mit der Kennung von UTF-8 (EF BB BF) und ist kein Text in cp1252.",
+            TZeichensatz::Utf8);
+      }
     }
   }
   for (;;) {
@@ -163,7 +200,7 @@ bool TCsvLeser::SchnellerSatz() {
   for (; p + 16 <= grenze; p += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const auto gleich = [&v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
-    const auto komma = static_cast<unsigned>(_mm_movemask_epi8(gleich(',')));
+    const auto komma = static_cast<unsigned>(_mm_movemask_epi8(gleich(trenner_)));
     // The high bit of a byte above 0x7F is its own mark.
     const auto besonders = static_cast<unsigned>(
         _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(gleich('"'), gleich('\r')), _mm_or_si128(gleich('\n'), v))));
@@ -180,7 +217,7 @@ bool TCsvLeser::SchnellerSatz() {
   for (; zeilenende == nullptr; ++p) {
     if (p == grenze) return false;
     const auto c = static_cast<unsigned char>(*p);
-    if (c == ',') {
+    if (c == static_cast<unsigned char>(trenner_)) {
       feldEnde(p);
     } else if (c == '\n') {
       zeilenende = p;
@@ -196,6 +233,7 @@ bool TCsvLeser::SchnellerSatz() {
   ++zeile_;
   gequotet_ = false;
   ascii_ = true;
+  crlf_ = false;
   return true;
 }
 
@@ -203,6 +241,7 @@ bool TCsvLeser::ZeichenweiserSatz() {
   // The copies are reused from record to record, so a long file allocates nothing.
   gequotet_ = false;
   ascii_ = true;
+  crlf_ = false;
   for (;;) {
     if (felderzahl_ < hoechstFelder_ && felderzahl_ == kopien_.size()) kopien_.emplace_back();
     std::string& feld = felderzahl_ < hoechstFelder_ ? kopien_[felderzahl_] : ueberzaehlig_;
@@ -227,9 +266,9 @@ bool TCsvLeser::ZeichenweiserSatz() {
       c = Zeichen();
     } else {
       for (;;) {
-        oder |= Lauf(feld, kEndetFeld);
+        oder |= Lauf(feld, endetFeld_);
         c = Zeichen();
-        if (c == ',' || c == '\n' || c == '\r' || c == kEnde) break;
+        if (c == trenner_ || c == '\n' || c == '\r' || c == kEnde) break;
         if (c == '"') Fehler("Ein Anf\xC3\xBChrungszeichen steht mitten in einem Feld ohne Anf\xC3\xBChrungszeichen.");
         // A plain byte where the buffer or the record's room ended the run.
         oder |= static_cast<unsigned>(c);
@@ -237,17 +276,21 @@ bool TCsvLeser::ZeichenweiserSatz() {
       }
     }
     if (c == '\r') {
-      if (Ansehen() == '\n') Zeichen();
+      if (Ansehen() == '\n') {
+        Zeichen();
+        crlf_ = true;
+      }
       c = '\n';
     }
-    if (c != ',' && c != '\n' && c != kEnde) {
-      Fehler("Nach dem schlie\xC3\x9F" "enden Anf\xC3\xBChrungszeichen muss ein Komma oder das Zeilenende folgen.");
+    if (c != trenner_ && c != '\n' && c != kEnde) {
+      Fehler("Nach dem schlie\xC3\x9F" "enden Anf\xC3\xBChrungszeichen muss " + std::string(TrennzeichenName(trenner_)) +
+             " oder das Zeilenende folgen.");
     }
     if (oder >= 0x80) {
       FeldPruefen(feld);
       ascii_ = false;
     }
-    if (c != ',') {
+    if (c != trenner_) {
       behalten_ = std::min(felderzahl_, hoechstFelder_);
       if (felder_.size() < behalten_) felder_.resize(behalten_);
       for (std::size_t i = 0; i < behalten_; ++i) felder_[i] = kopien_[i];

@@ -23,6 +23,24 @@ class ECsvLesefehler : public std::runtime_error {
   int Fehlernummer;
 };
 
+enum class TZeichensatz : std::uint8_t { Utf8, Cp1252 };
+
+// How a file separates its cells and encodes its texts. Quoting is RFC 4180's in every dialect.
+struct TCsvDialekt {
+  char Trennzeichen = ',';  // ',', ';' or '\t'
+  TZeichensatz Zeichensatz = TZeichensatz::Utf8;
+  bool operator==(const TCsvDialekt&) const = default;
+};
+
+// A file in another encoding than the one it is read in: a field that is not UTF-8 but a text
+// in cp1252, or a cp1252 file that begins with UTF-8's byte order mark. `Passend` is the one
+// that reads it, so that the caller can name the way.
+class ECsvZeichensatz : public ECsvFehler {
+ public:
+  ECsvZeichensatz(const std::string& text, TZeichensatz passend) : ECsvFehler(text), Passend(passend) {}
+  TZeichensatz Passend;
+};
+
 // A record is at most this long, line breaks within quotes and its end included: a file without
 // its line ends (or /dev/zero) costs no more than this much memory.
 inline constexpr std::size_t kHoechsteSatzlaenge = std::size_t{1} << 20;
@@ -31,14 +49,15 @@ class TCsvLeser {
  public:
   // Reads the open file descriptor `datei` as its bytes come: a row that has arrived through a
   // pipe is read without waiting for the next ones.
-  explicit TCsvLeser(int datei);
+  explicit TCsvLeser(int datei, const TCsvDialekt& dialekt = {});
   // Reads the records in `daten`, the part of a file from line `ersteZeile` on that TCsvTeiler
   // cut off. `abgeschnitten`: the part ends inside a record that is too long, which is reported
   // as the file's reader reports it.
-  TCsvLeser(std::string_view daten, long ersteZeile, bool abgeschnitten);
+  TCsvLeser(std::string_view daten, long ersteZeile, bool abgeschnitten, const TCsvDialekt& dialekt = {});
 
   // The next record; false at the end of the file. Completely empty lines are skipped. CR, LF
-  // and CR LF all end a line outside quotes. Every field is UTF-8.
+  // and CR LF all end a line outside quotes. In UTF-8 every field must be UTF-8 (ECsvKeinUtf8);
+  // in cp1252 every byte is a character.
   bool Naechster();
   // The fields of the last record that are kept, valid until the next call of Naechster.
   std::span<const std::string_view> Felder() const { return {felder_.data(), behalten_}; }
@@ -63,6 +82,9 @@ class TCsvLeser {
   bool Gequotet() const { return gequotet_; }
   // Whether every field of the last record was plain ASCII.
   bool NurAscii() const { return ascii_; }
+  // Whether the last record ended with CR LF.
+  bool EndeteMitCrLf() const { return crlf_; }
+  const TCsvDialekt& Dialekt() const { return dialekt_; }
 
   // What has been read from the file beyond the last record, and the line it begins on: where
   // a TCsvTeiler takes over.
@@ -83,6 +105,11 @@ class TCsvLeser {
   bool SchnellerSatz();
   bool ZeichenweiserSatz();
 
+  TCsvDialekt dialekt_;
+  char trenner_;
+  // The bytes that end a run of a field's plain bytes outside quotes: the separator, the quote
+  // and the line ends.
+  std::array<bool, 256> endetFeld_;
   int datei_;  // -1 for a part in memory
   std::vector<char> puffer_;
   const char* daten_;
@@ -107,14 +134,18 @@ class TCsvLeser {
   bool erstes_ = true;
   bool gequotet_ = false;
   bool ascii_ = true;
+  bool crlf_ = false;
 };
 
-// Appends a field, quoted when it holds a comma, a quote or a line break, to anything with
-// std::string's append and push_back.
+// "ein Komma", "ein Semikolon", "ein Tabulator": the separator in a message.
+std::string_view TrennzeichenName(char trennzeichen);
+
+// Appends a field, quoted when it holds the separator, a quote or a line break, to anything
+// with std::string's append and push_back.
 template <class Ziel>
-void CsvFeldAnhaengen(Ziel& zeile, std::string_view feld) {
+void CsvFeldAnhaengen(Ziel& zeile, std::string_view feld, char trennzeichen = ',') {
   bool quoten = false;
-  for (const char c : feld) quoten = quoten || c == ',' || c == '"' || c == '\r' || c == '\n';
+  for (const char c : feld) quoten = quoten || c == trennzeichen || c == '"' || c == '\r' || c == '\n';
   if (!quoten) {
     zeile.append(feld);
     return;

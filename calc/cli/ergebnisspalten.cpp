@@ -136,6 +136,11 @@ char* FeldSchreiben(char* ziel, const TErgebnisfeld& f, const TLohnErgebnis& r, 
   return ziel + text.size();
 }
 
+// A decimal comma among commas that separate the cells: the amounts are quoted.
+bool Quoten(const TErgebnisfeld& f, const TZahlform& form, char trennzeichen) {
+  return f.Betrag != nullptr && form.Dezimalzeichen == trennzeichen;
+}
+
 }  // namespace
 
 std::string detail::AbrechnungsbetragAllgemein(long double betrag, char dezimalzeichen) {
@@ -160,15 +165,22 @@ std::string Ergebnisfeldtext(const TErgebnisfeld& f, const TLohnErgebnis& r, con
 void ErgebnisspaltenAnhaengen(std::string& zeile, const TLohnErgebnis& r, const TZahlform& form, char trennzeichen) {
   for (const TErgebnisfeld& f : kErgebnisfelder) {
     zeile.push_back(trennzeichen);
-    zeile.append(Ergebnisfeldtext(f, r, form));
+    if (Quoten(f, form, trennzeichen)) {
+      zeile.append("\"").append(Ergebnisfeldtext(f, r, form)).append("\"");
+    } else {
+      zeile.append(Ergebnisfeldtext(f, r, form));
+    }
   }
 }
 
 char* ErgebnisspaltenSchreiben(char* ziel, const TLohnErgebnis& r, const TZahlform& form, char trennzeichen) {
   for (const TErgebnisfeld& f : kErgebnisfelder) {
     *ziel++ = trennzeichen;
+    const bool quoten = Quoten(f, form, trennzeichen);
+    if (quoten) *ziel++ = '"';
     ziel = FeldSchreiben(ziel, f, r, form);
     if (ziel == nullptr) return nullptr;
+    if (quoten) *ziel++ = '"';
   }
   return ziel;
 }

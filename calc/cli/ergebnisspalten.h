@@ -28,7 +28,8 @@ std::string Abrechnungsbetrag(long double betrag, char dezimalzeichen = '.');
 // negated), or the value as held, exact; the Boolean as "1" or "0".
 std::string Ergebnisfeldtext(const TErgebnisfeld& f, const TLohnErgebnis& r, const TZahlform& form = {});
 
-// Every result column of one row in the order of kErgebnisfelder, each after `trennzeichen`.
+// Every result column of one row in the order of kErgebnisfelder, each after `trennzeichen`; an
+// amount in quotes where its decimal separator is the cells' separator.
 void ErgebnisspaltenAnhaengen(std::string& zeile, const TLohnErgebnis& r, const TZahlform& form,
                               char trennzeichen = ',');
 
@@ -36,7 +37,7 @@ void ErgebnisspaltenAnhaengen(std::string& zeile, const TLohnErgebnis& r, const 
 // nullptr for a result with an amount whose slip text is longer than kMaxZahltext (its 18 digits
 // and the zeros up to the point, from 10^61 DM on): ErgebnisspaltenAnhaengen writes that one.
 // The batch writes every row so, in place.
-inline constexpr std::size_t kMaxErgebnisspalten = kErgebnisfelder.size() * (kMaxZahltext + 1);
+inline constexpr std::size_t kMaxErgebnisspalten = kErgebnisfelder.size() * (kMaxZahltext + 3);
 char* ErgebnisspaltenSchreiben(char* ziel, const TLohnErgebnis& r, const TZahlform& form, char trennzeichen);
 
 namespace detail {

@@ -72,7 +72,7 @@ void FelderPruefen(const TCsvLeser& leser, std::size_t spalten) {
 
 TStapelbilanz EinFaden(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& e, TSammler& sammler) {
   TStapelbilanz bilanz;
-  TZeilenrechner rechner(kopf.Namen, kopf.Spalten, e.Zahlen);
+  TZeilenrechner rechner(kopf.Namen, kopf.Spalten, e.Form);
   while (leser.Naechster()) {
     FelderPruefen(leser, kopf.Spalten.size());
     bilanz.Zeile(rechner.Rechnen(leser, sammler.Puffer()), leser.Zeile());
@@ -123,7 +123,7 @@ struct alignas(kFadenAbstand) TBlock {
 
 // A worker's row function, apart from the others'.
 struct alignas(kFadenAbstand) TRechnerplatz {
-  TRechnerplatz(const TStapelkopf& kopf, const TZahlform& zahlen) : Rechner(kopf.Namen, kopf.Spalten, zahlen) {}
+  TRechnerplatz(const TStapelkopf& kopf, const TStapelform& form) : Rechner(kopf.Namen, kopf.Spalten, form) {}
   TZeilenrechner Rechner;
 };
 
@@ -138,6 +138,7 @@ class TWerkstatt {
   TWerkstatt(int faeden, const TStapelkopf& kopf, const TStapelEinstellungen& e, TCsvTeiler& teiler,
              TSammler& sammler)
       : spaltenzahl_(kopf.Spalten.size()),
+        dialekt_(e.Form.Eingabe),
         bytesProBlock_(e.BytesProBlock),
         zeilenProBlock_(e.ZeilenProBlock),
         hoechstens_(2 * static_cast<std::size_t>(faeden) + 2),
@@ -147,7 +148,7 @@ class TWerkstatt {
         teiler_(teiler),
         sammler_(sammler) {
     // Each worker keeps its own texts and records; they are made here, on the main thread.
-    for (int i = 0; i < faeden; ++i) rechner_.push_back(std::make_unique<TRechnerplatz>(kopf, e.Zahlen));
+    for (int i = 0; i < faeden; ++i) rechner_.push_back(std::make_unique<TRechnerplatz>(kopf, e.Form));
     // Once a thread runs, nothing may throw out of here: the destructor would not stop it.
     faeden_.reserve(static_cast<std::size_t>(faeden));
     try {
@@ -265,7 +266,7 @@ class TWerkstatt {
     try {
       b.Ausgabe.Reservieren(kAusgabeJeEingabe * bytesProBlock_);
       b.Enden.reserve(zeilenProBlock_);
-      TCsvLeser leser(b.Teil.Daten, b.Teil.ErsteZeile, b.Teil.Abgeschnitten);
+      TCsvLeser leser(b.Teil.Daten, b.Teil.ErsteZeile, b.Teil.Abgeschnitten, dialekt_);
       leser.FelderBegrenzen(spaltenzahl_);
       while (leser.Naechster()) {
         FelderPruefen(leser, spaltenzahl_);
@@ -318,6 +319,7 @@ class TWerkstatt {
   }
 
   const std::size_t spaltenzahl_;
+  const TCsvDialekt dialekt_;
   const std::size_t bytesProBlock_;
   const std::size_t zeilenProBlock_;
   const std::size_t hoechstens_;
@@ -362,7 +364,7 @@ TStapelkopf StapelkopfLesen(TCsvLeser& leser) {
   leser.FelderBegrenzen(kSpaltenzahl + 1);
   TStapelkopf kopf;
   if (!leser.Naechster(kopf.Namen)) throw ECsvFehler("Die Eingabedatei ist leer: Es fehlt die Kopfzeile.");
-  kopf.Spalten = KopfLesen(kopf.Namen);
+  kopf.Spalten = KopfLesen(kopf.Namen, leser.Dialekt());
   leser.FelderBegrenzen(kopf.Spalten.size());
   return kopf;
 }
@@ -370,7 +372,7 @@ TStapelkopf StapelkopfLesen(TCsvLeser& leser) {
 TStapelbilanz StapelRechnen(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& einstellungen,
                    const std::function<void(std::string_view)>& schreiben) {
   TSammler sammler(schreiben);
-  sammler.Puffer().append(AusgabekopfBilden(kopf.Namen));
+  sammler.Puffer().append(AusgabekopfBilden(kopf.Namen, einstellungen.Form));
   const TStapelbilanz bilanz = einstellungen.Faeden <= 1 ? EinFaden(leser, kopf, einstellungen, sammler)
                                                       : VieleFaeden(leser, kopf, einstellungen, sammler);
   sammler.Ende();

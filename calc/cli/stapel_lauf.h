@@ -24,8 +24,8 @@ struct TStapelEinstellungen {
   // rare beside computing one.
   std::size_t ZeilenProBlock = 4096;
   std::size_t BytesProBlock = std::size_t{1} << 19;
-  // How the amounts are written.
-  TZahlform Zahlen;
+  // How the rows are read and written.
+  TStapelform Form;
 };
 
 struct TStapelkopf {

@@ -11,6 +11,7 @@
 #include "calc/cli/ergebnisfelder.h"
 #include "calc/cli/ergebnisspalten.h"
 #include "calc/engine/zahlen.h"
+#include "platform/zeichensatz/cp1252.h"
 #include "platform/zeichensatz/utf8.h"
 
 namespace salrix::cli {
@@ -37,6 +38,7 @@ constexpr TSpaltenname kSpalten[] = {
     {"KindergeldDurchArbeitgeber", TSpalte::KindergeldDurchArbeitgeber},
     {"Empfaenger", TSpalte::Empfaenger},
     {"Monat", TSpalte::Monat},
+    {"NettoMonat", TSpalte::NettoMonat},
 };
 static_assert(std::size(kSpalten) == kSpaltenzahl);
 
@@ -53,14 +55,46 @@ bool IstAscii(std::string_view text) {
   return true;
 }
 
-[[noreturn, gnu::cold, gnu::noinline]] void KeinSchalter(std::string_view zelle, std::string_view spalte) {
-  throw EZeilenfehler("Ung\xC3\xBCltiger Wert \"" + plattform::Sichtbar(zelle) + "\" in der Spalte " + std::string(spalte) +
-                      " (erlaubt sind 1 und 0)");
+// A cell as a message shows it: UTF-8, its control characters escaped.
+std::string Zeigbar(std::string_view zelle, TZeichensatz zeichensatz) {
+  if (zeichensatz == TZeichensatz::Cp1252) return plattform::Sichtbar(plattform::Cp1252ZuUtf8(zelle));
+  return plattform::Sichtbar(zelle);
 }
 
-[[noreturn, gnu::cold, gnu::noinline]] void KeineZahl(std::string_view zelle, std::string_view spalte) {
-  throw EZeilenfehler("Feld " + std::string(spalte) + " ist keine Zahl: \xC2\xBB" + plattform::Sichtbar(zelle) +
-                      "\xC2\xAB");
+[[noreturn, gnu::cold, gnu::noinline]] void KeinSchalter(std::string_view zelle, std::string_view spalte,
+                                                         TZeichensatz zeichensatz) {
+  throw EZeilenfehler("Ung\xC3\xBCltiger Wert \"" + Zeigbar(zelle, zeichensatz) + "\" in der Spalte " +
+                      std::string(spalte) + " (erlaubt sind 1 und 0)");
+}
+
+// An amount written with thousands marks ("4.500,00", "1.234.567"), its groups of three digits
+// before the comma, without them into `ziel`; false for any other text with a point.
+bool TausenderStreichen(std::string_view zelle, std::string& ziel) {
+  ziel.clear();
+  std::size_t i = 0;
+  while (i < zelle.size() && zelle[i] == ' ') ziel.push_back(zelle[i++]);
+  if (i < zelle.size() && (zelle[i] == '+' || zelle[i] == '-')) ziel.push_back(zelle[i++]);
+  std::size_t gruppe = 0;  // digits since the last mark
+  bool punkt = false;
+  bool ziffer = false;
+  for (; i < zelle.size() && zelle[i] != ','; ++i) {
+    const char c = zelle[i];
+    if (c >= '0' && c <= '9') {
+      ziel.push_back(c);
+      ++gruppe;
+      ziffer = true;
+      if (punkt && gruppe > 3) return false;
+    } else if (c == '.') {
+      if (!ziffer || gruppe > 3 || (punkt && gruppe != 3)) return false;
+      punkt = true;
+      gruppe = 0;
+    } else {
+      return false;
+    }
+  }
+  if (!punkt || gruppe != 3) return false;
+  ziel.append(zelle.substr(i));
+  return ziel.find('.') == std::string::npos;
 }
 
 // Whether the window reads a cell as the amount it shows, not as 0 or its leading part: a valid
@@ -80,10 +114,13 @@ bool BetragGueltig(std::string_view zelle) {
   return ziffer || zelle.empty() || KommaDezimalLesen(zelle).Fehlerposition == 0;
 }
 
-bool SchalterLesen(std::string_view zelle, std::string_view spalte) {
+bool SchalterLesen(std::string_view zelle, std::string_view spalte, TZeichensatz zeichensatz) {
   if (zelle.size() == 1 && (zelle[0] == '1' || zelle[0] == '0')) return zelle[0] == '1';
-  KeinSchalter(zelle, spalte);
+  KeinSchalter(zelle, spalte, zeichensatz);
 }
+
+// The separators of the other dialects.
+constexpr char kTrennzeichen[] = {',', ';', '\t'};
 
 // The window's design values, which a column that the file does not have keeps.
 const TEingabeTexte& Vorgaben() {
@@ -100,33 +137,57 @@ std::string_view Spaltenname(TSpalte spalte) {
   return {};
 }
 
-std::vector<TSpalte> KopfLesen(const std::vector<std::string>& kopf) {
+std::vector<TSpalte> KopfLesen(const std::vector<std::string>& kopf, const TCsvDialekt& dialekt) {
   std::vector<TSpalte> spalten;
   for (const std::string& name : kopf) {
     const TSpaltenname* gefunden = nullptr;
     for (const TSpaltenname& s : kSpalten) {
       if (s.Name == name) gefunden = &s;
     }
-    if (!gefunden) throw ECsvFehler("Zeile 1: Unbekannte Spalte \"" + plattform::Sichtbar(name) + "\".");
+    if (!gefunden) {
+      const std::string text = "Zeile 1: Unbekannte Spalte \"" + Zeigbar(name, dialekt.Zeichensatz) + "\".";
+      if (kopf.size() == 1) {
+        for (const char anderes : kTrennzeichen) {
+          if (anderes != dialekt.Trennzeichen && name.find(anderes) != std::string::npos) {
+            throw ECsvTrennzeichen(text, anderes);
+          }
+        }
+      }
+      throw ECsvFehler(text);
+    }
     for (const TSpalte vorher : spalten) {
       if (vorher == gefunden->Spalte) throw ECsvFehler("Zeile 1: Die Spalte \"" + name + "\" steht doppelt da.");
     }
     spalten.push_back(gefunden->Spalte);
   }
+  const auto hat = [&spalten](TSpalte s) { return std::find(spalten.begin(), spalten.end(), s) != spalten.end(); };
+  if (hat(TSpalte::NettoMonat) && hat(TSpalte::BruttoMonat)) {
+    throw ECsvFehler(
+        "Zeile 1: Die Spalten NettoMonat und BruttoMonat schlie\xC3\x9F" "en einander aus: Zu einem Nettolohn wird "
+        "der Bruttolohn gesucht.");
+  }
   return spalten;
 }
 
-std::string AusgabekopfBilden(const std::vector<std::string>& kopf) {
+std::string AusgabekopfBilden(const std::vector<std::string>& kopf, const TStapelform& form) {
+  // The names are those of the columns, plain ASCII in every encoding.
+  const char trenner = form.Ausgabe.Trennzeichen;
   std::string zeile;
   for (std::size_t i = 0; i < kopf.size(); ++i) {
-    if (i) zeile += ',';
-    CsvFeldAnhaengen(zeile, kopf[i]);
+    if (i) zeile += trenner;
+    CsvFeldAnhaengen(zeile, kopf[i], trenner);
+  }
+  if (std::find(kopf.begin(), kopf.end(), Spaltenname(TSpalte::NettoMonat)) != kopf.end()) {
+    zeile += trenner;
+    zeile += Spaltenname(TSpalte::BruttoMonat);
   }
   for (const TErgebnisfeld& f : kErgebnisfelder) {
-    if (!zeile.empty()) zeile += ',';
+    if (!zeile.empty()) zeile += trenner;
     zeile.append(f.Name);
   }
-  zeile += ",Fehler\n";
+  zeile += trenner;
+  zeile += "Fehler";
+  zeile += form.Zeilenende;
   return zeile;
 }
 
@@ -144,8 +205,12 @@ void TAusgabepuffer::Wachsen(std::size_t n) {
 }
 
 TZeilenrechner::TZeilenrechner(const std::vector<std::string>& kopf, const std::vector<TSpalte>& spalten,
-                               const TZahlform& zahlen)
-    : kopf_(kopf), zahlen_(zahlen), sichten_(Sichten(Vorgaben())), cp1252_(spalten.size()) {
+                               const TStapelform& form)
+    : kopf_(kopf),
+      form_(form),
+      gleicherDialekt_(form.Eingabe == form.Ausgabe),
+      sichten_(Sichten(Vorgaben())),
+      umgeschrieben_(spalten.size()) {
   using S = TEingabeSichten;
   for (const TSpalte spalte : spalten) {
     // The tax class is read as the window reads it: a text that is no class fails the row
@@ -170,76 +235,135 @@ TZeilenrechner::TZeilenrechner(const std::vector<std::string>& kopf, const std::
         break;
       case TSpalte::Empfaenger: ziele_.push_back({&S::Empfaenger, nullptr, kText}); break;
       case TSpalte::Monat: ziele_.push_back({&S::Monat, nullptr, kText}); break;
+      case TSpalte::NettoMonat:
+        // An amount of no field of the window: it goes to netto_.
+        nettoSpalte_ = ziele_.size();
+        mitNetto_ = true;
+        ziele_.push_back({nullptr, nullptr, kBetrag});
+        break;
     }
   }
+}
+
+void TZeilenrechner::KeineZahl(std::string_view zelle, std::size_t spalte) const {
+  throw EZeilenfehler("Feld " + kopf_[spalte] + " ist keine Zahl: \xC2\xBB" + Zeigbar(zelle, form_.Eingabe.Zeichensatz) +
+                      "\xC2\xAB");
 }
 
 inline void TZeilenrechner::ZelleSetzen(std::size_t i, std::string_view zelle, bool ascii) {
   const TZiel& ziel = ziele_[i];
   if (ziel.Schalter) {
-    sichten_.*ziel.Schalter = SchalterLesen(zelle, kopf_[i]);
+    sichten_.*ziel.Schalter = SchalterLesen(zelle, kopf_[i], form_.Eingabe.Zeichensatz);
     return;
   }
-  if (ziel.Art == TArt::Betrag && !BetragGueltig(zelle)) KeineZahl(zelle, kopf_[i]);
-  if (ziel.Art == TArt::Ganzzahl && !zelle.empty() && !GanzzahlLesen(zelle)) KeineZahl(zelle, kopf_[i]);
+  std::string_view& text = ziel.Text ? sichten_.*ziel.Text : netto_;
+  if (ziel.Art == TArt::Betrag) {
+    // With decimal commas the window's reading takes the comma; the thousands marks go first.
+    if (form_.Dezimalkomma && zelle.find('.') != std::string_view::npos) {
+      if (!TausenderStreichen(zelle, umgeschrieben_[i]) || !BetragGueltig(umgeschrieben_[i])) KeineZahl(zelle, i);
+      text = umgeschrieben_[i];
+      return;
+    }
+    if (!BetragGueltig(zelle)) KeineZahl(zelle, i);
+  }
+  if (ziel.Art == TArt::Ganzzahl && !zelle.empty() && !GanzzahlLesen(zelle)) KeineZahl(zelle, i);
   // The engine reads cp1252; a cell of plain ASCII is that already.
-  if (ascii || IstAscii(zelle)) {
-    sichten_.*ziel.Text = zelle;
+  if (ascii || form_.Eingabe.Zeichensatz == TZeichensatz::Cp1252 || IstAscii(zelle)) {
+    text = zelle;
     return;
   }
-  cp1252_[i] = Cp1252(zelle);
-  sichten_.*ziel.Text = cp1252_[i];
+  umgeschrieben_[i] = Cp1252(zelle);
+  text = umgeschrieben_[i];
 }
 
-bool TZeilenrechner::Rechnen(const TCsvLeser& leser, TAusgabepuffer& aus) {
+std::optional<std::string> TZeilenrechner::NettoAbrechnen() {
+  const long double netto = KommaDezimalLesen(netto_).Wert;
+  if (netto < 0.0L) {
+    throw EZeilenfehler("Feld " + kopf_[nettoSpalte_] + " darf nicht negativ sein: \xC2\xBB" +
+                        Zeigbar(netto_, form_.Eingabe.Zeichensatz) + "\xC2\xAB");
+  }
+  std::optional<std::string> brutto;
+  if (auto fehler = Berechnen([&] { brutto = BruttoFuerNetto(eingabe_, netto); })) return fehler;
+  if (!brutto) return NettoUnerreichbar(netto);
+  brutto_ = std::move(*brutto);
+  sichten_.BruttoMonat = brutto_;
+  return Abrechnen(sichten_, tabellenStart_, eingabe_, ergebnis_);
+}
+
+std::string_view TZeilenrechner::Ausgabetext(std::string_view text, bool ascii, TZeichensatz von) {
+  if (von == form_.Ausgabe.Zeichensatz || ascii) return text;
+  if (von == TZeichensatz::Cp1252) {
+    umgewandelt_ = plattform::Cp1252ZuUtf8(text);
+  } else {
+    // What cp1252 cannot hold becomes "?"; the cells are UTF-8 already.
+    umgewandelt_ = plattform::Utf8ZuCp1252(text, plattform::TUngueltigesUtf8::Fragezeichen);
+  }
+  return umgewandelt_;
+}
+
+// The input's cells as they stand, in the output's dialect.
+void TZeilenrechner::ZellenWiederholen(const TCsvLeser& leser, TAusgabepuffer& aus) {
   const std::span<const std::string_view> zellen = leser.Felder();
-  if (leser.Gequotet()) {
+  const char trenner = form_.Ausgabe.Trennzeichen;
+  if (!gleicherDialekt_ || leser.Gequotet()) {
     for (std::size_t i = 0; i < zellen.size(); ++i) {
-      if (i) aus.push_back(',');
-      CsvFeldAnhaengen(aus, zellen[i]);
+      if (i) aus.push_back(trenner);
+      CsvFeldAnhaengen(aus, Ausgabetext(zellen[i], leser.NurAscii(), form_.Eingabe.Zeichensatz), trenner);
     }
   } else if (const std::string_view satz = leser.Satztext(); satz.data() != nullptr) {
     aus.append(satz);
   } else {
-    // Cells that were not quoted need no quotes: they hold no comma, quote or line end.
+    // Cells that were not quoted need no quotes: they hold no separator, quote or line end.
     std::size_t laenge = zellen.size();
     for (const std::string_view zelle : zellen) laenge += zelle.size();
     char* z = aus.Platz(laenge);
     for (std::size_t i = 0; i < zellen.size(); ++i) {
-      if (i) *z++ = ',';
+      if (i) *z++ = trenner;
       std::memcpy(z, zellen[i].data(), zellen[i].size());
       z += zellen[i].size();
     }
     aus.Geschrieben(z);
   }
+}
 
+bool TZeilenrechner::Rechnen(const TCsvLeser& leser, TAusgabepuffer& aus) {
+  ZellenWiederholen(leser, aus);
+  const std::span<const std::string_view> zellen = leser.Felder();
+  const char trenner = form_.Ausgabe.Trennzeichen;
   std::optional<std::string> fehler;
   try {
     for (std::size_t i = 0; i < zellen.size(); ++i) ZelleSetzen(i, zellen[i], leser.NurAscii());
     fehler = Abrechnen(sichten_, tabellenStart_, eingabe_, ergebnis_);
+    if (mitNetto_ && !fehler) fehler = NettoAbrechnen();
   } catch (const EZeilenfehler& f) {
     fehler = f.what();
   }
   if (fehler) {
-    aus.append(kErgebnisfelder.size(), ',');
-    aus.push_back(',');
-    CsvFeldAnhaengen(aus, *fehler);
-    aus.push_back('\n');
+    aus.append(kErgebnisfelder.size() + 1 + (mitNetto_ ? 1 : 0), trenner);
+    CsvFeldAnhaengen(aus, Ausgabetext(*fehler, false, TZeichensatz::Utf8), trenner);
+    aus.append(form_.Zeilenende);
     return true;
   }
-  char* z = aus.Platz(kMaxErgebnisspalten + 2);
-  char* ende = ErgebnisspaltenSchreiben(z, ergebnis_, zahlen_, ',');
+  if (mitNetto_) {
+    // The gross found, as the result columns write their amounts.
+    aus.push_back(trenner);
+    std::string brutto = form_.Zahlen.Exakt ? Zahl(eingabe_.BruttoMonat) : brutto_;
+    std::replace(brutto.begin(), brutto.end(), '.', form_.Zahlen.Dezimalzeichen);
+    CsvFeldAnhaengen(aus, brutto, trenner);
+  }
+  char* z = aus.Platz(kMaxErgebnisspalten + 3);
+  char* ende = ErgebnisspaltenSchreiben(z, ergebnis_, form_.Zahlen, trenner);
   if (ende == nullptr) {
     // An amount whose slip text is longer than the room of each.
     std::string spalten;
-    ErgebnisspaltenAnhaengen(spalten, ergebnis_, zahlen_, ',');
-    z = aus.Platz(spalten.size() + 2);
+    ErgebnisspaltenAnhaengen(spalten, ergebnis_, form_.Zahlen, trenner);
+    z = aus.Platz(spalten.size() + 3);
     spalten.copy(z, spalten.size());
     ende = z + spalten.size();
   }
   z = ende;
-  *z++ = ',';
-  *z++ = '\n';
+  *z++ = trenner;
+  for (const char c : form_.Zeilenende) *z++ = c;
   aus.Geschrieben(z);
   return false;
 }

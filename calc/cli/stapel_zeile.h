@@ -4,6 +4,7 @@
 // many both compute every row through this.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,20 +19,45 @@ namespace salrix::cli {
 
 enum class TSpalte {
   Steuerklasse, Kinder, FreibetragMonat, BruttoMonat, KVWert, KVProzent, PVWert, PVProzent,
-  Kirchensteuersatz, Jahr, Beamter, NeueBundeslaender, KindergeldDurchArbeitgeber, Empfaenger, Monat
+  Kirchensteuersatz, Jahr, Beamter, NeueBundeslaender, KindergeldDurchArbeitgeber, Empfaenger, Monat,
+  // In place of BruttoMonat: the net wanted, for which the row's gross is searched.
+  NettoMonat
 };
 
+// The columns of the window's fields, the first of TSpalte.
+inline constexpr std::size_t kFeldspalten = 15;
 // The number of columns there are names for.
-inline constexpr std::size_t kSpaltenzahl = 15;
+inline constexpr std::size_t kSpaltenzahl = 16;
+
+// How the rows are read and written: the input's dialect and its decimal mark, the output's, and
+// how its amounts are written.
+struct TStapelform {
+  TCsvDialekt Eingabe;
+  // The input's amounts have "," as their decimal mark and "." as the thousands mark.
+  bool Dezimalkomma = false;
+  TCsvDialekt Ausgabe;
+  TZahlform Zahlen;                    // the output's amounts
+  std::string_view Zeilenende = "\n";  // of the output's lines, "\n" or "\r\n"
+};
+
+// A header whose one unknown name holds another separator than the file's, and not its own:
+// the file separates its columns with `Passend`, so that the caller can name the way to read it.
+class ECsvTrennzeichen : public ECsvFehler {
+ public:
+  ECsvTrennzeichen(const std::string& text, char passend) : ECsvFehler(text), Passend(passend) {}
+  char Passend;
+};
 
 // A column's name in the header.
 std::string_view Spaltenname(TSpalte spalte);
 
-// The columns of the header, in its order; ECsvFehler for an unknown or a doubled name.
-std::vector<TSpalte> KopfLesen(const std::vector<std::string>& kopf);
+// The columns of the header, in its order; ECsvFehler for an unknown or a doubled name, and for
+// NettoMonat beside BruttoMonat.
+std::vector<TSpalte> KopfLesen(const std::vector<std::string>& kopf, const TCsvDialekt& dialekt = {});
 
-// The header line of the output: the input's names, the result fields, Fehler.
-std::string AusgabekopfBilden(const std::vector<std::string>& kopf);
+// The header line of the output: the input's names, with NettoMonat among them BruttoMonat (the
+// gross found), the result fields, Fehler.
+std::string AusgabekopfBilden(const std::vector<std::string>& kopf, const TStapelform& form = {});
 
 // Output bytes, appended without a check per byte: Platz makes the room first.
 class TAusgabepuffer {
@@ -73,7 +99,7 @@ class TAusgabepuffer {
 // and records of its last row, so a long run reads without asking for memory.
 class TZeilenrechner {
  public:
-  TZeilenrechner(const std::vector<std::string>& kopf, const std::vector<TSpalte>& spalten, const TZahlform& zahlen);
+  TZeilenrechner(const std::vector<std::string>& kopf, const std::vector<TSpalte>& spalten, const TStapelform& form);
 
   // Appends the output line of the row that `leser` has just read (as many fields as the header
   // has). Returns true when the row could not be computed and its text is in the Fehler column.
@@ -91,16 +117,30 @@ class TZeilenrechner {
   };
 
   void ZelleSetzen(std::size_t spalte, std::string_view zelle, bool ascii);
+  // The row's gross for its net, then its slip as the gross's text reads; the error's text.
+  std::optional<std::string> NettoAbrechnen();
+  void ZellenWiederholen(const TCsvLeser& leser, TAusgabepuffer& aus);
+  // The text in the output's encoding: a view of `text` or of `umgewandelt_`.
+  std::string_view Ausgabetext(std::string_view text, bool ascii, TZeichensatz von);
+  [[noreturn]] void KeineZahl(std::string_view zelle, std::size_t spalte) const;
 
   const std::vector<std::string>& kopf_;
-  const TZahlform zahlen_;
+  const TStapelform form_;
+  const bool gleicherDialekt_;
   std::vector<TZiel> ziele_;  // one per column
   TEingabeSichten sichten_;
-  // A cell that is not plain ASCII, in cp1252, one per column.
-  std::vector<std::string> cp1252_;
+  // A cell as the engine reads it where that is another text: in cp1252, without its thousands
+  // marks. One per column.
+  std::vector<std::string> umgeschrieben_;
+  std::string umgewandelt_;
   TLohnEingabe eingabe_;
   TLohnErgebnis ergebnis_;
   std::string tabellenStart_;
+  // With a column NettoMonat: its cell, the column's place, and the gross found for it.
+  std::string_view netto_;
+  std::size_t nettoSpalte_ = 0;
+  bool mitNetto_ = false;
+  std::string brutto_;
 };
 
 }  // namespace salrix::cli

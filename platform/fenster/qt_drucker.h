@@ -65,6 +65,10 @@ class TQtDrucker : public TDrucker {
   // The printer the next job goes to: the default printer's name, or "PDF".
   std::string Geraetename() const;
   QPainter& Maler() const;
+  // The job on the system's printer `geraet`; false when that printer has gone meanwhile.
+  bool SystemdruckerBeginnen(const std::string& geraet);
+  // The job into a PDF file: the one asked for, or one in the documents folder.
+  void PdfBeginnen();
   void Schliessen();
 
   TZiel ziel_;

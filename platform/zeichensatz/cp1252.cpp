@@ -71,6 +71,16 @@ bool Cp1252GleichOhneFall(std::string_view a, std::string_view b) {
   return true;
 }
 
+bool Cp1252Belegt(std::string_view text) {
+  for (const char c : text) {
+    switch (static_cast<unsigned char>(c)) {
+      case 0x81: case 0x8D: case 0x8F: case 0x90: case 0x9D: return false;
+      default: break;
+    }
+  }
+  return true;
+}
+
 std::string Cp1252ZuUtf8(std::string_view text) {
   std::string ziel;
   ziel.reserve(text.size());

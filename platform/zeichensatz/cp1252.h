@@ -12,6 +12,10 @@ namespace plattform {
 // are kept as the C1 control of the same number so that nothing is lost on the way back.
 std::string Cp1252ZuUtf8(std::string_view text);
 
+// Whether every byte is one of cp1252's characters: none of the five unassigned ones, which a
+// text in another encoding has and a cp1252 text does not.
+bool Cp1252Belegt(std::string_view text);
+
 // Characters that cp1252 cannot hold become '?'; bytes that are not UTF-8 by `regel`.
 std::string Utf8ZuCp1252(std::string_view text, TUngueltigesUtf8 regel);
 

@@ -21,6 +21,14 @@ TEST(Cp1252, JedesByteUeberlebtDenHinUndRueckweg) {
   EXPECT_EQ(Utf8ZuCp1252(Cp1252ZuUtf8(alle), kFragezeichen), alle);
 }
 
+TEST(Cp1252, NurDieFuenfUnbelegtenBytesSindKeinText) {
+  EXPECT_TRUE(plattform::Cp1252Belegt("M\xFCller \x80 \x9F\xFF"));
+  EXPECT_TRUE(plattform::Cp1252Belegt(""));
+  for (const char unbelegt : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'}) {
+    EXPECT_FALSE(plattform::Cp1252Belegt(std::string("ab") + unbelegt)) << static_cast<int>(unbelegt);
+  }
+}
+
 TEST(Cp1252, NichtDarstellbaresUndKaputtesUtf8WirdFragezeichen) {
   EXPECT_EQ(Utf8ZuCp1252("Ωx", kFragezeichen), "?x");
   EXPECT_EQ(Utf8ZuCp1252("a\xC3", kFragezeichen), "a?");

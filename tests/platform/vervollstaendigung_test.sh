@@ -26,6 +26,14 @@ export LC_ALL=C.UTF-8
 
 mkdir "$ziel/dateien" "$ziel/dateien/ordner" && cd "$ziel/dateien" || exit 1
 touch a.csv B.CSV c.txt x.pdf t.arc U.ARC
+# Two recorded installations, which deplox --entfernen completes by their groups as the program
+# found on the path lists them.
+export XDG_DATA_HOME="$ziel/daten" PATH="$(dirname "$deplox"):$PATH"
+mkdir -p "$XDG_DATA_HOME/deplox/installationen"
+for gruppe in SALRIX "Lohn Büro"; do
+  printf '[Gruppe]\nName=%s\n[Installation]\nAnzeige=A\nProgrammordnerHost=/x\n' "$gruppe" \
+    >"$XDG_DATA_HOME/deplox/installationen/${gruppe// /_}.ini"
+done
 
 # ergaenze ZEILE: what the completion offers for the end of ZEILE, sorted, on one line.
 ergaenze() {
@@ -72,7 +80,7 @@ salrix tabelle --schrift |
 salrix tabelle --schrift Arial --h|--help --hochformat
 salrix stapel |B.CSV a.csv ordner
 salrix stapel --threads 4 a.csv |B.CSV a.csv ordner
-salrix stapel a.csv a.csv |--exakt --help --threads
+salrix stapel a.csv a.csv |--ausgabe-dezimalkomma --ausgabe-dezimalpunkt --ausgabe-trennzeichen --ausgabe-zeichensatz --ausgabe-zeilenende --dezimalkomma --exakt --excel --help --threads --trennzeichen --zeichensatz
 salrix stapel -- -x |B.CSV a.csv ordner
 salrix abrechnung --kv|--kv --kv-dm
 deplox |PATH= arc
@@ -82,6 +90,10 @@ deplox PATH=/x PATH=o|ordner
 deplox --unbeaufsichtigt --ziel |ordner
 deplox --unbeaufsichtigt --daten=|ordner
 deplox --b|--bash-vervollstaendigung
+deplox --entfernen |Lohn\ Büro SALRIX
+deplox --entfernen S|SALRIX
+deplox --entfernen=L|Lohn\ Büro
+deplox --entfernen SALRIX --|--bash-vervollstaendigung --daten --entfernen --hauptverzeichnis --help --ja --liste --ueberschreiben --unbeaufsichtigt --version --ziel
 deplox arc |a c d f l m p t u v x
 deplox arc x |U.ARC ordner t.arc
 deplox arc x t.arc |ordner

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <string>
@@ -33,6 +34,7 @@ struct TGelesen {
 };
 
 TGelesen Alles(TCsvLeser& leser, bool zeichenweise, std::size_t hoechstens) {
+  const char trenner = leser.Dialekt().Trennzeichen;
   if (zeichenweise) leser.NurZeichenweise();
   leser.FelderBegrenzen(hoechstens);
   TGelesen g;
@@ -41,10 +43,13 @@ TGelesen Alles(TCsvLeser& leser, bool zeichenweise, std::size_t hoechstens) {
       const auto felder = leser.Felder();
       g.Saetze.push_back({{felder.begin(), felder.end()}, leser.Felderzahl(), leser.Zeile(), leser.Gequotet(),
                           leser.NurAscii(), leser.Gelesen()});
-      // The record's text is its fields with their commas, where the reader gives it.
+      // The record's text is its fields with their separators, where the reader gives it.
       if (leser.Satztext().data() != nullptr) {
         std::string zusammen;
-        for (std::size_t i = 0; i < felder.size(); ++i) zusammen += (i ? "," : "") + std::string(felder[i]);
+        for (std::size_t i = 0; i < felder.size(); ++i) {
+          if (i) zusammen += trenner;
+          zusammen += felder[i];
+        }
         if (leser.Felderzahl() == felder.size()) {
           EXPECT_EQ(leser.Satztext(), zusammen);
         }
@@ -80,16 +85,32 @@ std::string Zufallstext(std::mt19937_64& zufall, std::size_t bytes, unsigned feh
   return text;
 }
 
+// In every dialect: the random texts with their commas replaced by the separator.
 TEST(CsvLeser, SchnellWieZeichenweiseImSpeicher) {
+  const TCsvDialekt dialekte[] = {{}, {';', TZeichensatz::Cp1252}, {'\t', TZeichensatz::Utf8}};
   std::mt19937_64 zufall(4180);
   for (int i = 0; i < 3000; ++i) {
-    const std::string text = Zufallstext(zufall, zufall() % 800, 20);
+    const TCsvDialekt& dialekt = dialekte[static_cast<std::size_t>(i) % std::size(dialekte)];
+    std::string text = Zufallstext(zufall, zufall() % 800, 20);
+    std::replace(text.begin(), text.end(), ',', dialekt.Trennzeichen);
     for (const std::size_t hoechstens : {std::size_t{3}, std::size_t{15}, static_cast<std::size_t>(-1)}) {
-      TCsvLeser schnell(text, 1, i % 2 == 0);
-      TCsvLeser langsam(text, 1, i % 2 == 0);
+      TCsvLeser schnell(text, 1, i % 2 == 0, dialekt);
+      TCsvLeser langsam(text, 1, i % 2 == 0, dialekt);
       ASSERT_EQ(Alles(schnell, false, hoechstens), Alles(langsam, true, hoechstens)) << text;
     }
   }
+}
+
+// A field that is not UTF-8 is a text in cp1252: read so, it is its bytes.
+TEST(CsvLeser, Cp1252NimmtJedesByte) {
+  const std::string text = "Empf\xE4nger;Monat\r\nM\xFCller, Erika;\"M\xE4rz; \x80\"\r\n";
+  TCsvLeser leser(text, 1, false, {';', TZeichensatz::Cp1252});
+  const TGelesen g = Alles(leser, false, 15);
+  ASSERT_EQ(g.Fehler, "");
+  ASSERT_EQ(g.Saetze.size(), 2u);
+  EXPECT_EQ(g.Saetze[1].Felder, (std::vector<std::string>{"M\xFCller, Erika", "M\xE4rz; \x80"}));
+  TCsvLeser alsUtf8(text, 1, false, {';', TZeichensatz::Utf8});
+  EXPECT_EQ(Alles(alsUtf8, false, 15).Fehler, "Zeile 1: Feld 1 ist kein gültiges UTF-8 (Byte 5).");
 }
 
 // Files beyond the 1 MiB buffer: records across its end, and one past the record's limit.

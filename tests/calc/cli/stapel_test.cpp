@@ -29,6 +29,11 @@ using testhilfe::DateiSchreiben;
 
 const std::string kSalrix = SALRIX_PROGRAMM;
 
+// A field that is not UTF-8 but a text in cp1252 names the option that reads it so.
+const std::string kCp1252Hinweis =
+    " In cp1252 (Windows) ist es ein Text: --zeichensatz cp1252 liest die Datei so, --excel zudem mit \";\" und "
+    "Dezimalkomma, wie eine deutsche Tabellenkalkulation sie speichert.";
+
 class SalrixStapel : public ::testing::Test {
  protected:
   std::string Pfad(const std::string& name) const { return (ordner_.Pfad() / name).string(); }
@@ -53,22 +58,23 @@ TEST_F(SalrixStapel, RechnetJedeZeileUndWiederholtDieEingabe) {
                  "\"Müller, Erika\",4500,1\r\n"
                  "\"Sagt \"\"Hallo\"\"\",\"7200,50\",3\r\n"
                  "Kaputt,4500,9\r\n");
+  // The output's lines end as the input's header does, here in CR LF.
   const std::string kopf =
       "Empfaenger,BruttoMonat,Steuerklasse,SVBrutto,SteuerBrutto,Lohnsteuer,Solidaritaetszuschlag,"
       "Kirchensteuer,Rentenversicherung,Arbeitslosenversicherung,Krankenversicherung,Pflegeversicherung,"
       "Kindergeld,Auszahlung,UeberBBG,Vorsorgepauschale,JahresLohnsteuer,JahressteuerMitKinderfreibetraegen,"
-      "Fehler\n";
-  const std::string kaputt = "Kaputt,4500,9,,,,,,,,,,,,,,,,Zuerst eine gültige Steuerklasse eingeben (1-6)\n";
+      "Fehler\r\n";
+  const std::string kaputt = "Kaputt,4500,9,,,,,,,,,,,,,,,,Zuerst eine gültige Steuerklasse eingeben (1-6)\r\n";
   // The exact values held, each as its shortest text.
   auto lauf = Ausfuehren(kSalrix, {"stapel", "--exakt", Pfad("ein.csv"), Pfad("aus.csv")});
   EXPECT_EQ(lauf.Rueckgabe, 1) << lauf.Fehler;  // one row failed, the others are there
   EXPECT_EQ(DateiLesen(Pfad("aus.csv")),
             kopf +
                 "\"Müller, Erika\",4500,1,4500,4500,868.08,65.1,0,456.75,146.25,-303.75000000000000003,-38.25,0,"
-                "2621.8199999999999998,0,3888,10417,10417,\n"
+                "2621.8199999999999998,0,3888,10417,10417,\r\n"
                 // Class 3 in 1997: 2 * 7360 a year; subsidies at the health ceiling 73800.
                 "\"Sagt \"\"Hallo\"\"\",\"7200,50\",3,7200.5,7200.5,1226.66,92,0,730.85,234.01,"
-                "415.125,52.274999999999999998,0,5384.38,1,7830,14720,14720,\n" +
+                "415.125,52.274999999999999998,0,5384.38,1,7830,14720,14720,\r\n" +
                 kaputt);
   // By default as the pay slip shows them: two decimals, deductions negative.
   lauf = Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv"), Pfad("aus.csv")});
@@ -76,9 +82,9 @@ TEST_F(SalrixStapel, RechnetJedeZeileUndWiederholtDieEingabe) {
   EXPECT_EQ(DateiLesen(Pfad("aus.csv")),
             kopf +
                 "\"Müller, Erika\",4500,1,4500.00,4500.00,-868.08,-65.10,0.00,-456.75,-146.25,-303.75,-38.25,0.00,"
-                "2621.82,0,3888.00,10417.00,10417.00,\n"
+                "2621.82,0,3888.00,10417.00,10417.00,\r\n"
                 "\"Sagt \"\"Hallo\"\"\",\"7200,50\",3,7200.50,7200.50,-1226.66,-92.00,0.00,-730.85,-234.01,"
-                "415.13,52.28,0.00,5384.38,1,7830.00,14720.00,14720.00,\n" +
+                "415.13,52.28,0.00,5384.38,1,7830.00,14720.00,14720.00,\r\n" +
                 kaputt);
   EXPECT_EQ(Eintraege(), 2u) << "no temporary file is left behind";
 }
@@ -252,6 +258,148 @@ TEST_F(SalrixStapel, ZellenOhneZahlScheiternMitIhremFeld) {
   EXPECT_EQ(eine.Fehler, "1 von 1 Zeilen mit Fehlern (erste: Zeile 2)\n");
 }
 
+// A file as a German spreadsheet saves it: semicolons, decimal commas with thousands marks,
+// cp1252, CR LF. Read with --excel and written back in the same dialect.
+TEST_F(SalrixStapel, DeutscheTabellenkalkulationHinUndZurueck) {
+  const std::string eingabe =
+      "Empfaenger;Steuerklasse;BruttoMonat;KVWert;Kirchensteuersatz;Kinder\r\n"
+      "\"M\xFCller; Erika\";1;4.500,00;13,5;0;0\r\n"
+      "J\xFCrgen \x80 Gro\xDF;3;7.200,50;13,5;9;1,5\r\n"
+      "Kaputt;1;4500.00;13,5;0;0\r\n";
+  const std::string erwartet =
+      "Empfaenger;Steuerklasse;BruttoMonat;KVWert;Kirchensteuersatz;Kinder;SVBrutto;SteuerBrutto;Lohnsteuer;"
+      "Solidaritaetszuschlag;Kirchensteuer;Rentenversicherung;Arbeitslosenversicherung;Krankenversicherung;"
+      "Pflegeversicherung;Kindergeld;Auszahlung;UeberBBG;Vorsorgepauschale;JahresLohnsteuer;"
+      "JahressteuerMitKinderfreibetraegen;Fehler\r\n"
+      "\"M\xFCller; Erika\";1;4.500,00;13,5;0;0;4500,00;4500,00;-868,08;-65,10;0,00;-456,75;-146,25;-303,75;"
+      "-38,25;0,00;2621,82;0;3888,00;10417,00;10417,00;\r\n"
+      "J\xFCrgen \x80 Gro\xDF;3;7.200,50;13,5;9;1,5;7200,50;7200,50;-1226,66;-72,57;-87,09;-730,85;-234,01;"
+      "415,13;52,28;330,00;5646,72;1;7830,00;14720,00;11612,00;\r\n"
+      // A point without groups of three is no thousands mark: the cell is no amount.
+      "Kaputt;1;4500.00;13,5;0;0;;;;;;;;;;;;;;;;Feld BruttoMonat ist keine Zahl: \xBB" "4500.00\xAB\r\n";
+  DateiSchreiben(Pfad("ein.csv"), eingabe);
+  for (const std::vector<std::string>& optionen :
+       {std::vector<std::string>{"--excel"}, {"--trennzeichen", ";", "--dezimalkomma", "--zeichensatz", "cp1252"},
+        {"--excel", "--threads", "3"}}) {
+    std::vector<std::string> argumente = {"stapel"};
+    argumente.insert(argumente.end(), optionen.begin(), optionen.end());
+    argumente.insert(argumente.end(), {Pfad("ein.csv"), Pfad("aus.csv")});
+    const auto lauf = Ausfuehren(kSalrix, argumente);
+    EXPECT_EQ(lauf.Rueckgabe, 1) << optionen[0];
+    EXPECT_EQ(lauf.Fehler, "1 von 3 Zeilen mit Fehlern (erste: Zeile 4)\n");
+    EXPECT_EQ(DateiLesen(Pfad("aus.csv")), erwartet) << optionen[0];
+  }
+  // --ausgabe-… write another dialect: here UTF-8 with commas and points, LF, for a script. The
+  // input's cells stay as they are, quoted where they hold a comma.
+  const auto umgestellt = Ausfuehren(kSalrix, {"stapel", "--excel", "--ausgabe-trennzeichen", ",", "--ausgabe-dezimalpunkt",
+                                               "--ausgabe-zeichensatz", "utf-8", "--ausgabe-zeilenende", "lf", Pfad("ein.csv")});
+  EXPECT_EQ(umgestellt.Rueckgabe, 1);
+  std::istringstream zeilen(umgestellt.Ausgabe);
+  std::string zeile;
+  std::getline(zeilen, zeile);
+  EXPECT_EQ(zeile.substr(0, 60), "Empfaenger,Steuerklasse,BruttoMonat,KVWert,Kirchensteuersatz");
+  std::getline(zeilen, zeile);
+  EXPECT_EQ(zeile, "Müller; Erika,1,\"4.500,00\",\"13,5\",0,0,4500.00,4500.00,-868.08,-65.10,0.00,-456.75,-146.25,"
+                   "-303.75,-38.25,0.00,2621.82,0,3888.00,10417.00,10417.00,");
+  std::getline(zeilen, zeile);
+  EXPECT_EQ(zeile.rfind("Jürgen € Groß,3,\"7.200,50\",\"13,5\",9,\"1,5\",7200.50,", 0), 0u) << zeile;
+  // A decimal comma among commas: the amounts are quoted.
+  const auto komma = Ausfuehren(kSalrix, {"stapel", "--excel", "--ausgabe-trennzeichen", ",", Pfad("ein.csv")});
+  EXPECT_NE(komma.Ausgabe.find(",0,0,\"4500,00\",\"4500,00\",\"-868,08\","), std::string::npos) << komma.Ausgabe;
+  // Tabs, and UTF-8 input written as cp1252.
+  const auto tabs = Ausfuehren(kSalrix, {"stapel", "--trennzeichen", "\\t", "--ausgabe-zeichensatz", "cp1252", "-"},
+                               "Empfaenger\tBruttoMonat\nM\xC3\xBCller\t4500\nZ\xC5\x82oty\t1\n");
+  EXPECT_EQ(tabs.Rueckgabe, 0) << tabs.Fehler;
+  EXPECT_NE(tabs.Ausgabe.find("\nM\xFCller\t4500\t4500.00\t"), std::string::npos) << plattform::Sichtbar(tabs.Ausgabe);
+  EXPECT_NE(tabs.Ausgabe.find("\nZ?oty\t1\t"), std::string::npos) << "what cp1252 cannot hold";
+}
+
+// With decimal commas the points are thousands marks, in groups of three.
+TEST_F(SalrixStapel, DezimalkommaMitTausenderpunkten) {
+  const struct {
+    const char* zelle;
+    const char* brutto;  // SVBrutto, or "" for no amount
+  } faelle[] = {
+      {"4.500,00", "4500,00"}, {"4500", "4500,00"},        {"4500,5", "4500,50"},   {"1.234.567,891", "1234567,89"},
+      {"-1.000", "-1000,00"},  {" 2.000,1", "2000,10"},    {"4.500", "4500,00"},    {"4500.00", ""},
+      {"4.50,0", ""},          {"45.00", ""},              {".500", ""},            {"1.0000", ""},
+      {"4.500,00,1", ""},      {"1..000", ""},             {"4.500,0x", ""},        {"1e3", "1000,00"},
+  };
+  std::string eingabe = "BruttoMonat\n";
+  for (const auto& f : faelle) eingabe += "\"" + std::string(f.zelle) + "\"\n";
+  const auto lauf = Ausfuehren(kSalrix, {"stapel", "--dezimalkomma", "--ausgabe-trennzeichen", ";", "-"}, eingabe);
+  std::istringstream aus(lauf.Ausgabe);
+  std::string zeile;
+  std::getline(aus, zeile);
+  for (const auto& f : faelle) {
+    ASSERT_TRUE(std::getline(aus, zeile));
+    const std::vector<std::string> zellen = Zellen(zeile, ';');
+    ASSERT_EQ(zellen.size(), 17u) << zeile;
+    EXPECT_EQ(zellen[0], f.zelle);
+    EXPECT_EQ(zellen[1], f.brutto) << f.zelle;
+    EXPECT_EQ(zellen[16].empty(), *f.brutto != '\0') << zeile;
+  }
+}
+
+// The messages of a file in another dialect name the option that reads it.
+TEST_F(SalrixStapel, AndererDialektNenntDieOption) {
+  const struct {
+    std::vector<std::string> optionen;
+    std::string eingabe;
+    std::string meldung;
+  } faelle[] = {
+      {{}, "Steuerklasse;BruttoMonat\r\n1;4500\r\n",
+       "Zeile 1: Unbekannte Spalte \"Steuerklasse;BruttoMonat\". Die Kopfzeile trennt ihre Spalten mit \";\": "
+       "--trennzeichen ';' liest sie so, --excel zudem mit Dezimalkomma und in cp1252, wie eine deutsche "
+       "Tabellenkalkulation sie speichert."},
+      {{}, "Steuerklasse\tBruttoMonat\n1\t4500\n",
+       "Zeile 1: Unbekannte Spalte \"Steuerklasse\\tBruttoMonat\". Die Kopfzeile trennt ihre Spalten mit Tabulatoren: "
+       "--trennzeichen '\\t' liest sie so."},
+      {{"--excel"}, "Steuerklasse,BruttoMonat\n1,4500\n",
+       "Zeile 1: Unbekannte Spalte \"Steuerklasse,BruttoMonat\". Die Kopfzeile trennt ihre Spalten mit \",\": "
+       "--trennzeichen , liest sie so."},
+      {{"--trennzeichen", ";"}, "Empfaenger;Monat\nM\xFCller;M\xE4rz\n", "Zeile 2: Feld 1 ist kein gültiges UTF-8 (Byte 2)." + kCp1252Hinweis},
+      {{"--excel"}, "\xEF\xBB\xBF" "Empfaenger;BruttoMonat\nM\xC3\xBCller;4500\n",
+       "Zeile 1: Die Datei beginnt mit der Kennung von UTF-8 (EF BB BF) und ist kein Text in cp1252. --zeichensatz "
+       "utf-8 liest sie so (auch zusammen mit --excel)."},
+      // A name that is wrong in any dialect says no more.
+      {{}, "Brutto;Kinder,x\n", "Zeile 1: Unbekannte Spalte \"Brutto;Kinder\"."},
+  };
+  for (const auto& f : faelle) {
+    std::vector<std::string> argumente = {"stapel"};
+    argumente.insert(argumente.end(), f.optionen.begin(), f.optionen.end());
+    argumente.push_back("-");
+    const auto lauf = Ausfuehren(kSalrix, argumente, f.eingabe);
+    EXPECT_EQ(lauf.Rueckgabe, 2);
+    EXPECT_EQ(lauf.Fehler, "salrix: -, " + f.meldung + "\n");
+  }
+  // Excel's "CSV UTF-8": --excel with the encoding set apart.
+  const auto utf8 = Ausfuehren(kSalrix, {"stapel", "--excel", "--zeichensatz", "utf-8", "-"},
+                               "\xEF\xBB\xBF" "Empfaenger;BruttoMonat\r\nM\xC3\xBCller;4.500,00\r\n");
+  EXPECT_EQ(utf8.Rueckgabe, 0) << utf8.Fehler;
+  EXPECT_NE(utf8.Ausgabe.find("\r\nM\xC3\xBCller;4.500,00;4500,00;"), std::string::npos) << utf8.Ausgabe;
+
+  const struct {
+    std::vector<std::string> optionen;
+    std::string meldung;
+  } falsch[] = {
+      {{"--trennzeichen", "|"}, "Die Option --trennzeichen erwartet \",\", \";\" oder \"\\t\" (Tabulator): |"},
+      {{"--ausgabe-trennzeichen="}, "Die Option --ausgabe-trennzeichen erwartet \",\", \";\" oder \"\\t\" (Tabulator): "},
+      {{"--zeichensatz", "latin1"}, "Die Option --zeichensatz erwartet utf-8 oder cp1252: latin1"},
+      {{"--ausgabe-zeilenende", "cr"}, "Die Option --ausgabe-zeilenende erwartet lf oder crlf: cr"},
+      {{"--ausgabe-dezimalkomma", "--ausgabe-dezimalpunkt"},
+       "Die Optionen --ausgabe-dezimalkomma und --ausgabe-dezimalpunkt schließen einander aus."},
+  };
+  for (const auto& f : falsch) {
+    std::vector<std::string> argumente = {"stapel"};
+    argumente.insert(argumente.end(), f.optionen.begin(), f.optionen.end());
+    argumente.push_back("-");
+    const auto lauf = Ausfuehren(kSalrix, argumente, "BruttoMonat\n4500\n");
+    EXPECT_EQ(lauf.Rueckgabe, 2);
+    EXPECT_EQ(lauf.Fehler, "salrix: " + f.meldung + "\nHilfe: salrix stapel --help\n");
+  }
+}
+
 TEST_F(SalrixStapel, FehlendeSpaltenNehmenDieVorgabenDesFensters) {
   const auto mitAllen = Ausfuehren(kSalrix, {"stapel", "-"},
                                    "Steuerklasse,Kinder,FreibetragMonat,BruttoMonat,KVWert,KVProzent,PVWert,PVProzent,"
@@ -324,6 +472,20 @@ TEST_F(SalrixStapel, ThreadsRechnenWieEinThread) {
                                                   << einer.Ausgabe.size() << " Bytes";
     }
   }
+  // In a spreadsheet's dialect, a failing row among them.
+  std::string deutsch = "Empfaenger;BruttoMonat;Steuerklasse;Kinder\r\n";
+  for (int i = 0; i < 3000; ++i) {
+    deutsch += "\"Nr. " + std::to_string(i) + "; \xE4\"" + (i % 5 ? ";" : ";1.") + std::to_string(700 + 3 * i) + "," +
+               std::to_string(i % 100) + ";" + std::to_string(i % 7) + ";" + std::to_string(i % 3) + ",5\r\n";
+  }
+  const auto einer = Ausfuehren(kSalrix, {"stapel", "--excel", "--threads", "1", "-"}, deutsch);
+  EXPECT_EQ(einer.Rueckgabe, 1);
+  for (const char* faeden : {"--threads=2", "--threads=7"}) {
+    const auto viele_ = Ausfuehren(kSalrix, {"stapel", "--excel", faeden, "-"}, deutsch);
+    EXPECT_EQ(viele_.Rueckgabe, einer.Rueckgabe) << faeden;
+    EXPECT_EQ(viele_.Fehler, einer.Fehler) << faeden;
+    EXPECT_TRUE(viele_.Ausgabe == einer.Ausgabe) << faeden;
+  }
   for (const char* falsch : {"0", "257", "-1", "zwei", ""}) {
     const auto lauf = Ausfuehren(kSalrix, {"stapel", "--threads=" + std::string(falsch), "-"}, "BruttoMonat\n4500\n");
     EXPECT_EQ(lauf.Rueckgabe, 2) << falsch;
@@ -332,14 +494,37 @@ TEST_F(SalrixStapel, ThreadsRechnenWieEinThread) {
   }
 }
 
+// Every line end ends a row; the output's lines end as the header's does, CR LF or LF (a CR
+// alone, as old Macs wrote, gives LF), unless --ausgabe-zeilenende says otherwise.
 TEST_F(SalrixStapel, CrLfUndCrAlleinBeendenEineZeile) {
   const auto mitLf = Ausfuehren(kSalrix, {"stapel", "-"}, "Empfaenger,BruttoMonat\nA,4500\nB,3000\n");
   ASSERT_EQ(mitLf.Rueckgabe, 0) << mitLf.Fehler;
-  for (const char* eingabe : {"Empfaenger,BruttoMonat\rA,4500\rB,3000\r", "Empfaenger,BruttoMonat\r\nA,4500\r\nB,3000",
-                              "Empfaenger,BruttoMonat\r\rA,4500\n\r\nB,3000\r", "Empfaenger,BruttoMonat\n\"A\",4500\r\"B\",3000\n"}) {
-    const auto lauf = Ausfuehren(kSalrix, {"stapel", "-"}, eingabe);
+  std::string mitCrLf;
+  for (const char c : mitLf.Ausgabe) mitCrLf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const struct {
+    const char* eingabe;
+    const std::string& ausgabe;
+  } faelle[] = {
+      {"Empfaenger,BruttoMonat\rA,4500\rB,3000\r", mitLf.Ausgabe},
+      {"Empfaenger,BruttoMonat\r\nA,4500\r\nB,3000", mitCrLf},
+      {"Empfaenger,BruttoMonat\r\rA,4500\n\r\nB,3000\r", mitLf.Ausgabe},
+      {"Empfaenger,BruttoMonat\n\"A\",4500\r\"B\",3000\n", mitLf.Ausgabe},
+      {"Empfaenger,BruttoMonat\r\nA,4500\nB,3000\r", mitCrLf},
+  };
+  for (const auto& f : faelle) {
+    const auto lauf = Ausfuehren(kSalrix, {"stapel", "-"}, f.eingabe);
     EXPECT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
-    EXPECT_EQ(lauf.Ausgabe, mitLf.Ausgabe) << plattform::Sichtbar(eingabe);
+    EXPECT_EQ(lauf.Ausgabe, f.ausgabe) << plattform::Sichtbar(f.eingabe);
+  }
+  const struct {
+    const char* zeilenende;
+    const std::string& ausgabe;
+  } gesagt[] = {{"lf", mitLf.Ausgabe}, {"CRLF", mitCrLf}};
+  for (const auto& g : gesagt) {
+    for (const char* eingabe : {"Empfaenger,BruttoMonat\r\nA,4500\r\nB,3000\r\n", "Empfaenger,BruttoMonat\nA,4500\nB,3000\n"}) {
+      const auto lauf = Ausfuehren(kSalrix, {"stapel", "--ausgabe-zeilenende", g.zeilenende, "-"}, eingabe);
+      EXPECT_EQ(lauf.Ausgabe, g.ausgabe) << g.zeilenende;
+    }
   }
   // Within quotes a CR is part of the field, and the output quotes it again.
   const auto innen = Ausfuehren(kSalrix, {"stapel", "-"}, "Empfaenger\r\"zwei\rZeilen\"\r");
@@ -351,14 +536,16 @@ TEST_F(SalrixStapel, MeldungenZeigenSteuerzeichenUndFremdeBytesMaskiert) {
   const struct {
     std::string eingabe;
     int rueckgabe;
-    const char* meldung;  // on standard error, or in the Fehler column for exit code 1
+    std::string meldung;  // on standard error, or in the Fehler column for exit code 1
   } faelle[] = {
       {"Brut\x01to\n4500\n", 2, "Zeile 1: Unbekannte Spalte \"Brut\\x01to\"."},
       {std::string("A\0B\n1\n", 6), 2, "Zeile 1: Unbekannte Spalte \"A\\x00B\"."},
       {"\"Brut\rto\"\n1\n", 2, "Zeile 1: Unbekannte Spalte \"Brut\\rto\"."},
-      {"\"\xFF\"\n1\n", 2, "Zeile 1: Feld 1 ist kein gültiges UTF-8 (Byte 1)."},
-      {"Empfaenger\nM\xFCller\n", 2, "Zeile 2: Feld 1 ist kein gültiges UTF-8 (Byte 2)."},
-      {"Empfaenger,Monat\nA,M\xC3\xA4rz\xC0\xAF\n", 2, "Zeile 2: Feld 2 ist kein gültiges UTF-8 (Byte 6)."},
+      {"\"\xFF\"\n1\n", 2, "Zeile 1: Feld 1 ist kein gültiges UTF-8 (Byte 1)." + kCp1252Hinweis},
+      {"Empfaenger\nM\xFCller\n", 2, "Zeile 2: Feld 1 ist kein gültiges UTF-8 (Byte 2)." + kCp1252Hinweis},
+      {"Empfaenger,Monat\nA,M\xC3\xA4rz\xC0\xAF\n", 2, "Zeile 2: Feld 2 ist kein gültiges UTF-8 (Byte 6)." + kCp1252Hinweis},
+      // A byte that cp1252 does not assign: the text is in neither.
+      {"Empfaenger\nM\x81ller\n", 2, "Zeile 2: Feld 1 ist kein gültiges UTF-8 (Byte 2)."},
       {"Beamter\nj\x1b[2Ja\n", 1, "Ungültiger Wert \"\"j\\x1b[2Ja\"\" in der Spalte Beamter"},
   };
   for (const auto& f : faelle) {
@@ -367,7 +554,7 @@ TEST_F(SalrixStapel, MeldungenZeigenSteuerzeichenUndFremdeBytesMaskiert) {
     const std::string& text = f.rueckgabe == 2 ? lauf.Fehler : lauf.Ausgabe;
     EXPECT_NE(text.find(f.meldung), std::string::npos) << plattform::Sichtbar(text);
     if (f.rueckgabe == 2) {
-      EXPECT_EQ(lauf.Fehler, "salrix: -, " + std::string(f.meldung) + "\n");
+      EXPECT_EQ(lauf.Fehler, "salrix: -, " + f.meldung + "\n");
     }
   }
 }
