@@ -199,6 +199,7 @@ TZeilenrechner::TZeilenrechner(const std::vector<std::string>& kopf, const std::
       form_(form),
       gleicherDialekt_(form.Eingabe == form.Ausgabe),
       sichten_(Sichten(Vorgaben())),
+      getippt_(sichten_),
       umgeschrieben_(spalten.size()) {
   using S = TEingabeSichten;
   for (const TSpalte spalte : spalten) {
@@ -236,7 +237,7 @@ void TZeilenrechner::KeineZahl(std::string_view zelle, std::size_t spalte) const
 inline void TZeilenrechner::ZelleSetzen(std::size_t i, std::string_view zelle, bool ascii) {
   const TZiel& ziel = ziele_[i];
   if (ziel.Schalter) {
-    sichten_.*ziel.Schalter = SchalterLesen(zelle, kopf_[i], form_.Eingabe.Zeichensatz);
+    sichten_.*ziel.Schalter = getippt_.*ziel.Schalter = SchalterLesen(zelle, kopf_[i], form_.Eingabe.Zeichensatz);
     return;
   }
   if (ziel.Art == TArt::Betrag) {
@@ -244,6 +245,7 @@ inline void TZeilenrechner::ZelleSetzen(std::size_t i, std::string_view zelle, b
     if (form_.Dezimalkomma && zelle.find('.') != std::string_view::npos) {
       if (!TausenderStreichen(zelle, umgeschrieben_[i]) || !BetragGueltig(umgeschrieben_[i])) KeineZahl(zelle, i);
       sichten_.*ziel.Text = umgeschrieben_[i];
+      getippt_.*ziel.Text = zelle;  // an amount, plain ASCII
       return;
     }
     if (!BetragGueltig(zelle)) KeineZahl(zelle, i);
@@ -251,11 +253,33 @@ inline void TZeilenrechner::ZelleSetzen(std::size_t i, std::string_view zelle, b
   if (ziel.Art == TArt::Ganzzahl && !zelle.empty() && !GanzzahlLesen(zelle)) KeineZahl(zelle, i);
   // The engine reads cp1252; a cell of plain ASCII is that already.
   if (ascii || form_.Eingabe.Zeichensatz == TZeichensatz::Cp1252 || IstAscii(zelle)) {
-    sichten_.*ziel.Text = zelle;
+    sichten_.*ziel.Text = getippt_.*ziel.Text = zelle;
     return;
   }
   umgeschrieben_[i] = Cp1252(zelle);
-  sichten_.*ziel.Text = umgeschrieben_[i];
+  sichten_.*ziel.Text = getippt_.*ziel.Text = umgeschrieben_[i];
+}
+
+void TZeilenrechner::SeiteFuellen(TStapelseite& seite) const {
+  TEingabeTexte& t = seite.Texte;
+  const TEingabeSichten& g = getippt_;
+  t.Steuerklasse = g.Steuerklasse;
+  t.Kinder = g.Kinder;
+  t.Empfaenger = g.Empfaenger;
+  t.FreibetragMonat = g.FreibetragMonat;
+  t.BruttoMonat = g.BruttoMonat;
+  t.KVWert = g.KVWert;
+  t.KVProzent = g.KVProzent;
+  t.PVWert = g.PVWert;
+  t.PVProzent = g.PVProzent;
+  t.Kirchensteuersatz = g.Kirchensteuersatz;
+  t.Jahr = g.Jahr;
+  t.Monat = g.Monat;
+  t.Beamter = g.Beamter;
+  t.NeueBundeslaender = g.NeueBundeslaender;
+  t.KindergeldDurchArbeitgeber = g.KindergeldDurchArbeitgeber;
+  seite.Eingabe = eingabe_;
+  seite.Ergebnis = ergebnis_;
 }
 
 std::string_view TZeilenrechner::Ausgabetext(std::string_view text, bool ascii, TZeichensatz von) {
@@ -294,7 +318,7 @@ void TZeilenrechner::ZellenWiederholen(const TCsvLeser& leser, TAusgabepuffer& a
   }
 }
 
-bool TZeilenrechner::Rechnen(const TCsvLeser& leser, TAusgabepuffer& aus) {
+bool TZeilenrechner::Rechnen(const TCsvLeser& leser, TAusgabepuffer& aus, TStapelseite* seite) {
   ZellenWiederholen(leser, aus);
   const std::span<const std::string_view> zellen = leser.Felder();
   const char trenner = form_.Ausgabe.Trennzeichen;
@@ -304,6 +328,11 @@ bool TZeilenrechner::Rechnen(const TCsvLeser& leser, TAusgabepuffer& aus) {
     fehler = Abrechnen(sichten_, tabellenStart_, eingabe_, ergebnis_);
   } catch (const EZeilenfehler& f) {
     fehler = f.what();
+  }
+  if (seite) {
+    seite->Zeile = leser.Zeile();
+    seite->Fehler = fehler.value_or(std::string());
+    if (!fehler) SeiteFuellen(*seite);
   }
   if (fehler) {
     aus.append(kErgebnisfelder.size() + 1, trenner);
