@@ -5,6 +5,7 @@
 #include "install/arc/arc_extrahieren.h"
 #include "install/arc_dos.h"
 #include "install/arc_meldungstext.h"
+#include "install/aufzeichnung.h"
 #include "install/ordnerangabe.h"
 #include "platform/dos/ea_fehler.h"
 #include "platform/meldung/meldung.h"
@@ -54,6 +55,23 @@ class TArchivmeldungen : public TArcBeobachter {
 
  private:
   std::string ziel_;
+};
+
+// The unit's overwrite question; a file the user keeps is told to the record.
+class TBehaltendeNachfrage : public TArcNachfrage {
+ public:
+  TBehaltendeNachfrage(TArcNachfrage& frage, const TDosArcDateisystem& dateisystem, TInstallationsaufzeichnung* aufzeichnung)
+      : frage_(frage), dateisystem_(dateisystem), aufzeichnung_(aufzeichnung) {}
+  TArcAntwort Fragen(const TArcFrage& frage) override {
+    const TArcAntwort antwort = frage_.Fragen(frage);
+    if (antwort == TArcAntwort::Nein && aufzeichnung_) aufzeichnung_->Behalten(dateisystem_.DosPfad(frage.Zielpfad));
+    return antwort;
+  }
+
+ private:
+  TArcNachfrage& frage_;
+  const TDosArcDateisystem& dateisystem_;
+  TInstallationsaufzeichnung* aufzeichnung_;
 };
 
 // Ends the run at once; the window stays open.
@@ -194,6 +212,10 @@ class TLauf {
     throw TLaufEnde{};
   }
 
+  void Behalten(const std::string& pfad) {
+    if (z_.Aufzeichnung) z_.Aufzeichnung->Behalten(pfad);
+  }
+
   // The disk test: the marker in the source folder, on each folder of its drive in turn.
   bool DiskettePruefen(const std::string& kennung) {
     dos_.OrdnerWechseln(o_.Quellordner);
@@ -226,7 +248,10 @@ class TLauf {
       if (nehmen && z_.UeberschreibenFragen && InListe(name, z_.ProgrammordnerInhalt)) {
         switch (UeberschreibenFrage(o_.Programmordner, name)) {
           case TKnopf::Abbrechen: throw TLaufEnde{};
-          case TKnopf::Nein: nehmen = false; break;
+          case TKnopf::Nein:
+            nehmen = false;
+            Behalten(o_.Programmordner + "\\" + name);
+            break;
           case TKnopf::Alles: z_.UeberschreibenFragen = false; break;
           default: break;
         }
@@ -242,7 +267,10 @@ class TLauf {
       if (nehmen && z_.UeberschreibenFragen && !z_.DatenordnerInhalt.empty() && InListe(name, z_.DatenordnerInhalt)) {
         switch (UeberschreibenFrage(o_.Datenordner, name)) {
           case TKnopf::Abbrechen:
-          case TKnopf::Nein: nehmen = false; break;
+          case TKnopf::Nein:
+            nehmen = false;
+            Behalten(o_.Datenordner + "\\" + name);
+            break;
           case TKnopf::Alles: z_.UeberschreibenFragen = false; break;
           default: break;
         }
@@ -267,7 +295,8 @@ class TLauf {
       if (z_.Entpackordner.empty() || z_.Entpackordner.back() != '\\') z_.Entpackordner += '\\';
 
       TDosArcDateisystem dateisystem(dos_, archiv, z_.Entpackordner);
-      TMeldungsNachfrage nachfrage(dateisystem);
+      TMeldungsNachfrage meldungsfrage(dateisystem);
+      TBehaltendeNachfrage nachfrage(meldungsfrage, dateisystem, z_.Aufzeichnung);
       TArchivmeldungen meldungen(z_.Entpackordner);
       const TArcBericht bericht = ArcExtrahieren(dateisystem.ArchivFuerDieEinheit(), dateisystem.ZielFuerDieEinheit(),
                                                  !z_.UeberschreibenFragen, {dateisystem, nachfrage, &meldungen});
@@ -302,7 +331,19 @@ TLaufergebnis BitBtn2Click(TInstallerzustand& zustand, plattform::TDosDateisyste
   if (zustand.LaufAktiv) return {};
   const TLaufSperre sperre(zustand.LaufAktiv);
   if (oberflaeche.TextdateiVerbergen()) return {};
-  return TLauf(zustand, dos, oberflaeche).Ausfuehren();
+  TLaufergebnis ergebnis;
+  try {
+    ergebnis = TLauf(zustand, dos, oberflaeche).Ausfuehren();
+  } catch (...) {
+    // What was installed up to the failure stays, and so it is recorded; the failure is shown.
+    if (zustand.Aufzeichnung) try {
+        zustand.Aufzeichnung->Abschliessen(zustand.Optionen);
+      } catch (const std::exception&) {
+      }
+    throw;
+  }
+  if (zustand.Aufzeichnung) zustand.Aufzeichnung->Abschliessen(zustand.Optionen);
+  return ergebnis;
 }
 
 std::int16_t DateiListe(plattform::TDosDateisystem& dos, std::string_view Maske, std::vector<std::string>& Liste) {

@@ -16,6 +16,8 @@ struct TWindowsVersion {
   unsigned Neben = 95;
 };
 
+class TInstallationsaufzeichnung;
+
 struct TInstallerzustand {
   // Taken once at program start.
   TWindowsVersion WindowsVersion;
@@ -34,6 +36,8 @@ struct TInstallerzustand {
   bool LaufAktiv = false;
   // The window's closing work is done; a second close does not repeat it.
   bool SchliessenErledigt = false;
+  // Where the run records what it creates and writes (aufzeichnung.h); none in most tests.
+  TInstallationsaufzeichnung* Aufzeichnung = nullptr;
 };
 
 }  // namespace deplox

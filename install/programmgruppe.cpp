@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "install/aufzeichnung.h"
 #include "platform/meldung/meldung.h"
 #include "platform/windows/nachrichten.h"
 #include "platform/windows/windows_aufrufe.h"
+#include "platform/zeichensatz/cp1252.h"
 
 namespace deplox {
 namespace {
@@ -114,6 +116,14 @@ TGruppenergebnis ProgrammgruppeAnlegen(TInstallerzustand& zustand, plattform::TD
   ablehnungenMelden();
   conv.CloseLink();
   zustand.Dateiliste.clear();
+  // The item that takes the installation away again, not the script's but DEPLOX's own.
+  if (zustand.Aufzeichnung) try {
+      zustand.Aufzeichnung->EntfernenEintragAnlegen(zustand.Optionen);
+    } catch (const plattform::EMenueFehler& f) {
+      ++ergebnis.Fehlgeschlagen;
+      plattform::Meldung(plattform::Utf8ZuCp1252(f.what(), plattform::TUngueltigesUtf8::Fragezeichen),
+                         plattform::TMeldungsart::Fehler, {plattform::TKnopf::Abbruch});
+    }
   return ergebnis;
 }
 

@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "install/aufzeichnung.h"
 #include "install/installation.h"
 #include "install/ordnerangabe.h"
 #include "install/programm_ende.h"
@@ -189,16 +190,18 @@ void Abschluss(const plattform::TDosDateisystem& dos, const TInstallOptionen& o,
 }  // namespace
 
 int UnbeaufsichtigtInstallieren(const TUnbeaufsichtigt& aufruf, plattform::TDosDateisystem& dos,
-                                const plattform::TIniDatei& systemIni, const plattform::TMenueOrdner& menue,
-                                std::istream& ein, std::ostream& aus, std::ostream& fehler) {
+                                const plattform::TIniDatei& systemIni, const TDeploxOrte& orte, std::istream& ein,
+                                std::ostream& aus, std::ostream& fehler) {
   plattform::AnwendungstitelSetzen("Deplox Installer");
   TTerminalMeldungen meldungen(ein, fehler);
   TInstallerzustand zustand;
   zustand.WindowsVersion = WindowsVersionNehmen();
   TTerminalOberflaeche oberflaeche(zustand, aus);
   // The program manager of this desktop, which the commands reach through DDE.
-  plattform::TDesktopMenue desktop(menue);
+  plattform::TDesktopMenue desktop(orte.Menue);
   const plattform::TProgman progman(desktop, dos);
+  TInstallationsaufzeichnung aufzeichnung(dos, desktop, orte);
+  zustand.Aufzeichnung = &aufzeichnung;
   try {
     SkriptLesen(zustand, dos, oberflaeche, aufruf.Pfade, systemIni);
   } catch (const EProgrammEnde& ende) {

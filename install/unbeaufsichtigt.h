@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "install/deplox_orte.h"
 #include "platform/dos/dos_dateisystem.h"
 #include "platform/ini/ini_datei.h"
-#include "platform/progman/desktop_menue.h"
 
 namespace deplox {
 
@@ -31,13 +31,14 @@ struct TUnbeaufsichtigt {
 // Progress texts go to `aus`, one line each; the text of every message box to `fehler`, questions
 // with the answer given; each disk change is asked on `fehler` and waits for a line of `ein`
 // (at its end the run stops as after a failed disk test). After the last disk the program group
-// and its items go to the program manager, whose desktop menu lies in `menue`; a command that
-// fails or is refused makes the exit code 1. Raises plattform::EAufruf when --ziel or --daten
+// and its items go to the program manager, whose desktop menu lies in `orte`; a command that
+// fails or is refused makes the exit code 1. What the run created and wrote goes into the
+// group's record in `orte`. Raises plattform::EAufruf when --ziel or --daten
 // name a folder that the script does not let the user change, when they are not absolute (a
 // drive letter or a host path; --daten below the program folder a relative one) or longer than
 // a folder may be, and when the program folder is a drive's root without --hauptverzeichnis.
 int UnbeaufsichtigtInstallieren(const TUnbeaufsichtigt& aufruf, plattform::TDosDateisystem& dos,
-                                const plattform::TIniDatei& systemIni, const plattform::TMenueOrdner& menue,
-                                std::istream& ein, std::ostream& aus, std::ostream& fehler);
+                                const plattform::TIniDatei& systemIni, const TDeploxOrte& orte, std::istream& ein,
+                                std::ostream& aus, std::ostream& fehler);
 
 }  // namespace deplox

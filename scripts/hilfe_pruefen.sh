@@ -3,8 +3,9 @@
 # window manager (openbox) on a virtual X server:
 #   1. F1 in the gross wage field, held for 0.01, 0.2 and 0.6 s: the help window is active and
 #      shows the topic "Bruttolohn/Gehalt";
-#   2. Alt+F4 on the main window while the help is open: the program ends within 5 s and has
-#      written SALRIX.INI.
+#   2. Escape in the active help window closes it;
+#   3. F1 again, then Alt+F4 on the main window while the help is open: the program ends within
+#      5 s and has written SALRIX.INI.
 # scripts/hilfe_pruefen.sh [BILDORDNER] keeps a screenshot per step there. Exit code 0 if all holds.
 set -euo pipefail
 wurzel="$(cd "$(dirname "$0")/.." && pwd)"
@@ -37,6 +38,17 @@ xvfb-run -a -s "-noreset -screen 0 1024x768x24" bash -c '
     echo "F1 $halten s gehalten: aktiv ist \"$aktiv\""
     [[ "$aktiv" == *"Hilfe – Bruttolohn/Gehalt" ]] || fehler=1
   done
+  xdotool key --clearmodifiers Escape
+  sleep 1
+  if xdotool search --onlyvisible --name "Hilfe – " >/dev/null 2>&1; then echo "Escape: Hilfe noch offen"; fehler=1
+  else echo "Escape: Hilfe geschlossen"; fi
+  [ -z "$bilder" ] || import -window root "$bilder/escape.png"
+  xdotool windowactivate --sync "$haupt"
+  sleep 0.3
+  xdotool key --clearmodifiers alt+b
+  sleep 0.3
+  xdotool key F1
+  sleep 1
   xdotool windowactivate --sync "$haupt"
   xdotool key --clearmodifiers alt+F4
   for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done

@@ -26,6 +26,8 @@ pids+=($!)
 for _ in $(seq 1 100); do [ -s "$ordner/anzeige" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$ordner/anzeige")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# A build with the sanitizers: what the session bus's library keeps is not the program's leak.
+export LSAN_OPTIONS="suppressions=$wurzel/tests/calc/window/lsan_unter_x.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
@@ -59,6 +61,6 @@ else
   rc=0
   wait "$salrix" || rc=$?
   echo "Escape: Programm beendet mit $rc"
-  [ "$rc" -eq 0 ] || fehler=1
+  [ "$rc" -eq 0 ] || { fehler=1; cat "$ordner/ausgabe"; }
 fi
 exit $fehler

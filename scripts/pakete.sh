@@ -13,6 +13,7 @@ pakete=(
   xvfb xauth imagemagick poppler-utils librsvg2-bin desktop-file-utils xdg-utils dbus-daemon
   fonts-dejavu-core fonts-urw-base35 fonts-liberation adwaita-icon-theme
   openbox xdotool x11-xserver-utils
+  cups-daemon cups-client cups-ipp-utils
   libglib2.0-bin gnome-menus gir1.2-gmenu-3.0 python3-gi
   help2man locales man-db groff-base bash-completion
 )

@@ -114,6 +114,7 @@ std::string Zelle(const TEingabeTexte& t, TSpalte spalte, const std::string& bru
     case TSpalte::KindergeldDurchArbeitgeber: return schalter(t.KindergeldDurchArbeitgeber);
     case TSpalte::Empfaenger: return Utf8(t.Empfaenger);
     case TSpalte::Monat: return Utf8(t.Monat);
+    case TSpalte::NettoMonat: break;
   }
   return {};
 }
@@ -122,12 +123,12 @@ std::string Zelle(const TEingabeTexte& t, TSpalte spalte, const std::string& bru
 // marginal rate after its Fehler column.
 std::string KurveAlsCsv(const TLohnkurve& kurve, const TEingabeTexte& texte) {
   std::vector<std::string> kopf;
-  for (std::size_t i = 0; i < kSpaltenzahl; ++i) kopf.emplace_back(Spaltenname(static_cast<TSpalte>(i)));
+  for (std::size_t i = 0; i < kFeldspalten; ++i) kopf.emplace_back(Spaltenname(static_cast<TSpalte>(i)));
   std::string csv = AusgabekopfBilden(kopf);
   csv.insert(csv.size() - 1, ",Grenzbelastung");
   for (const TKurvenpunkt& p : kurve.Punkte) {
     const std::string brutto = FestkommaText(BruttoAusPfennig(p.Brutto), 0, 2);
-    for (std::size_t i = 0; i < kSpaltenzahl; ++i) {
+    for (std::size_t i = 0; i < kFeldspalten; ++i) {
       if (i) csv += ',';
       CsvFeldAnhaengen(csv, Zelle(texte, static_cast<TSpalte>(i), brutto));
     }

@@ -31,12 +31,16 @@ Berechnet viele Gehaltsabrechnungen auf einmal. Die erste Zeile der Eingabe nenn
 in beliebiger Reihenfolge und Auswahl aus:
 
   Steuerklasse,Kinder,FreibetragMonat,BruttoMonat,KVWert,KVProzent,PVWert,PVProzent,
-  Kirchensteuersatz,Jahr,Beamter,NeueBundeslaender,KindergeldDurchArbeitgeber,Empfaenger,Monat
+  Kirchensteuersatz,Jahr,Beamter,NeueBundeslaender,KindergeldDurchArbeitgeber,Empfaenger,Monat,
+  NettoMonat
 
-Fehlende Spalten nehmen die Vorgaben des Fensters an. Jede Zelle ist ein Text, der nach der
-Regel seines Eingabefeldes gelesen wird; Schalter sind "1" oder "0". Eine Zelle eines Betrags,
-der Kinder oder des Jahres, die keine Zahl ist ("4.500,00" ohne --dezimalkomma, "viel"), lässt
-ihre Zeile scheitern (Fehler: "Feld BruttoMonat ist keine Zahl: »viel«"), statt wie im Fenster
+Fehlende Spalten nehmen die Vorgaben des Fensters an. Statt BruttoMonat nennt die Spalte
+NettoMonat den gewünschten Nettolohn: Zu jeder Zeile wird dann der Bruttolohn gesucht wie mit
+"salrix brutto" und in der Spalte BruttoMonat vor den Ergebnissen ausgegeben.
+
+Jede Zelle ist ein Text, der nach der Regel seines Eingabefeldes gelesen wird; Schalter sind
+"1" oder "0". Eine Zelle eines Betrags, der Kinder oder des Jahres, die keine Zahl ist
+("4.500,00" ohne --dezimalkomma, "viel"), lässt ihre Zeile scheitern (Fehler: "Feld BruttoMonat ist keine Zahl: »viel«"), statt wie im Fenster
 als 0 zu zählen; eine leere Zelle gilt wie ein leeres Eingabefeld. Scheitern Zeilen, nennt am
 Ende eine Zeile auf der Standardfehlerausgabe, wie viele und die erste ("3 von 1000 Zeilen mit
 Fehlern (erste: Zeile 17)").

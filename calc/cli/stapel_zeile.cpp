@@ -38,6 +38,7 @@ constexpr TSpaltenname kSpalten[] = {
     {"KindergeldDurchArbeitgeber", TSpalte::KindergeldDurchArbeitgeber},
     {"Empfaenger", TSpalte::Empfaenger},
     {"Monat", TSpalte::Monat},
+    {"NettoMonat", TSpalte::NettoMonat},
 };
 static_assert(std::size(kSpalten) == kSpaltenzahl);
 
@@ -159,6 +160,12 @@ std::vector<TSpalte> KopfLesen(const std::vector<std::string>& kopf, const TCsvD
     }
     spalten.push_back(gefunden->Spalte);
   }
+  const auto hat = [&spalten](TSpalte s) { return std::find(spalten.begin(), spalten.end(), s) != spalten.end(); };
+  if (hat(TSpalte::NettoMonat) && hat(TSpalte::BruttoMonat)) {
+    throw ECsvFehler(
+        "Zeile 1: Die Spalten NettoMonat und BruttoMonat schlie\xC3\x9F" "en einander aus: Zu einem Nettolohn wird "
+        "der Bruttolohn gesucht.");
+  }
   return spalten;
 }
 
@@ -169,6 +176,10 @@ std::string AusgabekopfBilden(const std::vector<std::string>& kopf, const TStape
   for (std::size_t i = 0; i < kopf.size(); ++i) {
     if (i) zeile += trenner;
     CsvFeldAnhaengen(zeile, kopf[i], trenner);
+  }
+  if (std::find(kopf.begin(), kopf.end(), Spaltenname(TSpalte::NettoMonat)) != kopf.end()) {
+    zeile += trenner;
+    zeile += Spaltenname(TSpalte::BruttoMonat);
   }
   for (const TErgebnisfeld& f : kErgebnisfelder) {
     if (!zeile.empty()) zeile += trenner;
@@ -225,6 +236,12 @@ TZeilenrechner::TZeilenrechner(const std::vector<std::string>& kopf, const std::
         break;
       case TSpalte::Empfaenger: ziele_.push_back({&S::Empfaenger, nullptr, kText}); break;
       case TSpalte::Monat: ziele_.push_back({&S::Monat, nullptr, kText}); break;
+      case TSpalte::NettoMonat:
+        // An amount of no field of the window: it goes to netto_.
+        nettoSpalte_ = ziele_.size();
+        mitNetto_ = true;
+        ziele_.push_back({nullptr, nullptr, kBetrag});
+        break;
     }
   }
 }
@@ -240,12 +257,15 @@ inline void TZeilenrechner::ZelleSetzen(std::size_t i, std::string_view zelle, b
     sichten_.*ziel.Schalter = getippt_.*ziel.Schalter = SchalterLesen(zelle, kopf_[i], form_.Eingabe.Zeichensatz);
     return;
   }
+  std::string_view& text = ziel.Text ? sichten_.*ziel.Text : netto_;
+  // The same field as typed, for the page; the net is no field of the window.
+  std::string_view& getippt = ziel.Text ? getippt_.*ziel.Text : netto_;
   if (ziel.Art == TArt::Betrag) {
     // With decimal commas the window's reading takes the comma; the thousands marks go first.
     if (form_.Dezimalkomma && zelle.find('.') != std::string_view::npos) {
       if (!TausenderStreichen(zelle, umgeschrieben_[i]) || !BetragGueltig(umgeschrieben_[i])) KeineZahl(zelle, i);
-      sichten_.*ziel.Text = umgeschrieben_[i];
-      getippt_.*ziel.Text = zelle;  // an amount, plain ASCII
+      getippt = zelle;  // an amount, plain ASCII
+      text = umgeschrieben_[i];
       return;
     }
     if (!BetragGueltig(zelle)) KeineZahl(zelle, i);
@@ -253,11 +273,11 @@ inline void TZeilenrechner::ZelleSetzen(std::size_t i, std::string_view zelle, b
   if (ziel.Art == TArt::Ganzzahl && !zelle.empty() && !GanzzahlLesen(zelle)) KeineZahl(zelle, i);
   // The engine reads cp1252; a cell of plain ASCII is that already.
   if (ascii || form_.Eingabe.Zeichensatz == TZeichensatz::Cp1252 || IstAscii(zelle)) {
-    sichten_.*ziel.Text = getippt_.*ziel.Text = zelle;
+    getippt = text = zelle;
     return;
   }
   umgeschrieben_[i] = Cp1252(zelle);
-  sichten_.*ziel.Text = getippt_.*ziel.Text = umgeschrieben_[i];
+  getippt = text = umgeschrieben_[i];
 }
 
 void TZeilenrechner::SeiteFuellen(TStapelseite& seite) const {
@@ -280,6 +300,20 @@ void TZeilenrechner::SeiteFuellen(TStapelseite& seite) const {
   t.KindergeldDurchArbeitgeber = g.KindergeldDurchArbeitgeber;
   seite.Eingabe = eingabe_;
   seite.Ergebnis = ergebnis_;
+}
+
+std::optional<std::string> TZeilenrechner::NettoAbrechnen() {
+  const long double netto = KommaDezimalLesen(netto_).Wert;
+  if (netto < 0.0L) {
+    throw EZeilenfehler("Feld " + kopf_[nettoSpalte_] + " darf nicht negativ sein: \xC2\xBB" +
+                        Zeigbar(netto_, form_.Eingabe.Zeichensatz) + "\xC2\xAB");
+  }
+  std::optional<std::string> brutto;
+  if (auto fehler = Berechnen([&] { brutto = BruttoFuerNetto(eingabe_, netto); })) return fehler;
+  if (!brutto) return NettoUnerreichbar(netto);
+  brutto_ = std::move(*brutto);
+  sichten_.BruttoMonat = getippt_.BruttoMonat = brutto_;
+  return Abrechnen(sichten_, tabellenStart_, eingabe_, ergebnis_);
 }
 
 std::string_view TZeilenrechner::Ausgabetext(std::string_view text, bool ascii, TZeichensatz von) {
@@ -326,6 +360,7 @@ bool TZeilenrechner::Rechnen(const TCsvLeser& leser, TAusgabepuffer& aus, TStape
   try {
     for (std::size_t i = 0; i < zellen.size(); ++i) ZelleSetzen(i, zellen[i], leser.NurAscii());
     fehler = Abrechnen(sichten_, tabellenStart_, eingabe_, ergebnis_);
+    if (mitNetto_ && !fehler) fehler = NettoAbrechnen();
   } catch (const EZeilenfehler& f) {
     fehler = f.what();
   }
@@ -335,10 +370,17 @@ bool TZeilenrechner::Rechnen(const TCsvLeser& leser, TAusgabepuffer& aus, TStape
     if (!fehler) SeiteFuellen(*seite);
   }
   if (fehler) {
-    aus.append(kErgebnisfelder.size() + 1, trenner);
+    aus.append(kErgebnisfelder.size() + 1 + (mitNetto_ ? 1 : 0), trenner);
     CsvFeldAnhaengen(aus, Ausgabetext(*fehler, false, TZeichensatz::Utf8), trenner);
     aus.append(form_.Zeilenende);
     return true;
+  }
+  if (mitNetto_) {
+    // The gross found, as the result columns write their amounts.
+    aus.push_back(trenner);
+    std::string brutto = form_.Zahlen.Exakt ? Zahl(eingabe_.BruttoMonat) : brutto_;
+    std::replace(brutto.begin(), brutto.end(), '.', form_.Zahlen.Dezimalzeichen);
+    CsvFeldAnhaengen(aus, brutto, trenner);
   }
   char* z = aus.Platz(kMaxErgebnisspalten + 3);
   char* ende = ErgebnisspaltenSchreiben(z, ergebnis_, form_.Zahlen, trenner);

@@ -4,6 +4,7 @@
 // many both compute every row through this.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +19,15 @@ namespace salrix::cli {
 
 enum class TSpalte {
   Steuerklasse, Kinder, FreibetragMonat, BruttoMonat, KVWert, KVProzent, PVWert, PVProzent,
-  Kirchensteuersatz, Jahr, Beamter, NeueBundeslaender, KindergeldDurchArbeitgeber, Empfaenger, Monat
+  Kirchensteuersatz, Jahr, Beamter, NeueBundeslaender, KindergeldDurchArbeitgeber, Empfaenger, Monat,
+  // In place of BruttoMonat: the net wanted, for which the row's gross is searched.
+  NettoMonat
 };
 
+// The columns of the window's fields, the first of TSpalte.
+inline constexpr std::size_t kFeldspalten = 15;
 // The number of columns there are names for.
-inline constexpr std::size_t kSpaltenzahl = 15;
+inline constexpr std::size_t kSpaltenzahl = 16;
 
 // How the rows are read and written: the input's dialect and its decimal mark, the output's, and
 // how its amounts are written.
@@ -46,10 +51,12 @@ class ECsvTrennzeichen : public ECsvFehler {
 // A column's name in the header.
 std::string_view Spaltenname(TSpalte spalte);
 
-// The columns of the header, in its order; ECsvFehler for an unknown or a doubled name.
+// The columns of the header, in its order; ECsvFehler for an unknown or a doubled name, and for
+// NettoMonat beside BruttoMonat.
 std::vector<TSpalte> KopfLesen(const std::vector<std::string>& kopf, const TCsvDialekt& dialekt = {});
 
-// The header line of the output: the input's names, the result fields, Fehler.
+// The header line of the output: the input's names, with NettoMonat among them BruttoMonat (the
+// gross found), the result fields, Fehler.
 std::string AusgabekopfBilden(const std::vector<std::string>& kopf, const TStapelform& form = {});
 
 // Output bytes, appended without a check per byte: Platz makes the room first.
@@ -120,6 +127,8 @@ class TZeilenrechner {
   };
 
   void ZelleSetzen(std::size_t spalte, std::string_view zelle, bool ascii);
+  // The row's gross for its net, then its slip as the gross's text reads; the error's text.
+  std::optional<std::string> NettoAbrechnen();
   void ZellenWiederholen(const TCsvLeser& leser, TAusgabepuffer& aus);
   // The text in the output's encoding: a view of `text` or of `umgewandelt_`.
   std::string_view Ausgabetext(std::string_view text, bool ascii, TZeichensatz von);
@@ -140,6 +149,11 @@ class TZeilenrechner {
   TLohnEingabe eingabe_;
   TLohnErgebnis ergebnis_;
   std::string tabellenStart_;
+  // With a column NettoMonat: its cell, the column's place, and the gross found for it.
+  std::string_view netto_;
+  std::size_t nettoSpalte_ = 0;
+  bool mitNetto_ = false;
+  std::string brutto_;
 };
 
 }  // namespace salrix::cli

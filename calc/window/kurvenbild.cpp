@@ -115,10 +115,13 @@ void GrenzenBeschriften(QChart& diagramm, const TLohnkurve& kurve, QAbstractSeri
     schild->setZValue(1000.0);  // above the series
     schilder.push_back(schild);
   }
-  const auto setzen = [&diagramm, &kurve, reihe, schilder] {
+  // The chart outlives the curve it was built from: the lines' places are kept here.
+  std::vector<qreal> stellen;
+  for (const TBeitragsgrenze& g : kurve.Grenzen) stellen.push_back(static_cast<qreal>(g.Brutto));
+  const auto setzen = [&diagramm, reihe, schilder, stellen] {
     for (std::size_t i = 0; i < schilder.size(); ++i) {
       const QRectF masse = schilder[i]->rect();
-      const qreal x = diagramm.mapToPosition(QPointF(static_cast<qreal>(kurve.Grenzen[i].Brutto), 0.0), reihe).x();
+      const qreal x = diagramm.mapToPosition(QPointF(stellen[i], 0.0), reihe).x();
       schilder[i]->setPos(x - masse.height() - 1.0, diagramm.plotArea().top() + masse.right() + 6.0);
     }
   };

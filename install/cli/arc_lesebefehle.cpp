@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <iomanip>
 #include <istream>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -19,6 +18,7 @@
 #include "install/arc/dos_zeit.h"
 #include "install/arc/passwort.h"
 #include "install/cli/anzeige.h"
+#include "install/cli/arc_umleitung.h"
 #include "install/cli/host_dateisystem.h"
 #include "install/cli/terminal_nachfrage.h"
 #include "platform/zeichensatz/utf8.h"
@@ -135,35 +135,17 @@ class TExtraktion : public TArcBeobachter {
 
 // The decoded members to standard output; the archive is read as the file system underneath
 // reads it, nothing else is written.
-class TStandardausgabe : public TArcDateisystem {
+class TStandardausgabe : public TArcUmleitung {
  public:
-  TStandardausgabe(TArcDateisystem& innen, std::ostream& aus) : innen_(innen), aus_(aus) {}
-  bool NameBindbar(const std::string& pfad) override { return innen_.NameBindbar(pfad); }
-  TDateiNummer Oeffnen(const std::string& pfad) override { return innen_.Oeffnen(pfad); }
-  std::size_t Lesen(TDateiNummer datei, std::uint8_t* ziel, std::size_t anzahl) override {
-    return innen_.Lesen(datei, ziel, anzahl);
-  }
-  void Positionieren(TDateiNummer datei, std::uint64_t position) override { innen_.Positionieren(datei, position); }
-  bool Vorhanden(const std::string&) override { return false; }
-  TDateiNummer Anlegen(const std::string&) override { return kAusgabe; }
-  std::size_t Schreiben(TDateiNummer datei, const std::uint8_t* daten, std::size_t anzahl) override {
-    if (datei != kAusgabe) return innen_.Schreiben(datei, daten, anzahl);
+  TStandardausgabe(TArcDateisystem& innen, std::ostream& aus) : TArcUmleitung(innen), aus_(aus) {}
+
+ private:
+  std::size_t Ausgeben(const std::uint8_t* daten, std::size_t anzahl) override {
     aus_.write(reinterpret_cast<const char*>(daten), static_cast<std::streamsize>(anzahl));
     return anzahl;
   }
-  void Schliessen(TDateiNummer datei) override {
-    if (datei == kAusgabe) {
-      aus_.flush();
-      return;
-    }
-    innen_.Schliessen(datei);
-  }
-  void Loeschen(const std::string&) override {}
-  std::int64_t FreierPlatz(int) override { return std::numeric_limits<std::int64_t>::max(); }
+  void AusgabeSchliessen() override { aus_.flush(); }
 
- private:
-  static constexpr TDateiNummer kAusgabe = 1 << 24;
-  TArcDateisystem& innen_;
   std::ostream& aus_;
 };
 

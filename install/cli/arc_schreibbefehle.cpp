@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <limits>
 #include <memory>
 #include <ostream>
 #include <random>
@@ -19,6 +18,7 @@
 #include "install/arc/passwort.h"
 #include "install/cli/anzeige.h"
 #include "install/cli/arc_sperre.h"
+#include "install/cli/arc_umleitung.h"
 #include "install/cli/host_dateisystem.h"
 #include "install/cli/host_quellen.h"
 #include "platform/datei/systemfehler.h"
@@ -108,11 +108,11 @@ struct TTempDatei {
 // A member that c encodes anew, decoded from its stored bytes into a temporary file of the
 // process's own: two members stay two whatever names the host could store, and the temporary
 // folder holds one member at a time. Once decoded, the file is read back without a name.
-class TEntpacktesMitglied : public TArcQuelle, private TArcDateisystem {
+class TEntpacktesMitglied : public TArcQuelle, private TArcUmleitung {
  public:
   TEntpacktesMitglied(plattform::TDosDateisystem& dos, TArcDateisystem& archiv, const std::string& archivName,
                       const TArcMitglied& m)
-      : temp_(dos), archiv_(archiv), name_(NamensText(m.Eintrag)), ordner_(TempOrdner()) {
+      : TArcUmleitung(archiv), temp_(dos), name_(NamensText(m.Eintrag)), ordner_(TempOrdner()) {
     Anlegen();
     TZeilen zeilen;
     const TArcBericht bericht = ArcMitgliedEntpacken(archivName, m, kZiel, *this, &zeilen);
@@ -141,7 +141,6 @@ class TEntpacktesMitglied : public TArcQuelle, private TArcDateisystem {
   }
 
  private:
-  static constexpr TDateiNummer kDatei = 1 << 24;  // apart from the archive's numbers
   inline static const std::string kZiel = "C:\\MITGLIED";
 
   // "Temporäre Datei für A.TXT kann nicht angelegt werden in /tmp (Grund)": the archive is fine.
@@ -166,17 +165,10 @@ class TEntpacktesMitglied : public TArcQuelle, private TArcDateisystem {
     }
   }
 
-  // The unit reads the archive through `archiv_` and writes the member into the temporary file.
-  bool NameBindbar(const std::string& pfad) override { return pfad == kZiel || archiv_.NameBindbar(pfad); }
-  TDateiNummer Oeffnen(const std::string& pfad) override { return archiv_.Oeffnen(pfad); }
-  std::size_t Lesen(TDateiNummer datei, std::uint8_t* ziel, std::size_t anzahl) override {
-    return archiv_.Lesen(datei, ziel, anzahl);
-  }
-  void Positionieren(TDateiNummer datei, std::uint64_t position) override { archiv_.Positionieren(datei, position); }
-  bool Vorhanden(const std::string&) override { return false; }
-  TDateiNummer Anlegen(const std::string&) override { return kDatei; }
-  std::size_t Schreiben(TDateiNummer datei, const std::uint8_t* daten, std::size_t anzahl) override {
-    if (datei != kDatei) return archiv_.Schreiben(datei, daten, anzahl);
+  // The unit reads the archive through the file system underneath, and the member goes into
+  // the temporary file.
+  bool NameBindbar(const std::string& pfad) override { return pfad == kZiel || TArcUmleitung::NameBindbar(pfad); }
+  std::size_t Ausgeben(const std::uint8_t* daten, std::size_t anzahl) override {
     std::size_t n = 0;
     try {
       n = temp_.dos.Schreiben(temp_.schreiben, daten, anzahl);
@@ -186,8 +178,7 @@ class TEntpacktesMitglied : public TArcQuelle, private TArcDateisystem {
     if (n < anzahl) Fehler(ENOSPC, "kann nicht geschrieben werden");
     return n;
   }
-  void Schliessen(TDateiNummer datei) override {
-    if (datei != kDatei) return archiv_.Schliessen(datei);
+  void AusgabeSchliessen() override {
     const plattform::TDosDatei d = temp_.schreiben;
     temp_.schreiben = plattform::kKeineDosDatei;
     try {
@@ -196,11 +187,8 @@ class TEntpacktesMitglied : public TArcQuelle, private TArcDateisystem {
       Fehler(f.Fehlercode(), "kann nicht geschrieben werden");
     }
   }
-  void Loeschen(const std::string&) override {}
-  std::int64_t FreierPlatz(int) override { return std::numeric_limits<std::int64_t>::max(); }
 
   TTempDatei temp_;
-  TArcDateisystem& archiv_;
   std::string name_;
   fs::path ordner_;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The installer's window lives in a module beside the program (lib/deplox/deplox-fenster.so
 // from its bin/), loaded only when a window opens.
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,5 +12,12 @@ namespace deplox {
 // graphical session it prints `ohneFenstersystem` and ends with exit code 2. A module that is
 // missing or cannot be loaded is told in German, exit code 2.
 int FensterOeffnen(int argc, char** argv, const std::vector<std::string>& parameter, const char* ohneFenstersystem);
+
+// The question before a removal in a box of the window module (`frage` cp1252), and after "&Ja"
+// the report `entfernen` gives. True for "&Ja", false for "&Nein"; nothing when the module cannot
+// be loaded (told in German). Without a graphical session it prints `ohneFenstersystem` and the
+// program ends with exit code 2.
+std::optional<bool> FensterFrage(int argc, char** argv, const std::string& frage, const char* ohneFenstersystem,
+                                 const std::function<std::string()>& entfernen);
 
 }  // namespace deplox

@@ -12,6 +12,8 @@ const char* const kInstallationHilfe =
     "Aufruf: deplox [PATH=ORDNER]\n"
     "        deplox --unbeaufsichtigt [PATH=ORDNER] [--ziel DOSPFAD] [--daten DOSPFAD]\n"
     "                                 [--ueberschreiben] [--hauptverzeichnis]\n"
+    "        deplox --liste\n"
+    "        deplox --entfernen GRUPPE [--ja]\n"
     "        deplox arc BEFEHL ARCHIV …\n"
     "        deplox --help\n"
     "        deplox --version\n"
@@ -70,6 +72,28 @@ const char* const kInstallationHilfe =
     "Rückgabewert: 0 alles installiert, 1 eine Datei oder ein Archiv ist fehlgeschlagen oder die\n"
     "Installation wurde abgebrochen, 2 Fehler im Installationsskript oder falscher Aufruf.\n"
     "\n"
+    "Entfernen: deplox verzeichnet jede Installation in\n"
+    "$XDG_DATA_HOME/deplox/installationen/GRUPPE.ini (~/.local/share/deplox/installationen): die\n"
+    "Ordner, die sie angelegt hat, jede Datei, die sie geschrieben hat, mit Größe und SHA-256,\n"
+    "jede, die sie auf \"Nein\" hin gelassen hat, und ihre Menüeinträge; eine zweite Installation\n"
+    "derselben Gruppe kommt hinzu. Die Programmgruppe bekommt den Eintrag \"GRUPPE entfernen\", der\n"
+    "deplox --entfernen GRUPPE aufruft.\n"
+    "\n"
+    "  --liste                die verzeichneten Installationen, je eine Zeile: Gruppe, Programm,\n"
+    "                         Datum und Programmverzeichnis, durch Tabulatoren getrennt\n"
+    "  --entfernen GRUPPE     entfernt jede Datei der Installation, die noch so ist, wie deplox sie\n"
+    "                         geschrieben hat (geänderte bleiben und werden genannt), ihre\n"
+    "                         Menüeinträge und die Ordner, die sie angelegt hat, sobald sie leer\n"
+    "                         sind, zuletzt ihr Installationsprotokoll; fragt vorher, mit Anzeige in\n"
+    "                         einem Fenster, sonst auf dem Terminal (endet die Eingabe, heißt das\n"
+    "                         Nein)\n"
+    "  --ja                   ohne Rückfrage entfernen\n"
+    "\n"
+    "Nichts außerhalb der Ordner der Installation wird angefasst, keiner Verknüpfung gefolgt,\n"
+    "kein Ordner entfernt, in dem noch etwas liegt. Rückgabewert: 0 alles entfernt oder als\n"
+    "geändert behalten, 1 etwas konnte nicht entfernt werden (es wird genannt) oder die Antwort\n"
+    "war Nein, 2 unbekannte Gruppe, unlesbares Installationsprotokoll oder falscher Aufruf.\n"
+    "\n"
     "Befehle:\n"
     "  arc                    ARC-Archive lesen, schreiben und ändern (\"deplox arc --help\")\n";
 
@@ -102,6 +126,8 @@ bool IstPfadparameter(const std::string& wort) {
 }
 
 }  // namespace
+
+std::string DosText(const std::string& wort) { return AlsText(wort); }
 
 const std::vector<plattform::TOptionDefinition>& InstallationsOptionen() { return kOptionen; }
 
@@ -144,8 +170,7 @@ int InstallationBefehl(const std::vector<std::string>& argumente, std::istream& 
   aufruf.Hauptverzeichnis = o.Gesetzt("hauptverzeichnis");
 
   plattform::TDosDateisystem dos(DeploxLaufwerke());
-  return UnbeaufsichtigtInstallieren(aufruf, dos, SystemIniOeffnen(), plattform::TMenueOrdner::DesBenutzers(), ein, aus,
-                                     fehler);
+  return UnbeaufsichtigtInstallieren(aufruf, dos, SystemIniOeffnen(), TDeploxOrte::DesBenutzers(), ein, aus, fehler);
 }
 
 }  // namespace deplox

@@ -15,6 +15,10 @@ bool IstFensteraufruf(const std::vector<std::string>& argumente);
 // that no DOS path can hold.
 std::vector<std::string> Pfadparameter(const std::vector<std::string>& argumente);
 
+// A word of the command line as the program's text (cp1252); it must name a DOS text exactly.
+// Raises plattform::EAufruf otherwise.
+std::string DosText(const std::string& wort);
+
 // True when the words are a call of the installation without a window (and not of "arc" or
 // "--help").
 bool IstInstallationsaufruf(const std::vector<std::string>& argumente);

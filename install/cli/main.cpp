@@ -2,11 +2,13 @@
 // command line.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "install/cli/arc_befehl.h"
+#include "install/cli/entfernen_befehl.h"
 #include "install/cli/installation_befehl.h"
 #include "install/produkt.h"
 #include "platform/befehlszeile/ausnahmetext.h"
@@ -25,12 +27,24 @@ constexpr const char* kOhneFenstersystem =
     "deplox: Das Installationsfenster kann nicht ge\xC3\xB6" "ffnet werden: Es ist keine grafische Sitzung "
     "erreichbar (DISPLAY oder WAYLAND_DISPLAY).\n"
     "Ohne Fenster installiert deplox --unbeaufsichtigt; deplox --help beschreibt es.\n";
+constexpr const char* kFrageOhneFenstersystem =
+    "deplox: Die Frage kann nicht im Fenster gestellt werden: Es ist keine grafische Sitzung "
+    "erreichbar (DISPLAY oder WAYLAND_DISPLAY).\n"
+    "Ohne Fenster entfernt deplox --entfernen GRUPPE --ja; deplox --help beschreibt es.\n";
+
+// A display the question can go to.
+bool AnzeigeDa() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* wert = std::getenv(name); wert != nullptr && *wert != '\0') return true;
+  return false;
+}
 #endif
 
 // Everything the command line takes, for the shell's completion: the installation's options and
-// folders, and "arc".
+// folders, the list and the removal of the recorded groups, and "arc".
 plattform::TBefehlsform Befehlsform() {
   plattform::TBefehlsform deplox{"", deplox::InstallationsOptionen(), {plattform::Ordner("PATH=")}, true};
+  for (const plattform::TOptionDefinition& o : deplox::EntfernenOptionen()) deplox.Optionen.push_back(o);
   deplox.Optionen.push_back({"version", false});
   deplox.Optionen.push_back({"bash-vervollstaendigung", false});
   deplox.Befehle.push_back(deplox::ArcBefehlsform());
@@ -59,6 +73,16 @@ int main(int argc, char** argv) {
     } else if (argumente[0] == "--bash-vervollstaendigung") {
       if (argumente.size() > 1) throw plattform::EAufruf("Unerwartetes Argument: " + argumente[1]);
       std::cout << plattform::BashVervollstaendigung("deplox", Befehlsform());
+    } else if (deplox::IstEntfernaufruf(argumente)) {
+      deplox::TFensterfrage fenster;
+#if DEPLOX_MIT_FENSTER
+      if (AnzeigeDa())
+        fenster = [&](const std::string& frage, const std::function<std::string()>& entfernen) {
+          return deplox::FensterFrage(argc, argv, frage, kFrageOhneFenstersystem, entfernen);
+        };
+#endif
+      rueckgabe = deplox::EntfernenBefehl(argumente, deplox::TDeploxOrte::DesBenutzers(), fenster, std::cin, std::cout,
+                                          std::cerr);
     } else if (deplox::IstInstallationsaufruf(argumente)) {
       rueckgabe = deplox::InstallationBefehl(argumente, std::cin, std::cout, std::cerr);
     } else if (argumente[0] == "arc") {

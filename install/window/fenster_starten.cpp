@@ -2,6 +2,7 @@
 
 #include <QIcon>
 
+#include "install/aufzeichnung.h"
 #include "install/laufwerke_einrichten.h"
 #include "install/programm_ende.h"
 #include "install/programmgruppe.h"
@@ -31,8 +32,11 @@ int FensterStarten(int argc, char** argv, const std::vector<std::string>& parame
 
   plattform::TDosDateisystem dos(DeploxLaufwerke());
   // The program manager of this desktop, which the installer's commands reach through DDE.
-  plattform::TDesktopMenue menue(plattform::TMenueOrdner::DesBenutzers());
+  const TDeploxOrte orte = TDeploxOrte::DesBenutzers();
+  plattform::TDesktopMenue menue(orte.Menue);
   const plattform::TProgman progman(menue, dos);
+  TInstallationsaufzeichnung aufzeichnung(dos, menue, orte);
+  zustand.Aufzeichnung = &aufzeichnung;
   const plattform::TIniDatei systemIni = SystemIniOeffnen();
   const std::optional<std::vector<std::string>> ordner = DiskettenordnerWaehlen(dos, parameter);
   if (!ordner) return 0;

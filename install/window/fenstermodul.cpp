@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "install/window/entfernen_fragen.h"
 #include "install/window/fenster_starten.h"
 #include "platform/befehlszeile/ausnahmetext.h"
 #include "platform/fenster/anwendung.h"
@@ -20,5 +21,18 @@ extern "C" int DeploxFensterStarten(int argc, char** argv, const char* const* pa
   } catch (...) {
     std::cerr << "deplox: " << plattform::AusnahmeText(std::current_exception()) << '\n';
     return 2;
+  }
+}
+
+// The question before a removal: 1 for "&Ja" (after `entfernen`, which the program runs, and its
+// report), 0 for "&Nein", -1 when the boxes could not be shown.
+extern "C" int DeploxEntfernenFragen(int argc, char** argv, const char* frage, const char* ohneFenstersystem,
+                                     const char* (*entfernen)(void*), void* kontext) {
+  try {
+    plattform::OhneFenstersystemBeenden(ohneFenstersystem);
+    return deplox::EntfernenImFenster(argc, argv, frage, [&] { return std::string(entfernen(kontext)); }) ? 1 : 0;
+  } catch (...) {
+    std::cerr << "deplox: " << plattform::AusnahmeText(std::current_exception()) << '\n';
+    return -1;
   }
 }

@@ -18,15 +18,19 @@ class EAufruf : public std::runtime_error {
 };
 
 // What a value or an argument names, for the shell's completion (vervollstaendigung.h): a text of
-// the user's, a file (of one extension, or any), or a folder, perhaps after a fixed beginning.
+// the user's, a file (of one extension, or any), a folder, perhaps after a fixed beginning, or
+// one of the names the program itself lists.
 struct TWortart {
-  enum class TArt : std::uint8_t { Text, Datei, Ordner };
+  enum class TArt : std::uint8_t { Text, Datei, Ordner, Ausgabe };
   TArt Art = TArt::Text;
   std::string_view Endung = {};   // "pdf": only such files (and folders) are offered
   std::string_view Vorsatz = {};  // "PATH=": the word is this followed by the path
+  std::string_view Aufruf = {};   // "--liste": the program with these arguments prints the names,
+                                  // each the first tab-separated field of a line
 };
 constexpr TWortart Datei(std::string_view endung = {}) { return {TWortart::TArt::Datei, endung, {}}; }
 constexpr TWortart Ordner(std::string_view vorsatz = {}) { return {TWortart::TArt::Ordner, {}, vorsatz}; }
+constexpr TWortart Ausgabe(std::string_view aufruf) { return {TWortart::TArt::Ausgabe, {}, {}, aufruf}; }
 
 struct TOptionDefinition {
   std::string_view Name;  // without the leading "--"

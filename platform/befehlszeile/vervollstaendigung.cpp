@@ -52,11 +52,11 @@ constexpr std::string_view kAblauf = R"(    local pfad=@PROGRAMM@ wort anzahl=0 
 }
 )";
 
-// Completes "cur" as what a kind ("art:endung:vorsatz") names.
-constexpr std::string_view kWort = R"(
+// Completes "cur" as what a kind ("art:endung:vorsatz:aufruf") names.
+constexpr std::string_view kWort = R"sh(
 {
-    local art endung vorsatz
-    IFS=: read -r art endung vorsatz <<<"$1"
+    local art endung vorsatz aufruf
+    IFS=: read -r art endung vorsatz aufruf <<<"$1"
     if [[ -n $vorsatz ]]; then
         if [[ $cur != "$vorsatz"* ]]; then
             COMPREPLY+=($(compgen -W "$vorsatz" -- "$cur"))
@@ -68,13 +68,24 @@ constexpr std::string_view kWort = R"(
     case $art in
         datei) _filedir "$endung" ;;
         ordner) _filedir -d ;;
+        ausgabe)
+            # The names the program lists, each quoted as one word (they may hold blanks).
+            local name
+            while IFS= read -r name; do
+                name=${name%%$'\t'*}
+                [[ -n $name && $name == "$cur"* ]] && COMPREPLY+=("$(printf '%q' "$name")")
+            done < <("${words[0]}" $aufruf 2>/dev/null)
+            ;;
     esac
 }
-)";
+)sh";
 
 std::string Art(const TWortart& w) {
-  const char* art = w.Art == TWortart::TArt::Datei ? "datei" : w.Art == TWortart::TArt::Ordner ? "ordner" : "text";
-  return std::string(art) + ":" + std::string(w.Endung) + ":" + std::string(w.Vorsatz);
+  const char* art = w.Art == TWortart::TArt::Datei     ? "datei"
+                    : w.Art == TWortart::TArt::Ordner  ? "ordner"
+                    : w.Art == TWortart::TArt::Ausgabe ? "ausgabe"
+                                                       : "text";
+  return std::string(art) + ":" + std::string(w.Endung) + ":" + std::string(w.Vorsatz) + ":" + std::string(w.Aufruf);
 }
 
 // A word in double quotes for bash: the tables hold only names of our own, but a quote, a

@@ -222,6 +222,12 @@ void TDosDateisystem::OrdnerAnlegen(std::string_view pfad) {
   const auto a = Aufloesen(pfad);
   if (!a) Unaufloesbar(kVorgang, pfad, standort_);
   if (::mkdir(a->Host.c_str(), 0777) != 0) throw EEAFehler(errno, kVorgang, pfad);
+  if (beobachter_) beobachter_->OrdnerAngelegt(pfad, a->Host);
+}
+
+TDosBeobachter* TDosDateisystem::BeobachterSetzen(TDosBeobachter* beobachter) {
+  std::swap(beobachter_, beobachter);
+  return beobachter;
 }
 
 bool TDosDateisystem::DateiVorhanden(std::string_view pfad) const {
@@ -334,7 +340,9 @@ TDosDatei TDosDateisystem::HostAnlegen(const fs::path& host, std::string_view na
     throw EEAFehler(errno, kVorgang, name);
   const int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd < 0) throw EEAFehler(errno, kVorgang, name);
-  return Eintragen(TOffen{fd, std::string(name), true, nullptr});
+  TOffen offen{fd, std::string(name), true, nullptr};
+  offen.host = host;
+  return Eintragen(std::move(offen));
 }
 
 TDosDatei TDosDateisystem::Ersetzen(std::string_view pfad, TDosDatei vorlage) {
@@ -351,9 +359,10 @@ TDosDatei TDosDateisystem::HostErsetzen(const fs::path& host, std::string_view p
   try {
     // A named pipe, a device or a folder of that name is a file that cannot be made, never one
     // to write into: opening a pipe without a reader would never return.
-    return Eintragen(TOffen{-1, std::string(pfad), true,
-                            std::make_unique<TErsetzendeDatei>(host, rechte, TSicherung::NurErsetzte,
-                                                               TSonderziel::Ablehnen)});
+    TOffen offen{-1, std::string(pfad), true,
+                 std::make_unique<TErsetzendeDatei>(host, rechte, TSicherung::NurErsetzte, TSonderziel::Ablehnen)};
+    offen.host = host;
+    return Eintragen(std::move(offen));
   } catch (const ESchreibfehler& f) {
     if (f.Fehlernummer() == EINVAL) throw EEAFehler(EINVAL, kVorgang, pfad, "keine gew\xF6hnliche Datei");
     throw EEAFehler(f.Fehlernummer(), kVorgang, pfad);
@@ -372,6 +381,7 @@ bool TDosDateisystem::ErsetzenAbschliessen(TDosDatei datei) {
     if (Voll(f.Fehlernummer())) return false;
     throw EEAFehler(f.Fehlernummer(), "Datei kann nicht geschlossen werden", offen.pfad);
   }
+  if (beobachter_) beobachter_->DateiGeschrieben(offen.pfad, offen.host);
   return true;
 }
 
@@ -453,6 +463,8 @@ void TDosDateisystem::Schliessen(TDosDatei datei) {
   offen_.erase(it);
   if (o.fd >= 0 && ::close(o.fd) != 0 && o.schreiben)
     throw EEAFehler(errno, "Datei kann nicht geschlossen werden", o.pfad);
+  // A new file is whole once closed; a replacement dropped here never took its place.
+  if (beobachter_ && o.fd >= 0 && o.schreiben) beobachter_->DateiGeschrieben(o.pfad, o.host);
 }
 
 void TDosDateisystem::Loeschen(std::string_view pfad) {
@@ -463,6 +475,7 @@ void TDosDateisystem::Loeschen(std::string_view pfad) {
 
 void TDosDateisystem::HostLoeschen(const fs::path& host, std::string_view pfad) {
   if (::unlink(host.c_str()) != 0) throw EEAFehler(errno, "Datei kann nicht gel\xF6scht werden", pfad);
+  if (beobachter_) beobachter_->DateiGeloescht(pfad, host);
 }
 
 std::string DateiEinlesen(TDosDateisystem& dos, std::string_view pfad) {

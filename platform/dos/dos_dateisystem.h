@@ -44,6 +44,17 @@ struct TDosEintrag {
 using TDosDatei = int;
 inline constexpr TDosDatei kKeineDosDatei = -1;
 
+// Told what the file system creates, writes and deletes, for whoever keeps a record of it. The
+// path as the caller gave it and the host path it stands for.
+class TDosBeobachter {
+ public:
+  virtual ~TDosBeobachter() = default;
+  virtual void OrdnerAngelegt(std::string_view pfad, const std::filesystem::path& host) = 0;
+  // A file written whole: a replacement that took its place, or a new file closed.
+  virtual void DateiGeschrieben(std::string_view pfad, const std::filesystem::path& host) = 0;
+  virtual void DateiGeloescht(std::string_view pfad, const std::filesystem::path& host) = 0;
+};
+
 // Failures raise EEAFehler (ea_fehler.h) unless a call says otherwise. The file operations are
 // virtual so that a test can make the medium full or a read fail.
 class TDosDateisystem : public THostPfade {
@@ -55,6 +66,8 @@ class TDosDateisystem : public THostPfade {
   TDosDateisystem& operator=(const TDosDateisystem&) = delete;
 
   const TLaufwerke& Laufwerke() const { return laufwerke_; }
+  // The observer, or nullptr for none; returns the one set before.
+  TDosBeobachter* BeobachterSetzen(TDosBeobachter* beobachter);
 
   // "C:\APPKIT", the root as "C:\", with the names as the host spells them.
   std::string AktuellerOrdner() const;
@@ -142,6 +155,7 @@ class TDosDateisystem : public THostPfade {
     std::unique_ptr<TErsetzendeDatei> ersatz;
     bool voll = false;  // the replacement met a full medium and is gone
     bool imSystem = true;  // copying into it inside the system has not failed yet
+    std::filesystem::path host = {};  // of a file being written, for the observer
   };
   TOffen& Offen(TDosDatei datei);
   TDosDatei Eintragen(TOffen offen);
@@ -153,6 +167,7 @@ class TDosDateisystem : public THostPfade {
   std::map<TDosDatei, TOffen> offen_;
   std::vector<std::uint8_t> puffer_;
   TDosDatei naechste_ = 1;
+  TDosBeobachter* beobachter_ = nullptr;
 };
 
 // A whole file's bytes, read through the file system's operations.

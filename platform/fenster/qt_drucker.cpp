@@ -116,12 +116,9 @@ TGeraetemodus* TQtDrucker::GeraetHolen(std::string& geraet, std::string& treiber
   return &modus_;
 }
 
-std::unique_ptr<TDruckertreiber> TQtDrucker::TreiberLaden(const std::string& name) {
-  // A printer that has gone since the settings were taken can no longer be reached.
-  if (name != kPdf) {
-    const TSystemdruckerModul* drucker = plattform::Systemdrucker();
-    if (drucker == nullptr || !drucker->Vorhanden(AusCp1252(name))) return nullptr;
-  }
+std::unique_ptr<TDruckertreiber> TQtDrucker::TreiberLaden(const std::string&) {
+  // Every job asks CUPS for the default printer again, and a PDF file stands in for one that
+  // has gone since the settings were taken: the next job's settings can always be taken.
   return std::make_unique<TTreiber>(*this);
 }
 
@@ -132,34 +129,47 @@ void TQtDrucker::DokumentnameSetzen(std::string_view name) { dokument_ = std::st
 void TQtDrucker::Beginnen() {
   if (maler_) throw EPrinter("Printing in progress");
   const std::string geraet = Geraetename();
-  const QPageLayout::Orientation ausrichtung = Qt(ausrichtung_);
-  if (geraet != kPdf) {
-    // A printer's name comes from the module only.
-    geraet_.reset(plattform::Systemdrucker()->Oeffnen(AusCp1252(geraet), kDruckaufloesung, AusCp1252(titel_), ausrichtung));
+  if (geraet == kPdf || !SystemdruckerBeginnen(geraet)) PdfBeginnen();
+  SchriftSetzen(schrift_);
+  StiftbreiteSetzen(stift_);
+}
+
+bool TQtDrucker::SystemdruckerBeginnen(const std::string& geraet) {
+  // A printer's name comes from the module only.
+  const TSystemdruckerModul& modul = *plattform::Systemdrucker();
+  geraet_.reset(modul.Oeffnen(AusCp1252(geraet), kDruckaufloesung, AusCp1252(titel_), Qt(ausrichtung_)));
+  maler_ = std::make_unique<QPainter>();
+  if (maler_->begin(geraet_.get())) {
     systemdrucker_ = true;
-    datei_.clear();
-  } else {
-    ablage_ = ziel_.PdfDatei.empty();
-    datei_ = ablage_ ? Ablagedatei(ziel_.Ablage.empty() ? DokumentenOrdner() : ziel_.Ablage,
-                                   dokument_.empty() ? titel_ : dokument_)
-                     : ziel_.PdfDatei;
-    strom_ = std::make_unique<TPdfStrom>(datei_);
-    auto pdf = std::make_unique<QPdfWriter>(strom_.get());
-    pdf->setTitle(AusCp1252(titel_));
-    pdf->setCreator(QStringLiteral("SALRIX"));
-    pdf->setResolution(kDruckaufloesung);
-    pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), ausrichtung,
-                                   QMarginsF(kRandMillimeter, kRandMillimeter, kRandMillimeter, kRandMillimeter),
-                                   QPageLayout::Millimeter));
-    geraet_ = std::move(pdf);
+    return true;
   }
+  maler_.reset();
+  geraet_.reset();
+  // A printer that went between the question and the job: the PDF file stands in for it.
+  if (!modul.Vorhanden(AusCp1252(geraet))) return false;
+  Schliessen();
+  throw EPrinter("Der Drucker " + geraet + " ist nicht bereit.");
+}
+
+void TQtDrucker::PdfBeginnen() {
+  ablage_ = ziel_.PdfDatei.empty();
+  datei_ = ablage_ ? Ablagedatei(ziel_.Ablage.empty() ? DokumentenOrdner() : ziel_.Ablage,
+                                 dokument_.empty() ? titel_ : dokument_)
+                   : ziel_.PdfDatei;
+  strom_ = std::make_unique<TPdfStrom>(datei_);
+  auto pdf = std::make_unique<QPdfWriter>(strom_.get());
+  pdf->setTitle(AusCp1252(titel_));
+  pdf->setCreator(QStringLiteral("SALRIX"));
+  pdf->setResolution(kDruckaufloesung);
+  pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), Qt(ausrichtung_),
+                                 QMarginsF(kRandMillimeter, kRandMillimeter, kRandMillimeter, kRandMillimeter),
+                                 QPageLayout::Millimeter));
+  geraet_ = std::move(pdf);
   maler_ = std::make_unique<QPainter>();
   if (!maler_->begin(geraet_.get())) {
     Schliessen();
-    throw EPrinter("Der Drucker " + geraet + " ist nicht bereit.");
+    throw EPrinter(std::string("Der Drucker ") + kPdf + " ist nicht bereit.");
   }
-  SchriftSetzen(schrift_);
-  StiftbreiteSetzen(stift_);
 }
 
 void TQtDrucker::NeueSeite() {

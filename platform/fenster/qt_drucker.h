@@ -1,8 +1,9 @@
 #pragma once
 // The printer object on Qt: the system's default printer through CUPS when one is set up,
-// printed without a dialog; otherwise, or when a PDF file is asked for, a PDF file, written page by
-// page through the platform's file replacer, which puts it in place whole at the end. 1200 device units to the inch: an A4 page is 14031 units
-// high, so positions held in 16 bits cannot overflow.
+// printed without a dialog; otherwise, or when a PDF file is asked for, a PDF file, written page
+// by page through the platform's file replacer, which puts it in place whole at the end. 1200
+// device units to the inch: an A4 page is 14031 units high, so positions held in 16 bits cannot
+// overflow.
 #include <QPoint>
 #include <filesystem>
 #include <functional>
@@ -66,6 +67,10 @@ class TQtDrucker : public TDrucker {
   // The printer the next job goes to: the default printer's name, or "PDF".
   std::string Geraetename() const;
   QPainter& Maler() const;
+  // The job on the system's printer `geraet`; false when that printer has gone meanwhile.
+  bool SystemdruckerBeginnen(const std::string& geraet);
+  // The job into a PDF file: the one asked for, or one in the documents folder.
+  void PdfBeginnen();
   void Schliessen();
 
   TZiel ziel_;

@@ -131,6 +131,11 @@ std::string ExecZeile(const std::vector<std::string>& argumente) {
 
 TDesktopMenue::TDesktopMenue(TMenueOrdner ordner) : ordner_(std::move(ordner)) {}
 
+void TDesktopMenue::Schreiben(const fs::path& datei, const std::string& inhalt) {
+  DateiSchreiben(datei, inhalt);
+  if (melden_) melden_(datei);
+}
+
 fs::path TDesktopMenue::Verzeichnisdatei(std::string_view gruppe) const {
   return ordner_.verzeichnisse / (std::string(kPraefix) + SichererName(Cp1252ZuUtf8(gruppe)) + ".directory");
 }
@@ -172,7 +177,7 @@ fs::path TDesktopMenue::NeueEintragsdatei(std::string_view gruppe, std::string_v
 }
 
 void TDesktopMenue::GruppeAnlegen(std::string_view gruppe) {
-  DateiSchreiben(Verzeichnisdatei(gruppe),
+  Schreiben(Verzeichnisdatei(gruppe),
                  "[Desktop Entry]\n"
                  "Type=Directory\n"
                  "Name=" + DesktopWert(Cp1252ZuUtf8(gruppe)) + "\n"
@@ -190,7 +195,7 @@ void TDesktopMenue::EintragAnlegen(std::string_view gruppe, std::string_view tit
   if (!aufruf.symbol.empty()) inhalt += "Icon=" + DesktopWert(aufruf.symbol) + "\n";
   inhalt += "Terminal=false\n";
   inhalt += std::string(kGruppenschluessel) + DesktopWert(Cp1252ZuUtf8(gruppe)) + "\n";
-  DateiSchreiben(Eintragsdatei(gruppe, titel).value_or(NeueEintragsdatei(gruppe, titel)), inhalt);
+  Schreiben(Eintragsdatei(gruppe, titel).value_or(NeueEintragsdatei(gruppe, titel)), inhalt);
   MenueSchreiben(gruppe);
 }
 
@@ -203,7 +208,7 @@ bool TDesktopMenue::EintragEntfernen(std::string_view gruppe, std::string_view t
   return entfernt;
 }
 
-void TDesktopMenue::MenueSchreiben(std::string_view gruppe) {
+std::vector<std::string> TDesktopMenue::Gruppeneintraege(std::string_view gruppe) const {
   const std::string wert = DesktopWert(Cp1252ZuUtf8(gruppe));
   std::vector<std::string> eintraege;
   std::error_code fehler;
@@ -213,7 +218,11 @@ void TDesktopMenue::MenueSchreiben(std::string_view gruppe) {
     if (SchluesselWert(DateiLesen(it->path()), kGruppenschluessel) == wert) eintraege.push_back(name);
   }
   std::sort(eintraege.begin(), eintraege.end());
+  return eintraege;
+}
 
+void TDesktopMenue::MenueSchreiben(std::string_view gruppe) {
+  const std::vector<std::string> eintraege = Gruppeneintraege(gruppe);
   const std::string menuename = std::string(kPraefix) + SichererName(Cp1252ZuUtf8(gruppe));
   std::string inhalt =
       "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
@@ -229,7 +238,7 @@ void TDesktopMenue::MenueSchreiben(std::string_view gruppe) {
       "    </Include>\n"
       "  </Menu>\n"
       "</Menu>\n";
-  DateiSchreiben(Menuedatei(gruppe), inhalt);
+  Schreiben(Menuedatei(gruppe), inhalt);
 }
 
 }  // namespace plattform

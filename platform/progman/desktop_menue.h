@@ -4,6 +4,7 @@
 // a .menu file under menus/applications-merged/; an item is a .desktop file under applications/.
 // Every file name carries the prefix "deplox-". Texts come in cp1252 and are written as UTF-8.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -40,6 +41,8 @@ class TDesktopMenue {
   explicit TDesktopMenue(TMenueOrdner ordner);
 
   const TMenueOrdner& Ordner() const { return ordner_; }
+  // Told every file written from now on, for whoever keeps a record of them.
+  void GeschriebenMelden(std::function<void(const std::filesystem::path&)> melden) { melden_ = std::move(melden); }
 
   // Creates or renews the group's submenu.
   void GruppeAnlegen(std::string_view gruppe);
@@ -47,6 +50,10 @@ class TDesktopMenue {
   void EintragAnlegen(std::string_view gruppe, std::string_view titel, const TAufruf& aufruf);
   // Removes the group's item of that title; false when there was none.
   bool EintragEntfernen(std::string_view gruppe, std::string_view titel);
+  // The file names of the group's items in the applications folder, sorted.
+  std::vector<std::string> Gruppeneintraege(std::string_view gruppe) const;
+  // Writes the group's .menu file anew with the items that are there now.
+  void MenueErneuern(std::string_view gruppe) { MenueSchreiben(gruppe); }
 
   std::filesystem::path Verzeichnisdatei(std::string_view gruppe) const;
   std::filesystem::path Menuedatei(std::string_view gruppe) const;
@@ -59,8 +66,10 @@ class TDesktopMenue {
  private:
   // The .menu file lists the group's items by file name, as found in the applications folder.
   void MenueSchreiben(std::string_view gruppe);
+  void Schreiben(const std::filesystem::path& datei, const std::string& inhalt);
 
   TMenueOrdner ordner_;
+  std::function<void(const std::filesystem::path&)> melden_;
 };
 
 // A name as part of a file name (UTF-8): "/", "\", blanks and control characters become "_",

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "install/deplox_orte.h"
 #include "install/installerzustand.h"
 #include "install/oberflaeche.h"
 #include "install/skript_lesen.h"
@@ -154,6 +155,9 @@ class TInstallerTest : public testing::Test {
   }
 
   TInstallOptionen& O() { return zustand_.Optionen; }
+
+  // The test's menu and records; the removal item starts a deplox that need not be there.
+  TDeploxOrte Orte() const { return {menue_, ordner_.Pfad() / "daten" / "deplox" / "installationen", "/opt/deplox/bin/deplox"}; }
 
   testhilfe::TTempOrdner ordner_;
   fs::path a_;

@@ -30,7 +30,7 @@ class Unbeaufsichtigt : public TInstallerTest {
     std::istringstream ein(eingabe);
     aus_.str("");
     fehler_.str("");
-    return UnbeaufsichtigtInstallieren(aufruf, Dos(), plattform::TIniDatei::AusText("SYSTEM.INI", systemIni), menue_,
+    return UnbeaufsichtigtInstallieren(aufruf, Dos(), plattform::TIniDatei::AusText("SYSTEM.INI", systemIni), Orte(),
                                        ein, aus_, fehler_);
   }
   std::ostringstream aus_;
@@ -129,13 +129,16 @@ TEST_F(Unbeaufsichtigt, MenueeintraegeWieDasSkriptSieMeint) {
       const std::string inhalt = DateiInhalt(datei);
       const std::size_t name = inhalt.find("\nName=") + 6;
       titel.push_back(inhalt.substr(name, inhalt.find('\n', name) - name));
-      if (inhalt.find("xdg-open") == std::string::npos) programmeintrag = inhalt;
+      // Beside the script's items DEPLOX's own, which removes the installation.
+      if (inhalt.find("xdg-open") == std::string::npos && inhalt.find(" --entfernen ") == std::string::npos)
+        programmeintrag = inhalt;
       const std::size_t exec = inhalt.find("\nExec=");
       EXPECT_EQ(inhalt.substr(exec, inhalt.find('\n', exec + 1) - exec).find("touch"), std::string::npos) << inhalt;
     }
     std::sort(titel.begin(), titel.end());
     std::vector<std::string> erwartet;
     for (const std::string& t : f.titel) erwartet.push_back(plattform::DesktopWert(t));
+    erwartet.push_back("SALRIX entfernen");
     EXPECT_EQ(titel, erwartet);
     const fs::path programmordner = c_ / f.ordner;
     EXPECT_NE(programmeintrag.find("\nExec=" + plattform::ExecZeile({(programmordner / "salrix").string()}) + "\n"),
@@ -273,7 +276,7 @@ TEST_F(Unbeaufsichtigt, Rueckgabewerte) {
     std::istringstream ein;
     aus_.str("");
     fehler_.str("");
-    EXPECT_EQ(UnbeaufsichtigtInstallieren(ueberschreiben, stoer, plattform::TIniDatei::AusText("SYSTEM.INI", kSystemIni), menue_, ein,
+    EXPECT_EQ(UnbeaufsichtigtInstallieren(ueberschreiben, stoer, plattform::TIniDatei::AusText("SYSTEM.INI", kSystemIni), Orte(), ein,
                                           aus_, fehler_),
               kNichtInstalliert);
   }

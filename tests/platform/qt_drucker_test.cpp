@@ -78,7 +78,7 @@ TEST_F(QtDrucker, OhneDruckerEineDateiImDokumentenordner) {
   ASSERT_NE(d.GeraetHolen(geraet, treiber, anschluss), nullptr);
   EXPECT_EQ(treiber, "PDF");
   EXPECT_NE(d.TreiberLaden(treiber), nullptr);
-  EXPECT_EQ(d.TreiberLaden("Gibt es nicht"), nullptr) << "a printer that has gone";
+  EXPECT_NE(d.TreiberLaden("Gibt es nicht"), nullptr) << "a printer that has gone: the next job asks again";
   for (int i = 0; i < 2; ++i) {
     d.TitelSetzen("SALARIX V. 1.04");
     d.Beginnen();

@@ -26,6 +26,14 @@ export LC_ALL=C.UTF-8
 
 mkdir "$ziel/dateien" "$ziel/dateien/ordner" && cd "$ziel/dateien" || exit 1
 touch a.csv B.CSV c.txt x.pdf t.arc U.ARC
+# Two recorded installations, which deplox --entfernen completes by their groups as the program
+# found on the path lists them.
+export XDG_DATA_HOME="$ziel/daten" PATH="$(dirname "$deplox"):$PATH"
+mkdir -p "$XDG_DATA_HOME/deplox/installationen"
+for gruppe in SALRIX "Lohn Büro"; do
+  printf '[Gruppe]\nName=%s\n[Installation]\nAnzeige=A\nProgrammordnerHost=/x\n' "$gruppe" \
+    >"$XDG_DATA_HOME/deplox/installationen/${gruppe// /_}.ini"
+done
 
 # ergaenze ZEILE: what the completion offers for the end of ZEILE, sorted, on one line.
 ergaenze() {
@@ -83,6 +91,10 @@ deplox PATH=/x PATH=o|ordner
 deplox --unbeaufsichtigt --ziel |ordner
 deplox --unbeaufsichtigt --daten=|ordner
 deplox --b|--bash-vervollstaendigung
+deplox --entfernen |Lohn\ Büro SALRIX
+deplox --entfernen S|SALRIX
+deplox --entfernen=L|Lohn\ Büro
+deplox --entfernen SALRIX --|--bash-vervollstaendigung --daten --entfernen --hauptverzeichnis --help --ja --liste --ueberschreiben --unbeaufsichtigt --version --ziel
 deplox arc |a c d f l m p t u v x
 deplox arc x |U.ARC ordner t.arc
 deplox arc x t.arc |ordner

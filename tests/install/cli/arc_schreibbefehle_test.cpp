@@ -14,7 +14,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <optional>
 #include <sstream>
 
 #include "install/arc/arc_inhalt.h"
@@ -25,6 +24,7 @@
 #include "tests/install/arc/speicher_dateisystem.h"
 #include "tests/install/arc/testlauf.h"
 #include "tests/platform/temp_ordner.h"
+#include "tests/platform/umgebung.h"
 
 namespace deplox::test {
 namespace {
@@ -78,27 +78,6 @@ class TStoerDos : public plattform::TDosDateisystem {
 };
 
 bool ArcVorhanden() { return std::system("command -v arc >/dev/null 2>&1") == 0; }
-
-// Sets an environment variable for the scope of a test.
-class TUmgebung {
- public:
-  TUmgebung(const char* name, const std::string& wert) : name_(name) {
-    if (const char* alt = std::getenv(name)) alt_ = alt;
-    ::setenv(name, wert.c_str(), 1);
-  }
-  ~TUmgebung() {
-    if (alt_)
-      ::setenv(name_, alt_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-  TUmgebung(const TUmgebung&) = delete;
-  TUmgebung& operator=(const TUmgebung&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> alt_;
-};
 
 class ArcSchreibbefehle : public ::testing::Test {
  protected:
@@ -360,7 +339,7 @@ TEST_F(ArcSchreibbefehle, UmwandelnOhneTemporaerenPlatz) {
            " (Kein Speicherplatz mehr auf dem Datenträger)\n"},
   };
   for (const Fall& f : faelle) {
-    TUmgebung umgebung("TMPDIR", f.Ordner.string());
+    testhilfe::TUmgebung umgebung("TMPDIR", f.Ordner.string());
     dos.VollBei = f.Voll;
     dos.Platz = 1000;
     EXPECT_EQ(Aufruf({"c", archiv.string(), "--squash"}), kAusgangFehler) << f.Wozu;

@@ -9,7 +9,9 @@ deplox --unbeaufsichtigt installs the set from drive A: (a link turned to the se
 is asked for) into the default folders; GNOME's menu library reads the menu and finds the group
 with both items; the installed salrix writes a pay slip as a PDF file; its item starts it, the
 window shows (xdotool), F1 opens its help, Alt+F4 closes it and it writes SALRIX.INI into its
-folder.
+folder. Last the group's item "SALRIX entfernen" is started the same way: its question is
+answered with Enter ("&Ja"), its report closed, and the menu no longer shows the group; what the
+installation wrote is gone, the SALRIX.INI of SALRIX's own stays in the program folder.
 
     vom_menue_starten.py deplox CMAKE BAUORDNER DISKETTENORDNER
 
@@ -261,10 +263,12 @@ class TTest:
         anwendungen = os.path.join(self.umgebung["XDG_DATA_HOME"], "applications")
         eintrag = os.path.join(anwendungen, "deplox-SALRIX-SALRIX_Nettolohnrechner.desktop")
         liesmich = os.path.join(anwendungen, "deplox-SALRIX-Liesmich.desktop")
+        entfernen = os.path.join(anwendungen, "deplox-SALRIX-SALRIX_entfernen.desktop")
         gruppe = sorted(eintrag[1:] for eintrag in self.menue() if eintrag[0] == "SALRIX")
         # The program's item with the icon the disk set ships, the readme's with a document's.
         pruefen(gruppe == [("Liesmich", liesmich, "text-x-generic"),
-                           ("SALRIX Nettolohnrechner", eintrag, os.path.join(self.programmordner, "salrix.svg"))],
+                           ("SALRIX Nettolohnrechner", eintrag, os.path.join(self.programmordner, "salrix.svg")),
+                           ("SALRIX entfernen", entfernen, "edit-delete")],
                 "die Gruppe SALRIX im Menü: %r" % gruppe)
 
         # The installed command line prints into a PDF file through the module beside it.
@@ -298,7 +302,33 @@ class TTest:
         with open(os.path.join(self.t, "salrix.log"), "rb") as f:
             text = f.read().decode(errors="replace")
         pruefen("kann nicht geladen werden" not in text, "salrix meldet: " + text)
-        return "Installiert, im Menü gefunden, vom Menüeintrag gestartet, Hilfe gezeigt und geschlossen."
+        self.entfernen(deplox, entfernen)
+        return ("Installiert, im Menü gefunden, vom Menüeintrag gestartet, Hilfe gezeigt und geschlossen, "
+                "vom Menüeintrag wieder entfernt.")
+
+    def entfernen(self, deplox, eintrag):
+        """The group's removal item as the desktop starts it: the question box, Enter, the report."""
+        protokoll = os.path.join(self.umgebung["XDG_DATA_HOME"], "deplox", "installationen", "SALRIX.ini")
+        pruefen(os.path.isfile(protokoll), "kein Installationsprotokoll " + protokoll)
+        with open(os.path.join(self.t, "entfernen.log"), "wb") as log:
+            gio = self.starten(["gio", "launch", eintrag], stdout=log, stderr=log)
+            pruefen(gio.wait(WARTEN) == 0, "gio launch endet mit %d" % gio.returncode)
+            frage = self.fenster("Bestätigen")
+            pid = self.prozess(frage)
+            pruefen(os.readlink("/proc/%s/exe" % pid) == os.path.realpath(deplox), "die Frage stellt nicht deplox")
+            self.xdotool("windowactivate", "--sync", frage)
+            self.xdotool("key", "--clearmodifiers", "Return")
+            bericht = self.fenster("Information")
+            self.xdotool("windowactivate", "--sync", bericht)
+            self.xdotool("key", "--clearmodifiers", "Return")
+            self.beendet(pid, "deplox --entfernen läuft nach dem Bericht weiter")
+
+        gruppe = [eintrag[:2] for eintrag in self.menue() if eintrag[0] == "SALRIX"]
+        pruefen(gruppe == [], "die Gruppe SALRIX ist noch im Menü: %r" % gruppe)
+        pruefen(not os.path.exists(protokoll), "das Installationsprotokoll ist noch da")
+        # Only what SALRIX wrote itself stays.
+        pruefen(sorted(os.listdir(self.programmordner)) == ["SALRIX.INI"],
+                "im Programmverzeichnis bleibt: %r" % sorted(os.listdir(self.programmordner)))
 
     def deplox(self, cmake, bau):
         prafix = os.path.join(self.t, "usr")

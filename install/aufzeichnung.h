@@ -1,0 +1,64 @@
+#pragma once
+// What a run creates and writes, gathered while it goes on, and the installation record made of
+// it at the end (installationsprotokoll.h). The file system tells each folder and file; the run
+// tells the files the user kept; the desktop menu tells its files. The checksums of the files
+// are taken on threads of their own meanwhile, so the copies keep the speed of cp.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "install/deplox_orte.h"
+#include "install/install_optionen.h"
+#include "install/installationsprotokoll.h"
+#include "platform/datei/pruefsumme.h"
+#include "platform/dos/dos_dateisystem.h"
+#include "platform/progman/desktop_menue.h"
+
+namespace deplox {
+
+class TInstallationsaufzeichnung : public plattform::TDosBeobachter {
+ public:
+  // Observes `dos` and `desktop` while it lives.
+  TInstallationsaufzeichnung(plattform::TDosDateisystem& dos, plattform::TDesktopMenue& desktop, TDeploxOrte orte);
+  ~TInstallationsaufzeichnung() override;
+  TInstallationsaufzeichnung(const TInstallationsaufzeichnung&) = delete;
+  TInstallationsaufzeichnung& operator=(const TInstallationsaufzeichnung&) = delete;
+
+  void OrdnerAngelegt(std::string_view pfad, const std::filesystem::path& host) override;
+  void DateiGeschrieben(std::string_view pfad, const std::filesystem::path& host) override;
+  void DateiGeloescht(std::string_view pfad, const std::filesystem::path& host) override;
+  // The user said "&Nein": the file at that DOS path stays as it was.
+  void Behalten(const std::string& dosPfad);
+
+  // After the script's commands: the group's item "GRUPPE entfernen", which starts
+  // "deplox --entfernen GRUPPE". Nothing when the commands made no group. Raises
+  // plattform::EMenueFehler when the item cannot be written.
+  void EntfernenEintragAnlegen(const TInstallOptionen& optionen);
+
+  // At the end of a run, whatever way it ended: the record of the group written, or merged
+  // into the one there is; nothing when the run created and wrote nothing. What was gathered
+  // is then given up, for the next run. A record that cannot be written raises
+  // plattform::EEAFehler (cp1252, for the boxes).
+  void Abschliessen(const TInstallOptionen& optionen);
+
+ private:
+  struct TGeschrieben {
+    std::string Dos;
+    std::filesystem::path Host;
+    std::size_t Nummer;  // of its checksum
+  };
+
+  plattform::TDosDateisystem& dos_;
+  plattform::TDesktopMenue& desktop_;
+  plattform::TDosBeobachter* vorher_;
+  TDeploxOrte orte_;
+  std::vector<TDosHostPfad> ordner_;
+  std::vector<TGeschrieben> dateien_;
+  std::vector<TDosHostPfad> behalten_;
+  std::vector<std::filesystem::path> menuedateien_;
+  std::unique_ptr<plattform::TPruefsummenRechner> summen_;
+};
+
+}  // namespace deplox

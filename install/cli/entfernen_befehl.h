@@ -1,0 +1,34 @@
+#pragma once
+// `deplox --liste` and `deplox --entfernen GRUPPE [--ja]`: the installations DEPLOX recorded,
+// and taking one away again.
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "install/deplox_orte.h"
+#include "platform/befehlszeile/optionen.h"
+
+namespace deplox {
+
+// The options of the list and the removal, for the shell's completion too.
+const std::vector<plattform::TOptionDefinition>& EntfernenOptionen();
+
+// True when the words ask for the list or a removal.
+bool IstEntfernaufruf(const std::vector<std::string>& argumente);
+
+// The question in a window: shows `frage` (cp1252) with "&Ja" and "&Nein"; after "&Ja" runs
+// `entfernen` and shows the text it gives (cp1252). True for "&Ja", false for "&Nein", nothing
+// when no window can be shown (the question is then asked on the terminal).
+using TFensterfrage = std::function<std::optional<bool>(const std::string& frage, const std::function<std::string()>& entfernen)>;
+
+// Exit codes: 0 everything removed or kept as changed, 1 a removal failed or the answer was
+// no, 2 an unknown group, a record that cannot be read or a wrong call. Without --ja the
+// question goes to `fenster` when there is one, else to the terminal (`fehler`, answered on
+// `ein`; its end means no). Raises plattform::EAufruf for a wrong command line.
+int EntfernenBefehl(const std::vector<std::string>& argumente, const TDeploxOrte& orte, const TFensterfrage& fenster,
+                    std::istream& ein, std::ostream& aus, std::ostream& fehler);
+
+}  // namespace deplox
