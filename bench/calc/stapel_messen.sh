@@ -2,6 +2,8 @@
 # Times `salrix stapel` on generated rows with 1, 2, 4 and 8 threads and `awk` splitting the same
 # file into fields, in one run: the median of N alternating runs of each (default 5).
 #   ./bench/calc/stapel_messen.sh [ZEILEN] [SALRIX] [N] [VORHER]
+# Then the pay slips as a PDF file (--pdf) of the first SEITEN rows (5000 unless the environment
+# says otherwise) on one thread: pages a second, the median of N runs.
 # VORHER, an older salrix, is timed in the same run without --threads (the figures before a
 # change). A further row, 8 processes with one thread on an eighth of the rows each, shows how
 # far this machine lets 8 threads go at the moment. The output goes to a file beside the input,
@@ -125,6 +127,19 @@ for i in "${!namen[@]}"; do
              printf " %13.3f %13.0f\n", c / 1e6, (c > 0 ? n / (c / 1e6) : 0) }'
 done
 stealAusgeben
+# The pay slips' pages, on one core: the PDF is drawn on one thread whatever --threads says.
+seiten=${SEITEN:-5000}
+head -n $((seiten + 1)) "$ordner/ein.csv" > "$ordner/seiten.csv"
+pdfZeiten=""
+for ((l = 0; l < laeufe; l++)); do
+  rm -f "$ordner/seiten.pdf"
+  z=$(sekunden env -u DISPLAY -u WAYLAND_DISPLAY taskset -c 0 "$salrix" stapel --threads 1 "$ordner/seiten.csv" --pdf "$ordner/seiten.pdf")
+  pdfZeiten+="${z%%:*} "
+done
+t=$(median "$pdfZeiten")
+awk -v n="$seiten" -v t="$t" -v b="$(stat -c %s "$ordner/seiten.pdf")" \
+  'BEGIN { printf "salrix stapel --threads 1 --pdf, %d Seiten auf einem Kern: %.3f Sekunden, %.0f Seiten/s (%.1f MB)\n", n, t / 1e6, n / (t / 1e6), b / 1e6 }'
+
 if command -v /usr/bin/time > /dev/null; then
   /usr/bin/time -f "Speicher mit --threads 8: %M KB höchstens" "$salrix" stapel --threads 8 "$ordner/ein.csv" "$ordner/aus.csv"
 fi

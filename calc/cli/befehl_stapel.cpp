@@ -12,7 +12,11 @@
 #include "calc/cli/befehle.h"
 #include "calc/cli/csv.h"
 #include "calc/cli/ausgabe.h"
+#include "calc/cli/pdf_ausgabe.h"
 #include "calc/cli/stapel_lauf.h"
+#include "calc/reports/abrechnungsdruck.h"
+#include "calc/reports/abrechnungstexte.h"
+#include "calc/reports/druckauftrag.h"
 #include "platform/befehlszeile/standardkanaele.h"
 #include "platform/datei/ersetzende_datei.h"
 #include "platform/datei/systemfehler.h"
@@ -21,7 +25,7 @@
 namespace salrix::cli {
 namespace {
 
-constexpr std::string_view kHilfe = R"HILFE(Aufruf: salrix stapel [OPTIONEN] EINGABE.csv [AUSGABE.csv]
+constexpr std::string_view kHilfe = R"HILFE(Aufruf: salrix stapel [OPTIONEN] EINGABE.csv [AUSGABE.csv] [--pdf AUSGABE.pdf]
 
 Berechnet viele Gehaltsabrechnungen auf einmal. Die erste Zeile der Eingabe nennt die Spalten,
 in beliebiger Reihenfolge und Auswahl aus:
@@ -74,6 +78,15 @@ Optionen der Ausgabe:
                       denselben 80-Bit-Wert ergibt, Abzüge positiv (Lohnsteuer 868.08,
                       Krankenversicherung -303.75000000000000003)
 
+Abrechnungen drucken:
+  --pdf DATEI         schreibt für jede Zeile, die sich berechnen lässt, eine Seite in die
+                      PDF-Datei, wie der Druckknopf des Fensters die Abrechnung druckt, in der
+                      Reihenfolge der Eingabe; eine Zeile mit Fehler bekommt keine und wird auf
+                      der Standardfehlerausgabe genannt ("Zeile 17 (keine Seite): …"). Ohne
+                      AUSGABE.csv gibt es dann keine CSV-Ausgabe ("-" schreibt sie auf die
+                      Standardausgabe). Ohne Fenster und Bildschirm; die Datei wird Seite für
+                      Seite geschrieben und ersetzt eine vorhandene erst am Ende.
+
 Weitere Optionen:
   --threads N         rechnet auf N Threads, 1 bis 256 (Vorgabe: so viele, wie der Rechner Kerne
                       hat). Ausgabe, Meldungen und Rückgabewert sind dieselben wie mit einem
@@ -96,6 +109,7 @@ const std::vector<TOptionDefinition> kOptionen = {
     {"ausgabe-dezimalpunkt", false},
     {"ausgabe-zeichensatz", true},
     {"ausgabe-zeilenende", true},
+    {"pdf", true, 0, plattform::Datei("pdf")},
 };
 
 std::string Klein(std::string text) {
@@ -190,11 +204,13 @@ class TEingabe {
 // run that fails leaves an existing output file as it was.
 class TAusgabe {
  public:
-  explicit TAusgabe(const std::string& pfad) {
-    if (!pfad.empty()) datei_.emplace(pfad);
+  // "-" is standard output; with `keine` nothing is written (a PDF file alone is asked for).
+  TAusgabe(const std::string& pfad, bool keine) : keine_(keine) {
+    if (!keine && !pfad.empty() && pfad != "-") datei_.emplace(pfad);
   }
 
   void Schreiben(std::string_view text) {
+    if (keine_) return;
     if (datei_) {
       datei_->Schreiben(text);
     } else if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
@@ -217,14 +233,51 @@ class TAusgabe {
   void Abschliessen() {
     if (datei_) {
       datei_->Abschliessen();
-    } else {
+    } else if (!keine_) {
       plattform::StandardausgabeLeeren();
     }
   }
 
  private:
+  bool keine_;
   std::optional<plattform::TErsetzendeDatei> datei_;
 };
+
+// With pages, blocks of this many rows: a row's page takes more room than its line, and the
+// pages, not the rows, take the time.
+constexpr std::size_t kZeilenJeSeitenblock = 256;
+
+// The rows of the input, and with `pdf` a pay slip page of each into that file, as the window's
+// printer button prints it; a row without one is named on standard error.
+TStapelbilanz Rechnen(TCsvLeser& leser, const TStapelkopf& kopf, TStapelEinstellungen einstellungen, TAusgabe& ausgabe,
+                      const std::string* pdf) {
+  const auto schreiben = [&](std::string_view text) { ausgabe.Schreiben(text); };
+  if (pdf == nullptr) return StapelRechnen(leser, kopf, einstellungen, schreiben);
+  einstellungen.ZeilenProBlock = kZeilenJeSeitenblock;
+  TStapelbilanz bilanz;
+  std::uint64_t seiten = 0;
+  InPdfDrucken(*pdf, [&](plattform::TDrucker& drucker) {
+    TPrintSet druckrichtung(drucker);
+    TAbrechnungsstapelDruck druck(drucker, druckrichtung, kVersionstext,
+                                  std::string(kVersionstext) + " Gehaltsabrechnungen");
+    const TSeitenabnehmer seite = [&](const TStapelseite& s) {
+      if (!s.Fehler.empty()) {
+        std::cerr << "Zeile " << s.Zeile << " (keine Seite): " << s.Fehler << '\n';
+        return;
+      }
+      const TAbrechnungstexte texte = AbrechnungstexteBilden(s.Eingabe, s.Ergebnis);
+      druck.Seite(texte.Label30.Text(), AbrechnungszeilenBilden(s.Texte, s.Eingabe.Kinder, texte));
+    };
+    bilanz = StapelRechnen(leser, kopf, einstellungen, schreiben, &seite);
+    druck.Beenden();
+    seiten = druck.Seiten();
+  });
+  if (seiten == 0) {
+    std::cerr << "salrix: Keine Zeile ergab eine Abrechnung: " << plattform::Sichtbar(*pdf)
+              << " wird nicht geschrieben.\n";
+  }
+  return bilanz;
+}
 
 }  // namespace
 
@@ -248,6 +301,8 @@ int Stapel(const std::vector<std::string>& argumente) {
   einstellungen.Faeden = OptionGanzzahl(o, "threads", 1, kHoechstFaeden, VerfuegbareKerne());
   einstellungen.Form = FormLesen(o);
   const bool zeilenendeGegeben = o.Wert("ausgabe-zeilenende") != nullptr;
+  const std::string* pdf = o.Wert("pdf");
+  if (pdf != nullptr && pdf->empty()) throw EAufruf("Der Name der PDF-Datei ist leer.");
 
   const TEingabe eingabe(eingabePfad);
   int oeffnungsfehler = eingabe.Fd() < 0 ? errno : 0;
@@ -264,11 +319,10 @@ int Stapel(const std::vector<std::string>& argumente) {
     const TStapelkopf kopf = StapelkopfLesen(leser);
     // The output's lines end as the input's header does.
     if (!zeilenendeGegeben) einstellungen.Form.Zeilenende = leser.EndeteMitCrLf() ? "\r\n" : "\n";
-    TAusgabe ausgabe(ausgabePfad);
+    TAusgabe ausgabe(ausgabePfad, pdf != nullptr && o.Argumente.size() < 2);
     // --threads 1 starts no thread.
     const std::jthread freigeben = einstellungen.Faeden > 1 ? ausgabe.AlteSeitenFreigebenNebenher() : std::jthread();
-    const TStapelbilanz bilanz =
-        StapelRechnen(leser, kopf, einstellungen, [&](std::string_view text) { ausgabe.Schreiben(text); });
+    const TStapelbilanz bilanz = Rechnen(leser, kopf, einstellungen, ausgabe, pdf);
     ausgabe.Abschliessen();
     if (bilanz.Fehlerzeilen == 0) return kErfolg;
     std::cerr << bilanz.Fehlerzeilen << " von " << bilanz.Zeilen << " Zeilen mit Fehlern (erste: Zeile "

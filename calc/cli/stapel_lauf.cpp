@@ -70,13 +70,16 @@ void FelderPruefen(const TCsvLeser& leser, std::size_t spalten) {
                    " Felder statt " + std::to_string(spalten) + ".");
 }
 
-TStapelbilanz EinFaden(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& e, TSammler& sammler) {
+TStapelbilanz EinFaden(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& e, TSammler& sammler,
+                       const TSeitenabnehmer* seiten) {
   TStapelbilanz bilanz;
   TZeilenrechner rechner(kopf.Namen, kopf.Spalten, e.Form);
+  TStapelseite seite;
   while (leser.Naechster()) {
     FelderPruefen(leser, kopf.Spalten.size());
-    bilanz.Zeile(rechner.Rechnen(leser, sammler.Puffer()), leser.Zeile());
+    bilanz.Zeile(rechner.Rechnen(leser, sammler.Puffer(), seiten ? &seite : nullptr), leser.Zeile());
     sammler.ZeileFertig();
+    if (seiten) (*seiten)(seite);
   }
   return bilanz;
 }
@@ -116,6 +119,9 @@ struct alignas(kFadenAbstand) TBlock {
   TAusgabepuffer Ausgabe;
   std::vector<std::size_t> Enden;  // where each row's line ends in Ausgabe
   TStapelbilanz Bilanz;
+  // The rows' pages, when they are asked for: the first `Seitenzahl`.
+  std::vector<TStapelseite> Seiten;
+  std::size_t Seitenzahl = 0;
   // Thrown by the row after the last in Enden, in reading or computing it.
   std::exception_ptr Rechenfehler;
   bool Fertig = false;  // under the workshop's lock
@@ -131,13 +137,15 @@ struct alignas(kFadenAbstand) TRechnerplatz {
 // worker that finishes the block next in the input's order gives out its rows and those of the
 // finished blocks after it. So no thread waits for one other thread: on a virtual machine the
 // host may stop any thread for milliseconds, and a sleeping thread runs long after it is woken;
-// here a stopped worker holds up only its own block. The destructor stops the threads and waits
-// for them, also while an exception leaves the run.
+// here a stopped worker holds up only its own block. With pages, the worker that gives out a block
+// queues it for the calling thread, which hands its pages on and then frees it. The destructor
+// stops the threads and waits for them, also while an exception leaves the run.
 class TWerkstatt {
  public:
   TWerkstatt(int faeden, const TStapelkopf& kopf, const TStapelEinstellungen& e, TCsvTeiler& teiler,
-             TSammler& sammler)
+             TSammler& sammler, bool mitSeiten)
       : spaltenzahl_(kopf.Spalten.size()),
+        mitSeiten_(mitSeiten),
         dialekt_(e.Form.Eingabe),
         bytesProBlock_(e.BytesProBlock),
         zeilenProBlock_(e.ZeilenProBlock),
@@ -153,10 +161,20 @@ class TWerkstatt {
     faeden_.reserve(static_cast<std::size_t>(faeden));
     try {
       for (int i = 0; i < faeden; ++i) {
-        faeden_.emplace_back([this, i] {
-          pthread_setname_np(pthread_self(), "salrix-rechnet");
-          Arbeiten(rechner_[static_cast<std::size_t>(i)]->Rechner);
-        });
+        {
+          const std::lock_guard<std::mutex> sperre(m_);
+          ++laufend_;
+        }
+        try {
+          faeden_.emplace_back([this, i] {
+            pthread_setname_np(pthread_self(), "salrix-rechnet");
+            Arbeiten(rechner_[static_cast<std::size_t>(i)]->Rechner);
+            Geendet();
+          });
+        } catch (...) {
+          Geendet();
+          throw;
+        }
       }
     } catch (const std::system_error&) {
       // The system gives no more threads: the workers running do the work, or the caller alone.
@@ -179,6 +197,33 @@ class TWerkstatt {
 
   // Whether threads run; without, nothing has been touched.
   bool Laeuft() const { return !faeden_.empty(); }
+
+  // On the calling thread, until the workers have ended: the pages of each block given out, in
+  // the input's order. What `seiten` throws stops the run, and Abschliessen throws it.
+  void SeitenAbnehmen(const TSeitenabnehmer& seiten) {
+    for (;;) {
+      std::unique_lock<std::mutex> sperre(m_);
+      seitenCv_.wait(sperre, [this] { return !seitenReihe_.empty() || laufend_ == 0; });
+      if (seitenReihe_.empty()) return;
+      TBlock* b = seitenReihe_.front();
+      seitenReihe_.pop_front();
+      sperre.unlock();
+      std::exception_ptr fehler;
+      try {
+        for (std::size_t i = 0; i < b->Seitenzahl; ++i) seiten(b->Seiten[i]);
+      } catch (...) {
+        fehler = std::current_exception();
+      }
+      sperre.lock();
+      Freigeben(b);
+      if (fehler) {
+        if (!fehler_) fehler_ = fehler;
+        gestoppt_ = true;
+        freiCv_.notify_all();
+        return;
+      }
+    }
+  }
 
   // Waits until every block is written. Returns what the rows gave; throws what stopped the
   // output.
@@ -262,6 +307,7 @@ class TWerkstatt {
     b.Ausgabe.clear();
     b.Enden.clear();
     b.Bilanz = {};
+    b.Seitenzahl = 0;
     b.Rechenfehler = nullptr;
     try {
       b.Ausgabe.Reservieren(kAusgabeJeEingabe * bytesProBlock_);
@@ -270,7 +316,12 @@ class TWerkstatt {
       leser.FelderBegrenzen(spaltenzahl_);
       while (leser.Naechster()) {
         FelderPruefen(leser, spaltenzahl_);
-        b.Bilanz.Zeile(rechner.Rechnen(leser, b.Ausgabe), leser.Zeile());
+        TStapelseite* seite = nullptr;
+        if (mitSeiten_) {
+          if (b.Seitenzahl == b.Seiten.size()) b.Seiten.emplace_back();
+          seite = &b.Seiten[b.Seitenzahl++];
+        }
+        b.Bilanz.Zeile(rechner.Rechnen(leser, b.Ausgabe, seite), leser.Zeile());
         b.Enden.push_back(b.Ausgabe.size());
       }
     } catch (...) {
@@ -302,10 +353,26 @@ class TWerkstatt {
         freiCv_.notify_all();
         break;
       }
-      frei_.push_back(b);
-      if (schneiderWartet_ && frei_.size() == genug_) freiCv_.notify_one();
+      if (mitSeiten_) {
+        seitenReihe_.push_back(b);
+        seitenCv_.notify_one();
+      } else {
+        Freigeben(b);
+      }
     }
     ausgebend_ = false;
+  }
+
+  // Under the lock: the block is free for the next part.
+  void Freigeben(TBlock* b) {
+    frei_.push_back(b);
+    if (schneiderWartet_ && frei_.size() == genug_) freiCv_.notify_one();
+  }
+
+  // A worker's end, under the lock; the last one's wakes the caller waiting for pages.
+  void Geendet() {
+    const std::lock_guard<std::mutex> sperre(m_);
+    if (--laufend_ == 0) seitenCv_.notify_all();
   }
 
   // Stops the run; the first error is the one thrown.
@@ -319,6 +386,7 @@ class TWerkstatt {
   }
 
   const std::size_t spaltenzahl_;
+  const bool mitSeiten_;
   const TCsvDialekt dialekt_;
   const std::size_t bytesProBlock_;
   const std::size_t zeilenProBlock_;
@@ -338,6 +406,9 @@ class TWerkstatt {
   std::vector<std::unique_ptr<TBlock>> bloecke_;
   std::deque<TBlock*> reihe_;  // cut, not yet given out, in the input's order
   std::vector<TBlock*> frei_;  // given out
+  std::deque<TBlock*> seitenReihe_;  // given out, their pages not yet handed on
+  std::condition_variable seitenCv_;  // the caller that waits for pages
+  int laufend_ = 0;  // workers that have not ended
   bool ausgebend_ = false;
   bool schneiderWartet_ = false;
   bool gestoppt_ = false;
@@ -350,10 +421,12 @@ class TWerkstatt {
   std::vector<std::thread> faeden_;
 };
 
-TStapelbilanz VieleFaeden(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& e, TSammler& sammler) {
+TStapelbilanz VieleFaeden(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& e, TSammler& sammler,
+                          const TSeitenabnehmer* seiten) {
   TCsvTeiler teiler(leser.Datei(), leser.Rest(), leser.NaechsteZeile());
-  TWerkstatt werkstatt(e.Faeden, kopf, e, teiler, sammler);
-  if (!werkstatt.Laeuft()) return EinFaden(leser, kopf, e, sammler);
+  TWerkstatt werkstatt(e.Faeden, kopf, e, teiler, sammler, seiten != nullptr);
+  if (!werkstatt.Laeuft()) return EinFaden(leser, kopf, e, sammler, seiten);
+  if (seiten) werkstatt.SeitenAbnehmen(*seiten);
   return werkstatt.Abschliessen();
 }
 
@@ -370,11 +443,11 @@ TStapelkopf StapelkopfLesen(TCsvLeser& leser) {
 }
 
 TStapelbilanz StapelRechnen(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& einstellungen,
-                   const std::function<void(std::string_view)>& schreiben) {
+                            const std::function<void(std::string_view)>& schreiben, const TSeitenabnehmer* seiten) {
   TSammler sammler(schreiben);
   sammler.Puffer().append(AusgabekopfBilden(kopf.Namen, einstellungen.Form));
-  const TStapelbilanz bilanz = einstellungen.Faeden <= 1 ? EinFaden(leser, kopf, einstellungen, sammler)
-                                                      : VieleFaeden(leser, kopf, einstellungen, sammler);
+  const TStapelbilanz bilanz = einstellungen.Faeden <= 1 ? EinFaden(leser, kopf, einstellungen, sammler, seiten)
+                                                          : VieleFaeden(leser, kopf, einstellungen, sammler, seiten);
   sammler.Ende();
   return bilanz;
 }

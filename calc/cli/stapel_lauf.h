@@ -61,8 +61,12 @@ struct TStapelbilanz {
 // worker thread at a time, one call after the other. Returns what the rows gave.
 // Throws ECsvFehler and ECsvLesefehler for the input, and what `schreiben` throws, after the
 // rows before them have gone out by that rule.
+// With `seiten`, each row's page is handed to it too: on the calling thread, in the input's
+// order, while the workers compute the rows after it; what it throws stops the run.
+using TSeitenabnehmer = std::function<void(const TStapelseite&)>;
 TStapelbilanz StapelRechnen(TCsvLeser& leser, const TStapelkopf& kopf, const TStapelEinstellungen& einstellungen,
-                   const std::function<void(std::string_view)>& schreiben);
+                            const std::function<void(std::string_view)>& schreiben,
+                            const TSeitenabnehmer* seiten = nullptr);
 
 // The threads the machine gives this process.
 int VerfuegbareKerne();

@@ -210,6 +210,7 @@ TZeilenrechner::TZeilenrechner(const std::vector<std::string>& kopf, const std::
       form_(form),
       gleicherDialekt_(form.Eingabe == form.Ausgabe),
       sichten_(Sichten(Vorgaben())),
+      getippt_(sichten_),
       umgeschrieben_(spalten.size()) {
   using S = TEingabeSichten;
   for (const TSpalte spalte : spalten) {
@@ -253,14 +254,17 @@ void TZeilenrechner::KeineZahl(std::string_view zelle, std::size_t spalte) const
 inline void TZeilenrechner::ZelleSetzen(std::size_t i, std::string_view zelle, bool ascii) {
   const TZiel& ziel = ziele_[i];
   if (ziel.Schalter) {
-    sichten_.*ziel.Schalter = SchalterLesen(zelle, kopf_[i], form_.Eingabe.Zeichensatz);
+    sichten_.*ziel.Schalter = getippt_.*ziel.Schalter = SchalterLesen(zelle, kopf_[i], form_.Eingabe.Zeichensatz);
     return;
   }
   std::string_view& text = ziel.Text ? sichten_.*ziel.Text : netto_;
+  // The same field as typed, for the page; the net is no field of the window.
+  std::string_view& getippt = ziel.Text ? getippt_.*ziel.Text : netto_;
   if (ziel.Art == TArt::Betrag) {
     // With decimal commas the window's reading takes the comma; the thousands marks go first.
     if (form_.Dezimalkomma && zelle.find('.') != std::string_view::npos) {
       if (!TausenderStreichen(zelle, umgeschrieben_[i]) || !BetragGueltig(umgeschrieben_[i])) KeineZahl(zelle, i);
+      getippt = zelle;  // an amount, plain ASCII
       text = umgeschrieben_[i];
       return;
     }
@@ -269,11 +273,33 @@ inline void TZeilenrechner::ZelleSetzen(std::size_t i, std::string_view zelle, b
   if (ziel.Art == TArt::Ganzzahl && !zelle.empty() && !GanzzahlLesen(zelle)) KeineZahl(zelle, i);
   // The engine reads cp1252; a cell of plain ASCII is that already.
   if (ascii || form_.Eingabe.Zeichensatz == TZeichensatz::Cp1252 || IstAscii(zelle)) {
-    text = zelle;
+    getippt = text = zelle;
     return;
   }
   umgeschrieben_[i] = Cp1252(zelle);
-  text = umgeschrieben_[i];
+  getippt = text = umgeschrieben_[i];
+}
+
+void TZeilenrechner::SeiteFuellen(TStapelseite& seite) const {
+  TEingabeTexte& t = seite.Texte;
+  const TEingabeSichten& g = getippt_;
+  t.Steuerklasse = g.Steuerklasse;
+  t.Kinder = g.Kinder;
+  t.Empfaenger = g.Empfaenger;
+  t.FreibetragMonat = g.FreibetragMonat;
+  t.BruttoMonat = g.BruttoMonat;
+  t.KVWert = g.KVWert;
+  t.KVProzent = g.KVProzent;
+  t.PVWert = g.PVWert;
+  t.PVProzent = g.PVProzent;
+  t.Kirchensteuersatz = g.Kirchensteuersatz;
+  t.Jahr = g.Jahr;
+  t.Monat = g.Monat;
+  t.Beamter = g.Beamter;
+  t.NeueBundeslaender = g.NeueBundeslaender;
+  t.KindergeldDurchArbeitgeber = g.KindergeldDurchArbeitgeber;
+  seite.Eingabe = eingabe_;
+  seite.Ergebnis = ergebnis_;
 }
 
 std::optional<std::string> TZeilenrechner::NettoAbrechnen() {
@@ -286,7 +312,7 @@ std::optional<std::string> TZeilenrechner::NettoAbrechnen() {
   if (auto fehler = Berechnen([&] { brutto = BruttoFuerNetto(eingabe_, netto); })) return fehler;
   if (!brutto) return NettoUnerreichbar(netto);
   brutto_ = std::move(*brutto);
-  sichten_.BruttoMonat = brutto_;
+  sichten_.BruttoMonat = getippt_.BruttoMonat = brutto_;
   return Abrechnen(sichten_, tabellenStart_, eingabe_, ergebnis_);
 }
 
@@ -326,7 +352,7 @@ void TZeilenrechner::ZellenWiederholen(const TCsvLeser& leser, TAusgabepuffer& a
   }
 }
 
-bool TZeilenrechner::Rechnen(const TCsvLeser& leser, TAusgabepuffer& aus) {
+bool TZeilenrechner::Rechnen(const TCsvLeser& leser, TAusgabepuffer& aus, TStapelseite* seite) {
   ZellenWiederholen(leser, aus);
   const std::span<const std::string_view> zellen = leser.Felder();
   const char trenner = form_.Ausgabe.Trennzeichen;
@@ -337,6 +363,11 @@ bool TZeilenrechner::Rechnen(const TCsvLeser& leser, TAusgabepuffer& aus) {
     if (mitNetto_ && !fehler) fehler = NettoAbrechnen();
   } catch (const EZeilenfehler& f) {
     fehler = f.what();
+  }
+  if (seite) {
+    seite->Zeile = leser.Zeile();
+    seite->Fehler = fehler.value_or(std::string());
+    if (!fehler) SeiteFuellen(*seite);
   }
   if (fehler) {
     aus.append(kErgebnisfelder.size() + 1 + (mitNetto_ ? 1 : 0), trenner);

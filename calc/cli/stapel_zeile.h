@@ -95,6 +95,15 @@ class TAusgabepuffer {
   std::size_t kapazitaet_ = 0;
 };
 
+// A row's pay slip as its page shows it, or why it has none.
+struct TStapelseite {
+  long Zeile = 0;       // the line the row begins on
+  std::string Fehler;   // UTF-8; empty: the row has its page
+  TEingabeTexte Texte;  // the cells as the window's fields hold them (cp1252), as typed
+  TLohnEingabe Eingabe;
+  TLohnErgebnis Ergebnis;
+};
+
 // Computes rows after the columns of one header. Each thread has its own: it keeps the texts
 // and records of its last row, so a long run reads without asking for memory.
 class TZeilenrechner {
@@ -102,8 +111,9 @@ class TZeilenrechner {
   TZeilenrechner(const std::vector<std::string>& kopf, const std::vector<TSpalte>& spalten, const TStapelform& form);
 
   // Appends the output line of the row that `leser` has just read (as many fields as the header
-  // has). Returns true when the row could not be computed and its text is in the Fehler column.
-  bool Rechnen(const TCsvLeser& leser, TAusgabepuffer& aus);
+  // has), and fills `seite` when there is one. Returns true when the row could not be computed
+  // and its text is in the Fehler column.
+  bool Rechnen(const TCsvLeser& leser, TAusgabepuffer& aus, TStapelseite* seite = nullptr);
 
  private:
   // What a column's cell must be: any text, a number (an empty cell reads as the window reads
@@ -123,12 +133,15 @@ class TZeilenrechner {
   // The text in the output's encoding: a view of `text` or of `umgewandelt_`.
   std::string_view Ausgabetext(std::string_view text, bool ascii, TZeichensatz von);
   [[noreturn]] void KeineZahl(std::string_view zelle, std::size_t spalte) const;
+  void SeiteFuellen(TStapelseite& seite) const;
 
   const std::vector<std::string>& kopf_;
   const TStapelform form_;
   const bool gleicherDialekt_;
   std::vector<TZiel> ziele_;  // one per column
   TEingabeSichten sichten_;
+  // The same as typed, for the page: the amounts with their thousands marks.
+  TEingabeSichten getippt_;
   // A cell as the engine reads it where that is another text: in cp1252, without its thousands
   // marks. One per column.
   std::vector<std::string> umgeschrieben_;

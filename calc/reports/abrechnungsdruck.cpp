@@ -80,6 +80,12 @@ void AbrechnungDrucken(plattform::TDrucker& d, TPrintSet& druckrichtung, std::st
   d.TitelSetzen(auftrag);
   d.DokumentnameSetzen(dokument);
   plattform::TDruckauftrag job(d);
+  AbrechnungsseiteDrucken(d, kopfzeile, zeilen);
+  job.Beenden();
+}
+
+void AbrechnungsseiteDrucken(plattform::TDrucker& d, std::string_view kopfzeile,
+                             const std::vector<TAbrechnungszeile>& zeilen) {
   const int H = d.Seitenhoehe();
   const int W = d.Seitenbreite();
 
@@ -104,7 +110,29 @@ void AbrechnungDrucken(plattform::TDrucker& d, TPrintSet& druckrichtung, std::st
     d.SchriftSetzen(schrift);
     blatt.ZeileDrucken(zeilen.back());
   }
-  job.Beenden();
+}
+
+TAbrechnungsstapelDruck::TAbrechnungsstapelDruck(plattform::TDrucker& drucker, TPrintSet& druckrichtung,
+                                                 std::string_view auftrag, std::string_view dokument)
+    : drucker_(drucker) {
+  druckrichtung.ChangeOrientation(plattform::DMORIENT_PORTRAIT);
+  druckrichtung.UpdatePrinterDriver();
+  drucker_.TitelSetzen(auftrag);
+  drucker_.DokumentnameSetzen(dokument);
+}
+
+void TAbrechnungsstapelDruck::Seite(std::string_view kopfzeile, const std::vector<TAbrechnungszeile>& zeilen) {
+  if (job_) {
+    drucker_.NeueSeite();
+  } else {
+    job_.emplace(drucker_);
+  }
+  AbrechnungsseiteDrucken(drucker_, kopfzeile, zeilen);
+  ++seiten_;
+}
+
+void TAbrechnungsstapelDruck::Beenden() {
+  if (job_) job_->Beenden();
 }
 
 }  // namespace salrix

@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/datei/ersetzende_datei.h"
 #include "platform/fenster/dialoge.h"
+#include "platform/fenster/pdf_strom.h"
 #include "platform/fenster/schriften.h"
 #include "platform/fenster/systemdrucker.h"
 #include "platform/fenster/text.h"
@@ -156,9 +156,8 @@ void TQtDrucker::PdfBeginnen() {
   datei_ = ablage_ ? Ablagedatei(ziel_.Ablage.empty() ? DokumentenOrdner() : ziel_.Ablage,
                                  dokument_.empty() ? titel_ : dokument_)
                    : ziel_.PdfDatei;
-  puffer_.setData(QByteArray());
-  puffer_.open(QIODevice::WriteOnly);
-  auto pdf = std::make_unique<QPdfWriter>(&puffer_);
+  strom_ = std::make_unique<TPdfStrom>(datei_);
+  auto pdf = std::make_unique<QPdfWriter>(strom_.get());
   pdf->setTitle(AusCp1252(titel_));
   pdf->setCreator(QStringLiteral("SALRIX"));
   pdf->setResolution(kDruckaufloesung);
@@ -176,17 +175,25 @@ void TQtDrucker::PdfBeginnen() {
 void TQtDrucker::NeueSeite() {
   Maler();
   geraet_->newPage();
+  // The page before has been written now: a full disk stops the job here.
+  if (strom_) strom_->FehlerWerfen();
 }
 
 void TQtDrucker::Beenden() {
   Maler().end();
   const std::filesystem::path datei = datei_;
   const bool ablage = ablage_;
-  const QByteArray inhalt = puffer_.data();
+  if (strom_) {
+    try {
+      strom_->Abschliessen();
+    } catch (...) {
+      Schliessen();
+      throw;
+    }
+  }
   Schliessen();
   letzteDatei_ = datei;
   if (datei.empty()) return;
-  DateiErsetzen(datei, std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())));
   if (ablage) {
     Meldung(QStringLiteral("Es ist kein Drucker eingerichtet. Der Ausdruck steht in der Datei\n") +
                 QString::fromStdString(datei.string()),
@@ -204,8 +211,8 @@ void TQtDrucker::Abbrechen() {
 void TQtDrucker::Schliessen() {
   maler_.reset();
   geraet_.reset();
-  puffer_.close();
-  puffer_.setData(QByteArray());
+  // Without Abschliessen the temporary file goes, and the old file stays.
+  strom_.reset();
   datei_.clear();
   dokument_.clear();
   ablage_ = false;

@@ -1,9 +1,9 @@
 #pragma once
 // The printer object on Qt: the system's default printer through CUPS when one is set up,
-// printed without a dialog; otherwise, or when a PDF file is asked for, a PDF file, written whole
-// through the platform's file replacer. 1200 device units to the inch: an A4 page is 14031 units
-// high, so positions held in 16 bits cannot overflow.
-#include <QBuffer>
+// printed without a dialog; otherwise, or when a PDF file is asked for, a PDF file, written page
+// by page through the platform's file replacer, which puts it in place whole at the end. 1200
+// device units to the inch: an A4 page is 14031 units high, so positions held in 16 bits cannot
+// overflow.
 #include <QPoint>
 #include <filesystem>
 #include <functional>
@@ -15,6 +15,8 @@ class QPagedPaintDevice;
 class QPainter;
 
 namespace plattform {
+
+class TPdfStrom;
 
 inline constexpr int kDruckaufloesung = 1200;
 
@@ -78,7 +80,7 @@ class TQtDrucker : public TDrucker {
   int stift_ = 1;
   TAusrichtung ausrichtung_ = TAusrichtung::Hochformat;
   TGeraetemodus modus_;
-  QBuffer puffer_;
+  std::unique_ptr<TPdfStrom> strom_;  // of the open job, when it is a PDF file
   std::unique_ptr<QPagedPaintDevice> geraet_;
   std::unique_ptr<QPainter> maler_;
   std::filesystem::path datei_;  // of the open job, when it is a PDF file

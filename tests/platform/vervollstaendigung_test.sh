@@ -73,6 +73,7 @@ salrix tabelle --pdf=o|ordner
 salrix abrechnung --pdf |ordner x.pdf
 salrix brutto --netto 3000 --pdf=|ordner x.pdf
 salrix kurve --steuerklasse 3 --pdf |ordner x.pdf
+salrix stapel a.csv --pdf |ordner x.pdf
 salrix kurve --png |ordner
 salrix kurve --csv |B.CSV a.csv ordner
 salrix kurve --f|--fenster --freibetrag
@@ -80,7 +81,7 @@ salrix tabelle --schrift |
 salrix tabelle --schrift Arial --h|--help --hochformat
 salrix stapel |B.CSV a.csv ordner
 salrix stapel --threads 4 a.csv |B.CSV a.csv ordner
-salrix stapel a.csv a.csv |--ausgabe-dezimalkomma --ausgabe-dezimalpunkt --ausgabe-trennzeichen --ausgabe-zeichensatz --ausgabe-zeilenende --dezimalkomma --exakt --excel --help --threads --trennzeichen --zeichensatz
+salrix stapel a.csv a.csv |--ausgabe-dezimalkomma --ausgabe-dezimalpunkt --ausgabe-trennzeichen --ausgabe-zeichensatz --ausgabe-zeilenende --dezimalkomma --exakt --excel --help --pdf --threads --trennzeichen --zeichensatz
 salrix stapel -- -x |B.CSV a.csv ordner
 salrix abrechnung --kv|--kv --kv-dm
 deplox |PATH= arc

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "tests/platform/programmlauf.h"
 #include "tests/platform/temp_ordner.h"
@@ -177,6 +179,132 @@ TEST_F(SalrixPdf, FalscheAufrufeUndUnschreibbareDateien) {
   const auto klasse = Ausfuehren(kSalrix, {"abrechnung", "--steuerklasse", "7", "--pdf", Pfad("k.pdf").string()});
   EXPECT_EQ(klasse.Rueckgabe, 2);
   EXPECT_FALSE(std::filesystem::exists(Pfad("k.pdf")));
+}
+
+// The pages of a PDF as pictures, one file each: what a printer would print.
+std::vector<std::string> Bilder(const std::filesystem::path& pdf, const std::filesystem::path& stamm) {
+  Ausfuehren("/usr/bin/pdftoppm", {"-r", "40", "-gray", pdf.string(), stamm.string()});
+  std::vector<std::string> bilder;
+  for (int seite = 1;; ++seite) {
+    const std::filesystem::path bild = stamm.string() + "-" + std::to_string(seite) + ".pgm";
+    if (!std::filesystem::exists(bild)) break;
+    bilder.push_back(DateiLesen(bild.string()));
+    std::filesystem::remove(bild);
+  }
+  return bilder;
+}
+
+// A pay slip page for each row that can be computed, in the input's order, each the page the
+// window's printer button prints for those inputs (abrechnung --pdf prints it so); a failing
+// row gets none and is named on standard error.
+TEST_F(SalrixPdf, StapelDrucktJedeAbrechnung) {
+  const struct {
+    const char* zeile;
+    std::vector<std::string> optionen;  // of abrechnung for the same slip; empty for a failing row
+    const char* betrag;                 // on the page
+  } zeilen[] = {
+      {"Erika,1,4500,0,13.5,1,0", {"--name", "Erika", "--brutto", "4500"}, "2621.82"},
+      {"Kaputt,1,viel,0,13.5,1,0", {}, ""},
+      {"Jürgen Müller,3,7200,\"1,5\",13.5,1,9",
+       {"--name", "Jürgen Müller", "--steuerklasse", "3", "--brutto", "7200", "--kinder", "1,5", "--kirchensteuer", "9"},
+       "5649.38"},
+      {"Privat,1,5000,0,400,0,8", {"--name", "Privat", "--brutto", "5000", "--kv", "400", "--kv-dm", "--kirchensteuer", "8"},
+       "3294.78"},
+      {"Ohne,9,4500,0,13.5,1,0", {}, ""},
+  };
+  std::string eingabe = "Empfaenger,Steuerklasse,BruttoMonat,Kinder,KVWert,KVProzent,Kirchensteuersatz\n";
+  for (const auto& z : zeilen) eingabe += std::string(z.zeile) + "\n";
+  DateiSchreiben(Pfad("ein.csv").string(), eingabe);
+  std::string ersteText;
+  std::vector<std::string> ersteBilder;
+  for (const char* faeden : {"--threads=1", "--threads=3"}) {
+    SCOPED_TRACE(faeden);
+    const auto pdf = Pfad("alle.pdf");
+    const auto lauf = Ausfuehren(kSalrix, {"stapel", faeden, Pfad("ein.csv").string(), "--pdf", pdf.string()}, "",
+                                 OhneBildschirm());
+    EXPECT_EQ(lauf.Rueckgabe, 1);
+    EXPECT_EQ(lauf.Ausgabe, "") << "no CSV without AUSGABE.csv";
+    EXPECT_EQ(lauf.Fehler,
+              "Zeile 3 (keine Seite): Feld BruttoMonat ist keine Zahl: »viel«\n"
+              "Zeile 6 (keine Seite): Zuerst eine gültige Steuerklasse eingeben (1-6)\n"
+              "2 von 5 Zeilen mit Fehlern (erste: Zeile 3)\n");
+    const TPdfInfo info = Info(pdf);
+    EXPECT_EQ(info.Seiten, 3);
+    EXPECT_FALSE(info.Quer);
+    // Each page's heading and payout, in the input's order.
+    const std::string text = Text(pdf);
+    std::size_t stelle = 0;
+    for (const auto& z : zeilen) {
+      if (z.optionen.empty()) continue;
+      stelle = text.find("Gehaltsabrechnung für " + z.optionen[1] + ", Januar 1997", stelle);
+      ASSERT_NE(stelle, std::string::npos) << z.zeile;
+      const std::size_t seitenende = text.find('\f', stelle);
+      const std::size_t betrag = text.find(z.betrag, stelle);
+      EXPECT_LT(betrag, seitenende) << z.betrag << " on the page of " << z.zeile;
+    }
+    EXPECT_EQ(text.find("Kaputt"), std::string::npos);
+    // Page by page the pictures of the single slips.
+    const std::vector<std::string> bilder = Bilder(pdf, Pfad("stapel"));
+    ASSERT_EQ(bilder.size(), 3u);
+    std::size_t seite = 0;
+    for (const auto& z : zeilen) {
+      if (z.optionen.empty()) continue;
+      std::vector<std::string> argumente = {"abrechnung", "--pdf", Pfad("eine.pdf").string()};
+      argumente.insert(argumente.end(), z.optionen.begin(), z.optionen.end());
+      ASSERT_EQ(Ausfuehren(kSalrix, argumente, "", OhneBildschirm()).Rueckgabe, 0);
+      const std::vector<std::string> eine = Bilder(Pfad("eine.pdf"), Pfad("eine"));
+      ASSERT_EQ(eine.size(), 1u);
+      EXPECT_TRUE(eine[0] == bilder[seite]) << "page " << seite + 1 << " is the slip of " << z.zeile;
+      ++seite;
+    }
+    if (ersteText.empty()) {
+      ersteText = text;
+      ersteBilder = bilder;
+    } else {
+      EXPECT_EQ(text, ersteText);
+      EXPECT_TRUE(bilder == ersteBilder);
+    }
+  }
+}
+
+// --pdf beside a CSV output; a PDF that cannot be written ends the run with both files as they
+// were; rows of which none can be computed give no file.
+TEST_F(SalrixPdf, StapelMitCsvUndFehlern) {
+  DateiSchreiben(Pfad("ein.csv").string(), "BruttoMonat\n4500\n3100\n");
+  const auto beide = Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv").string(), Pfad("aus.csv").string(), "--pdf",
+                                          Pfad("a.pdf").string()},
+                                "", OhneBildschirm());
+  EXPECT_EQ(beide.Rueckgabe, 0) << beide.Fehler;
+  EXPECT_EQ(Info(Pfad("a.pdf")).Seiten, 2);
+  const std::string csv = DateiLesen(Pfad("aus.csv").string());
+  EXPECT_EQ(csv, Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv").string()}).Ausgabe);
+  // "-" is standard output.
+  const auto strich = Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv").string(), "-", "--pdf", Pfad("b.pdf").string()}, "",
+                                 OhneBildschirm());
+  EXPECT_EQ(strich.Ausgabe, csv);
+  EXPECT_EQ(Info(Pfad("b.pdf")).Seiten, 2);
+
+  DateiSchreiben(Pfad("aus.csv").string(), "alt\n");
+  const auto ordnerlos = ordner_.Pfad() / "fehlt" / "c.pdf";
+  const auto fehler = Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv").string(), Pfad("aus.csv").string(), "--pdf",
+                                           ordnerlos.string()},
+                                 "", OhneBildschirm());
+  EXPECT_EQ(fehler.Rueckgabe, 2);
+  EXPECT_EQ(fehler.Fehler.rfind("salrix: Kann nicht nach " + ordnerlos.string() + " schreiben: ", 0), 0u) << fehler.Fehler;
+  EXPECT_EQ(DateiLesen(Pfad("aus.csv").string()), "alt\n");
+
+  DateiSchreiben(Pfad("kaputt.csv").string(), "BruttoMonat\nviel\n");
+  const auto keine = Ausfuehren(kSalrix, {"stapel", Pfad("kaputt.csv").string(), "--pdf", Pfad("d.pdf").string()}, "",
+                                OhneBildschirm());
+  EXPECT_EQ(keine.Rueckgabe, 1);
+  EXPECT_EQ(keine.Fehler, "Zeile 2 (keine Seite): Feld BruttoMonat ist keine Zahl: »viel«\n"
+                          "salrix: Keine Zeile ergab eine Abrechnung: " + Pfad("d.pdf").string() +
+                              " wird nicht geschrieben.\n"
+                              "1 von 1 Zeilen mit Fehlern (erste: Zeile 2)\n");
+  EXPECT_FALSE(std::filesystem::exists(Pfad("d.pdf")));
+  const auto leer = Ausfuehren(kSalrix, {"stapel", "--pdf", Pfad("e.pdf").string(), "-"}, "BruttoMonat\n");
+  EXPECT_EQ(leer.Rueckgabe, 0);
+  EXPECT_FALSE(std::filesystem::exists(Pfad("e.pdf")));
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(Disketten, InstallierenMenueUndDasInstallierteSalrix) {
   EXPECT_THAT(lauf.Ausgabe, HasSubstr("Entpacke Archivdatei BEISPIEL.ARC nach: C:\\SALRIX\\DATEN\n"));
 
   const fs::path programm = ordner_.Pfad() / "c" / "SALRIX";
-  for (const char* datei : {"salrix", "salrix-fenster.so", "qt-drucker.so", "salrix.svg", "LIESMICH.TXT",
+  for (const char* datei : {"salrix", "salrix-fenster.so", "salrix-kurve.so", "qt-drucker.so", "salrix.svg", "LIESMICH.TXT",
                             "DATEN/SALRIX.INI", "DATEN/BEISPIEL.CSV"})
     EXPECT_TRUE(fs::is_regular_file(programm / datei)) << datei;
   for (const char* fremd : {"INSTALL.INI", "WILLKOMM.TXT", "DISKETTE.2", "BEISPIEL.ARC", "DATEN/DISKETTE.2"})
@@ -111,8 +111,9 @@ TEST_F(Disketten, InstallierenMenueUndDasInstallierteSalrix) {
   EXPECT_EQ(stapel.Rueckgabe, 0) << stapel.Fehler;
   EXPECT_THAT(stapel.Ausgabe, HasSubstr("Erika Mustermann,3,2,5200,9,1997,Januar,"));
 
-  // Both printouts as PDF files, through the window module that was installed beside it.
-  for (const char* befehl : {"abrechnung --brutto 5200", "tabelle --seiten 1"}) {
+  // Both printouts as PDF files, through the window module that was installed beside it, and the
+  // chart through its own.
+  for (const char* befehl : {"abrechnung --brutto 5200", "tabelle --seiten 1", "kurve --bis 9000"}) {
     const fs::path pdf = ordner_.Pfad() / "ausdruck.pdf";
     const testhilfe::TLauf druck = testhilfe::Ausfuehren(
         "/bin/sh", {"-c", "cd '" + programm.string() + "' && ./salrix " + befehl + " --pdf '" + pdf.string() + "'"}, "",
