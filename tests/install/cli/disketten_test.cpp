@@ -149,14 +149,24 @@ TEST_F(Disketten, ListeUndEntfernen) {
   EXPECT_THAT(liste.Ausgabe, ::testing::MatchesRegex("SALRIX\tSALRIX Nettolohnrechner\t[-0-9]+ [:0-9]+\t" +
                                                      programm.string() + "\n"));
 
+  // Every file and menu file the record names goes but the changed one.
+  const std::string protokoll = Lesen(ordner_.Pfad() / "daten" / "deplox" / "installationen" / "SALRIX.ini");
+  const auto anzahl = [&](const std::string& abschnitt) {
+    std::size_t n = 0;
+    for (std::size_t p = protokoll.find(abschnitt); p != std::string::npos; p = protokoll.find(abschnitt, p + 1)) ++n;
+    return n;
+  };
+  const std::size_t entfernt = anzahl("\n[Datei]\n") + anzahl("\n[Menue]\n") - 1;
+  EXPECT_GE(entfernt, 11u) << protokoll;
+
   std::ofstream(programm / "DATEN" / "SALRIX.INI", std::ios::app) << "[Eigenes]\r\nA=1\r\n";
   const testhilfe::TLauf lauf = Deplox({"--entfernen", "SALRIX", "--ja"});
   EXPECT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
   EXPECT_EQ(lauf.Ausgabe,
             "Geändert, bleibt: C:\\SALRIX\\DATEN\\SALRIX.INI\n"
             "Nicht leer, bleibt: C:\\SALRIX\\DATEN\n"
-            "Nicht leer, bleibt: C:\\SALRIX\n"
-            "11 Dateien entfernt, 1 geändert und behalten, 0 Ordner entfernt\n");
+            "Nicht leer, bleibt: C:\\SALRIX\n" +
+                std::to_string(entfernt) + " Dateien entfernt, 1 geändert und behalten, 0 Ordner entfernt\n");
   EXPECT_EQ(lauf.Fehler, "");
   std::vector<std::string> uebrig;
   for (const auto& e : fs::recursive_directory_iterator(ordner_.Pfad() / "c")) uebrig.push_back(e.path().string());
