@@ -21,15 +21,24 @@ std::string Cp850ZuCp1252(const std::string& text) {
   return plattform::Utf8ZuCp1252(plattform::Cp850ZuUtf8(text), TUngueltigesUtf8::Fragezeichen);
 }
 
+// The target folder as the unit is given it: the root of its drive, or as it stands when it
+// names none.
+std::string ZielDerEinheit(const std::string& zielordner) {
+  const bool laufwerk = zielordner.size() >= 3 && zielordner[1] == ':' && zielordner.back() == '\\' &&
+                        ((zielordner[0] >= 'A' && zielordner[0] <= 'Z') || (zielordner[0] >= 'a' && zielordner[0] <= 'z'));
+  return laufwerk ? std::string{zielordner[0], ':', '\\'} : Cp1252ZuCp850(zielordner);
+}
+
 }  // namespace
 
 TDosArcDateisystem::TDosArcDateisystem(plattform::TDosDateisystem& dos, const std::string& archiv,
-                                       const std::string& zielordner)
+                                       const std::string& zielordner, TMitgliedsausgabe ausgabe)
     : dos_(dos),
+      ausgabe_(ausgabe),
       archiv_(archiv),
       archivEinheit_(Cp1252ZuCp850(archiv)),
       ziel_(zielordner),
-      zielEinheit_(Cp1252ZuCp850(zielordner)) {}
+      zielEinheit_(ZielDerEinheit(zielordner)) {}
 
 std::string TDosArcDateisystem::DosPfad(const std::string& pfad) const {
   if (pfad == archivEinheit_) return archiv_;
@@ -133,22 +142,52 @@ bool TDosArcDateisystem::Vorhanden(const std::string& pfad) {
   return true;
 }
 
-TDateiNummer TDosArcDateisystem::Anlegen(const std::string& pfad) { return dos_.Anlegen(DosPfad(pfad)); }
+TDateiNummer TDosArcDateisystem::Anlegen(const std::string& pfad) {
+  if (ausgabe_ == TMitgliedsausgabe::Anlegen) return dos_.Anlegen(DosPfad(pfad));
+  const std::string dosPfad = DosPfad(pfad);
+  const TDateiNummer datei = dos_.Ersetzen(dosPfad);
+  ersatz_[datei] = TErsatz{dosPfad};
+  return datei;
+}
 
 std::size_t TDosArcDateisystem::Schreiben(TDateiNummer datei, const std::uint8_t* daten, std::size_t anzahl) {
-  return dos_.Schreiben(datei, daten, anzahl);
+  const std::size_t geschrieben = dos_.Schreiben(datei, daten, anzahl);
+  if (geschrieben < anzahl)
+    if (const auto it = ersatz_.find(datei); it != ersatz_.end()) it->second.Kurz = true;
+  return geschrieben;
 }
 
 void TDosArcDateisystem::Schliessen(TDateiNummer datei) {
   vorrat_.erase(datei);
-  dos_.Schliessen(datei);
+  const auto it = ersatz_.find(datei);
+  if (it == ersatz_.end()) return dos_.Schliessen(datei);
+  const TErsatz ersatz = std::move(it->second);
+  ersatz_.erase(it);
+  // A member the medium did not take whole never replaces the old file.
+  if (ersatz.Kurz) return dos_.Schliessen(datei);
+  if (!dos_.ErsetzenAbschliessen(datei))
+    throw plattform::EEAFehler(ENOSPC, "Datei kann nicht geschrieben werden", ersatz.Pfad);
 }
 
-void TDosArcDateisystem::Loeschen(const std::string& pfad) { dos_.Loeschen(DosPfad(pfad)); }
+void TDosArcDateisystem::Verwerfen(TDateiNummer datei) {
+  vorrat_.erase(datei);
+  ersatz_.erase(datei);
+  try {
+    dos_.Schliessen(datei);  // drops a replacement
+  } catch (const plattform::EEAFehler&) {
+  }
+}
+
+void TDosArcDateisystem::Loeschen(const std::string& pfad) {
+  if (ausgabe_ == TMitgliedsausgabe::Ersetzen && !zielEinheit_.empty() && pfad.rfind(zielEinheit_, 0) == 0) return;
+  dos_.Loeschen(DosPfad(pfad));
+}
 
 std::int64_t TDosArcDateisystem::FreierPlatz(int laufwerk) {
   if (laufwerk < 0 || laufwerk > 26) return -1;
-  return dos_.FreierPlatz(laufwerk == 0 ? '\0' : static_cast<char>('A' + laufwerk - 1));
+  const char buchstabe = laufwerk == 0 ? '\0' : static_cast<char>('A' + laufwerk - 1);
+  if (buchstabe != '\0' && !ziel_.empty() && (ziel_[0] & ~0x20) == buchstabe) return dos_.FreierPlatzIn(ziel_);
+  return dos_.FreierPlatz(buchstabe);
 }
 
 TArcAntwort TMeldungsNachfrage::Fragen(const TArcFrage& frage) {

@@ -14,10 +14,18 @@
 
 namespace deplox {
 
+// How a member's file is written: created anew in place (the command line's "x"), or as a
+// replacement that takes the old file's place only once the member is complete (the
+// installation: a full medium, a file error or a signal leave the old file as it was).
+enum class TMitgliedsausgabe { Anlegen, Ersetzen };
+
 class TDosArcDateisystem : public TArcDateisystem {
  public:
-  // `archiv` and `zielordner` as the run names them (cp1252).
-  TDosArcDateisystem(plattform::TDosDateisystem& dos, const std::string& archiv, const std::string& zielordner);
+  // `archiv` and `zielordner` as the run names them (cp1252). The unit is given the target
+  // folder as its drive's root ("C:\\"), which this file system maps back to the folder, so
+  // that the unit's 79 characters never cut a long folder or the names in it.
+  TDosArcDateisystem(plattform::TDosDateisystem& dos, const std::string& archiv, const std::string& zielordner,
+                     TMitgliedsausgabe ausgabe = TMitgliedsausgabe::Anlegen);
 
   // The names to give the unit.
   const std::string& ArchivFuerDieEinheit() const { return archivEinheit_; }
@@ -32,8 +40,14 @@ class TDosArcDateisystem : public TArcDateisystem {
   bool Vorhanden(const std::string& pfad) override;
   TDateiNummer Anlegen(const std::string& pfad) override;
   std::size_t Schreiben(TDateiNummer datei, const std::uint8_t* daten, std::size_t anzahl) override;
+  // A replacement takes the old file's place here. One that met a full medium leaves the old
+  // file; a full medium found only now raises, as no short write reported it.
   void Schliessen(TDateiNummer datei) override;
+  void Verwerfen(TDateiNummer datei) override;
+  // With replacements a member's old file is not deleted before the member is written: its
+  // replacement takes its place when complete.
   void Loeschen(const std::string& pfad) override;
+  // The free space where the target folder lies, which may be a file system of its own.
   std::int64_t FreierPlatz(int laufwerk) override;
 
  protected:
@@ -56,7 +70,15 @@ class TDosArcDateisystem : public TArcDateisystem {
   std::size_t DirektLesen(TDateiNummer datei, std::uint8_t* ziel, std::size_t anzahl);
 
   std::map<TDateiNummer, TVorrat> vorrat_;
+  // The replacements being written: their DOS path, and whether one of their writes came back
+  // short (the unit has reported that).
+  struct TErsatz {
+    std::string Pfad;
+    bool Kurz = false;
+  };
+  std::map<TDateiNummer, TErsatz> ersatz_;
   plattform::TDosDateisystem& dos_;
+  TMitgliedsausgabe ausgabe_;
   std::string archiv_;
   std::string archivEinheit_;
   std::string ziel_;

@@ -294,12 +294,14 @@ class TLauf {
       fenster_.Fortschritt("Entpacke Archivdatei " + archiv + " nach: " + z_.Entpackordner);
       if (z_.Entpackordner.empty() || z_.Entpackordner.back() != '\\') z_.Entpackordner += '\\';
 
-      TDosArcDateisystem dateisystem(dos_, archiv, z_.Entpackordner);
+      TDosArcDateisystem dateisystem(dos_, archiv, z_.Entpackordner, TMitgliedsausgabe::Ersetzen);
       TMeldungsNachfrage meldungsfrage(dateisystem);
       TBehaltendeNachfrage nachfrage(meldungsfrage, dateisystem, z_.Aufzeichnung);
       TArchivmeldungen meldungen(z_.Entpackordner);
+      TArcUmgebung umgebung{dateisystem, nachfrage, &meldungen};
+      umgebung.OhnePunktnamen = true;
       const TArcBericht bericht = ArcExtrahieren(dateisystem.ArchivFuerDieEinheit(), dateisystem.ZielFuerDieEinheit(),
-                                                 !z_.UeberschreibenFragen, {dateisystem, nachfrage, &meldungen});
+                                                 !z_.UeberschreibenFragen, umgebung);
       if (bericht.Fehler()) ergebnis_.Archivberichte.push_back({archiv, std::move(meldungen.Texte)});
       fenster_.Fortschritt("");
     }

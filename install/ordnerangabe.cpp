@@ -19,9 +19,12 @@ std::string DatenordnerDesLaufs(bool relativ, std::string_view programmordner, s
 }
 
 std::string Hostort(const plattform::TDosDateisystem& dos, std::string_view dosOrdner) {
-  const auto host = dos.HostPfad(dosOrdner);
+  // The run leaves a drive's root as "C:", which would name the drive's current folder.
+  std::string ordner(dosOrdner);
+  if (ordner.size() == 2 && ordner[1] == ':') ordner += '\\';
+  const auto host = dos.HostPfad(ordner);
   if (!host) return {};
-  return plattform::Sichtbar(plattform::Cp1252ZuUtf8(dosOrdner) + " = " + host->string());
+  return plattform::Sichtbar(plattform::Cp1252ZuUtf8(ordner) + " = " + host->string());
 }
 
 }  // namespace deplox

@@ -64,8 +64,9 @@ void MitgliedExtrahieren(TArcZustand& z, const TArcMitglied& m, const std::strin
   if (z.Beobachter) z.Beobachter->MitgliedBeendet(m, zielpfad);
 }
 
-void MitgliedBearbeiten(TArcZustand& z, const TArcMitglied& m, int laufwerk, TArcNachfrage& nachfrage,
-                        arc::TArcAuswahl* auswahl) {
+void MitgliedBearbeiten(TArcZustand& z, const TArcMitglied& m, int laufwerk, const TArcUmgebung& umgebung) {
+  TArcNachfrage& nachfrage = umgebung.Nachfrage;
+  arc::TArcAuswahl* auswahl = umgebung.Auswahl;
   const TArcEintrag& e = m.Eintrag;
   z.Mitglied = &m;
   bool antwortJa = true;
@@ -74,7 +75,7 @@ void MitgliedBearbeiten(TArcZustand& z, const TArcMitglied& m, int laufwerk, TAr
     z.ArchivUeberspringen(e.Groesse);
     return;
   }
-  if (!arc::DateinameZulaessig(z.Mitgliedsname)) {
+  if (!arc::DateinameZulaessig(z.Mitgliedsname) || (umgebung.OhnePunktnamen && z.Mitgliedsname.front() == '.')) {
     z.ArcFehler("Unzulässiger Dateiname im Archiv: " + z.Mitgliedsname);
     z.ArchivUeberspringen(e.Groesse);
     return;
@@ -144,7 +145,7 @@ TArcBericht ArcExtrahieren(std::string_view ArchivName, std::string_view ZielOrd
   if (frei < 0 || static_cast<std::uint64_t>(frei) <= summe) z.ArcFehler(std::string(kMeldungZuwenigSpeicher), summe, frei);
 
   while (z.LiesKopf(archivName, m)) {
-    MitgliedBearbeiten(z, m, laufwerk, Umgebung.Nachfrage, Umgebung.Auswahl);
+    MitgliedBearbeiten(z, m, laufwerk, Umgebung);
     z.Mitglied = nullptr;
   }
 

@@ -19,6 +19,10 @@ struct TArcUmgebung {
   TArcBeobachter* Beobachter = nullptr;
   // The members to extract; without one every member, as the mask "*.*" selects them.
   arc::TArcAuswahl* Auswahl = nullptr;
+  // Members whose names begin with "." are refused like unsafe names: no DOS name begins with
+  // one, and on the host such a name is a hidden file (".bashrc") that the installer must not
+  // place.
+  bool OhnePunktnamen = false;
 };
 
 // The texts given to ArcFehler during one call, in order.

@@ -29,10 +29,7 @@ TArcZustand::TArcZustand(TArcDateisystem& dateisystem, TArcBeobachter* beobachte
 TArcZustand::~TArcZustand() {
   // Reached normally only with nothing open but the archive; an output file is still open
   // here only when a file error is on its way to the caller, and that error is the one to keep.
-  try {
-    if (AusgabeDatei_ != kKeineDatei) Dateisystem.Schliessen(AusgabeDatei_);
-  } catch (...) {
-  }
+  if (AusgabeDatei_ != kKeineDatei) Dateisystem.Verwerfen(AusgabeDatei_);
   try {
     if (Archiv_ != kKeineDatei) Dateisystem.Schliessen(Archiv_);
   } catch (...) {

@@ -30,6 +30,14 @@ class TArcDateisystem {
   virtual TDateiNummer Anlegen(const std::string& pfad) = 0;  // replaces a file of that name
   virtual std::size_t Schreiben(TDateiNummer datei, const std::uint8_t* daten, std::size_t anzahl) = 0;
   virtual void Schliessen(TDateiNummer datei) = 0;
+  // An output file that a failure left unfinished: a file system that writes a replacement
+  // drops it here, so the old file stays. Never raises; by default the file is only closed.
+  virtual void Verwerfen(TDateiNummer datei) {
+    try {
+      Schliessen(datei);
+    } catch (...) {
+    }
+  }
   virtual void Loeschen(const std::string& pfad) = 0;
 
   // Free bytes of drive 1 = A, 2 = B, ... (0: the current drive); -1 for an invalid drive.

@@ -43,6 +43,7 @@ class TPasswortDateisystem : public TArcDateisystem {
     return innen_.Schreiben(datei, daten, anzahl);
   }
   void Schliessen(TDateiNummer datei) override;
+  void Verwerfen(TDateiNummer datei) override { innen_.Verwerfen(datei); }
   void Loeschen(const std::string& pfad) override { innen_.Loeschen(pfad); }
   std::int64_t FreierPlatz(int laufwerk) override { return innen_.FreierPlatz(laufwerk); }
 

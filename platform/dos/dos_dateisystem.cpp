@@ -286,14 +286,32 @@ std::vector<TDosEintrag> TDosDateisystem::Suchen(std::string_view maske, std::ui
   return gefunden;
 }
 
-std::int64_t TDosDateisystem::FreierPlatz(char laufwerk) const {
-  const auto ordner = laufwerke_.Ordner(laufwerk == 0 ? standort_.Laufwerk : laufwerk);
-  if (!ordner) return -1;
+namespace {
+
+// Free bytes of the file system that holds `pfad`; -1 when it cannot be asked.
+std::int64_t FreiAuf(const fs::path& pfad) {
   struct statvfs st {};
-  if (::statvfs(ordner->c_str(), &st) != 0) return -1;
+  if (::statvfs(pfad.c_str(), &st) != 0) return -1;
   constexpr auto kHoechstens = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
   if (st.f_frsize != 0 && st.f_bavail > kHoechstens / st.f_frsize) return std::numeric_limits<std::int64_t>::max();
   return static_cast<std::int64_t>(st.f_bavail * st.f_frsize);
+}
+
+}  // namespace
+
+std::int64_t TDosDateisystem::FreierPlatz(char laufwerk) const {
+  const auto ordner = laufwerke_.Ordner(laufwerk == 0 ? standort_.Laufwerk : laufwerk);
+  if (!ordner) return -1;
+  return FreiAuf(*ordner);
+}
+
+std::int64_t TDosDateisystem::FreierPlatzIn(std::string_view pfad) const {
+  const auto a = Aufloesen(pfad);
+  if (!a) return -1;
+  // A folder still to be made lies on the file system of the nearest one that is there.
+  fs::path ordner = a->Host;
+  while (!IstOrdner(ordner) && ordner.has_relative_path()) ordner = ordner.parent_path();
+  return FreiAuf(ordner);
 }
 
 TDosDatei TDosDateisystem::Eintragen(TOffen offen) {

@@ -90,6 +90,9 @@ class TDosDateisystem : public THostPfade {
   bool DisketteMitDateiEinlegen(std::string_view pfad);
   // Free bytes of a drive ('A' to 'Z', 0 for the current one); -1 for a drive that is not mapped.
   std::int64_t FreierPlatz(char laufwerk) const;
+  // Free bytes where the folder `pfad` lies, which may be another file system than its drive's
+  // root (a folder of its own mount); -1 for a path on a drive that is not mapped.
+  std::int64_t FreierPlatzIn(std::string_view pfad) const;
 
   // The host path that a DOS path stands for; nothing for a text that is no path or a drive that
   // is not mapped.

@@ -399,6 +399,68 @@ TEST_F(Installation, ArchiveInDenProgrammUndDenDatenordner) {
 }
 
 // The mend: a damaged archive is reported before the end, in a warning box.
+// An archive member takes the old file's place only once it is whole: a medium that fills up
+// while it is written leaves the old file, with the question answered "&OK" too. Members whose
+// names begin with "." are refused with the archive's report; a long program folder is never
+// cut to the archive unit's 79 characters.
+TEST_F(Installation, ArchivmitgliederWieKopien) {
+  const std::string alt(30000, 'a');
+  std::string neu(100000, '\0');
+  for (std::size_t i = 0; i < neu.size(); ++i) neu[i] = static_cast<char>(i * 31 + i / 97);
+  const std::string lang = "C:\\" + std::string(60, 'L') + "\\" + std::string(30, 'M');
+  const fs::path langHost = c_ / std::string(60, 'L') / std::string(30, 'M');
+  const struct {
+    const char* name;
+    std::string programmordner;
+    bool ueberschreiben;  // ArchiveOverwrite=yes; otherwise the question is answered "&OK"
+    std::size_t platz;    // bytes the medium takes of BIG.DAT; 0: all
+    fs::path ordner;
+    std::map<std::string, std::string> danach;  // the files of the folder afterwards
+    L berichte;
+  } faelle[] = {
+      {"voll", "C:\\APPKIT", true, 61440, c_ / "APPKIT", {{"BIG.DAT", alt}, {"OK.TXT", "gut"}},
+       {"Fehler beim Schreiben auf BIG.DAT", "Fehler beim Schreiben auf BIG.DAT"}},
+      {"voll nach der Frage", "C:\\APPKIT", false, 61440, c_ / "APPKIT", {{"BIG.DAT", alt}, {"OK.TXT", "gut"}},
+       {"Fehler beim Schreiben auf BIG.DAT", "Fehler beim Schreiben auf BIG.DAT"}},
+      {"ganz", "C:\\APPKIT", true, 0, c_ / "APPKIT", {{"BIG.DAT", neu}, {"OK.TXT", "gut"}}, {}},
+      {"langer Ordner", lang, true, 0, langHost, {{"BIG.DAT", neu}, {"OK.TXT", "gut"}}, {}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    fs::remove_all(a_);
+    fs::remove_all(c_);
+    fs::create_directories(f.ordner);
+    DateiSchreiben(f.ordner / "BIG.DAT", alt);
+    ArchivSchreiben(a_ / "SETUP.ARC", {Kodiert(2, ".BASHRC", Bytes("rm -rf ~")), Kodiert(2, "BIG.DAT", Bytes(neu)),
+                                       Kodiert(2, "OK.TXT", Bytes("gut"))});
+    AufA("SALRIX.EXE");
+    stoer_.reset();
+    zustand_ = {};
+    const std::size_t vorher = skript_.Meldungen().size();
+    Lesen("[options]\r\nProgramname=SALRIX.EXE\r\nProgramdisplay=Gehaltsrechner\r\nProgramdir=" + f.programmordner +
+          "\r\n" + (f.ueberschreiben ? "ArchiveOverwrite=yes\r\n" : "") +
+          "[PROGRAMFILES]\r\nSALRIX.EXE\r\n[Archives]\r\nSETUP=PROG\r\n");
+    if (f.platz != 0) {
+      Stoer().VollBei = "BIG.DAT";
+      Stoer().Platz = f.platz;
+    }
+    if (!f.ueberschreiben) skript_.Knopf(TKnopf::OK);  // "C:\APPKIT\BIG.DAT überschreiben?"
+    const TLaufergebnis e = Lauf();
+    EXPECT_TRUE(e.Beendet);
+    const L alle = Texte();
+    const L texte(alle.begin() + static_cast<std::ptrdiff_t>(vorher), alle.end());
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), "C:\\APPKIT\\BIG.DAT \xFC" "berschreiben?"), f.ueberschreiben ? 0 : 1);
+    std::map<std::string, std::string> danach;
+    for (const std::string& name : Namen(f.ordner))
+      if (name != "SALRIX.EXE") danach[name] = DateiInhalt(f.ordner / name);
+    EXPECT_TRUE(danach == f.danach) << "the folder holds " << danach.size() << " files, no temporary one";
+    ASSERT_EQ(e.Archivberichte.size(), 1u);
+    L berichte = {"Unzul\xE4ssiger Dateiname im Archiv: .BASHRC"};
+    berichte.insert(berichte.end(), f.berichte.begin(), f.berichte.end());
+    EXPECT_EQ(e.Archivberichte[0].Meldungen, berichte);
+  }
+}
+
 TEST_F(Installation, BeschaedigtesArchivInDerWarnung) {
   TTestMitglied kaputt = Kodiert(2, "K.TXT", Bytes("kaputt"));
   kaputt.Crc ^= 1;

@@ -99,6 +99,11 @@ class TStoerDateisystem : public plattform::TDosDateisystem {
     namen_[d] = std::string(pfad);
     return d;
   }
+  plattform::TDosDatei Anlegen(std::string_view pfad) override {
+    const auto d = TDosDateisystem::Anlegen(pfad);
+    namen_[d] = std::string(pfad);
+    return d;
+  }
   plattform::TDosDatei Ersetzen(std::string_view pfad, plattform::TDosDatei vorlage) override {
     const auto d = TDosDateisystem::Ersetzen(pfad, vorlage);
     namen_[d] = std::string(pfad);

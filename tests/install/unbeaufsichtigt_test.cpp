@@ -220,6 +220,12 @@ TEST_F(Unbeaufsichtigt, OrdnerDerBefehlszeileWerdenGeprueft) {
     EXPECT_EQ(Installieren(aufruf), kInstalliert) << fehler_.str();
     EXPECT_EQ(DateiInhalt(c_ / f.programm / "SALRIX.EXE"), "p");
     EXPECT_EQ(DateiInhalt(c_ / f.beispiel / "BEISPIEL.DAT"), "d");
+    const std::string ordner = (c_ / f.programm).lexically_normal().string();
+    EXPECT_THAT(aus_.str(), HasSubstr(" = " + (f.programm.empty() ? c_.string() : ordner) + "\n"))
+        << "where the program folder lies";
+    if (f.hauptverzeichnis) {
+      EXPECT_THAT(aus_.str(), HasSubstr("\nC:\\ = " + c_.string() + "\n"));
+    }
   }
 }
 

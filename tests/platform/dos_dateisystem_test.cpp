@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -338,6 +339,24 @@ TEST_F(DosDateisystem, DisketteMitDateiImWechsler) {
   // One folder: the file is there or not, nothing changes.
   EXPECT_TRUE(dos.DisketteMitDateiEinlegen("C:\\M\xFCll.txt"));
   EXPECT_FALSE(dos.DisketteMitDateiEinlegen("C:\\FEHLT"));
+}
+
+// The free space where a folder lies, which may be another file system than its drive's root:
+// a folder still to be made counts as the nearest one above it that is there.
+TEST_F(DosDateisystem, FreierPlatzImOrdner) {
+  struct statvfs shm {};
+  struct statvfs tmp {};
+  if (::statvfs("/dev/shm", &shm) != 0 || ::statvfs(c_.c_str(), &tmp) != 0 || shm.f_fsid == tmp.f_fsid)
+    GTEST_SKIP() << "no second file system at /dev/shm";
+  fs::create_symlink("/dev/shm", c_ / "SHM");
+  TDosDateisystem dos(laufwerke_);
+  const auto nahe = [](std::int64_t a, const struct statvfs& b) {
+    return std::llabs(a - static_cast<std::int64_t>(b.f_bavail * b.f_frsize)) < (std::int64_t{64} << 20);
+  };
+  EXPECT_TRUE(nahe(dos.FreierPlatzIn("C:\\SHM"), shm));
+  EXPECT_TRUE(nahe(dos.FreierPlatzIn("C:\\SHM\\NEU\\ORDNER"), shm)) << "the nearest folder that is there";
+  EXPECT_TRUE(nahe(dos.FreierPlatzIn("C:\\APPKIT"), tmp));
+  EXPECT_EQ(dos.FreierPlatzIn("Q:\\X"), -1);
 }
 
 TEST(Laufwerke, TextUeberIniUeberVorgaben) {
