@@ -14,8 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Threads for the checksums beside the run's own; more would wait for the disk.
-constexpr unsigned kSummenThreads = 4;
+// Threads for the checksums beside the run's own. One sums about as fast as the run copies
+// inside the system (2.2 GB/s with the processor's SHA instructions); the second keeps the
+// queue short on a busy machine.
+constexpr unsigned kSummenThreads = 2;
 
 std::string Jetzt() {
   const std::time_t jetzt = std::time(nullptr);
@@ -30,8 +32,10 @@ std::string Cp1252(const fs::path& pfad) {
   return plattform::Utf8ZuCp1252(pfad.string(), plattform::TUngueltigesUtf8::Fragezeichen);
 }
 
-// The host paths as they are without links, which the removal never follows. A written file
-// may itself be a link that the writer wrote through; a folder is looked up once.
+// The host paths with their folders as they are without links, which the removal never
+// follows; each folder is looked up once. A written file that is itself a link (the writer
+// wrote through it) has no checksum, for its sum is taken without following it, and so it is
+// not recorded: what it names is not the installation's to remove.
 class TKanonisch {
  public:
   fs::path operator()(const fs::path& pfad) {
@@ -39,9 +43,7 @@ class TKanonisch {
     const fs::path eltern = pfad.parent_path();
     auto it = ordner_.find(eltern);
     if (it == ordner_.end()) it = ordner_.emplace(eltern, Aufgeloest(eltern)).first;
-    const fs::path ganz = it->second / pfad.filename();
-    std::error_code fehler;
-    return fs::is_symlink(ganz, fehler) ? Aufgeloest(ganz) : ganz;
+    return it->second / pfad.filename();
   }
 
  private:
