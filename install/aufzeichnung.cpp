@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
-#include <map>
+#include <unordered_map>
 #include <system_error>
 
 #include "platform/dos/ea_fehler.h"
@@ -41,8 +41,8 @@ class TKanonisch {
   fs::path operator()(const fs::path& pfad) {
     if (pfad.empty()) return pfad;
     const fs::path eltern = pfad.parent_path();
-    auto it = ordner_.find(eltern);
-    if (it == ordner_.end()) it = ordner_.emplace(eltern, Aufgeloest(eltern)).first;
+    auto it = ordner_.find(eltern.native());
+    if (it == ordner_.end()) it = ordner_.emplace(eltern.native(), Aufgeloest(eltern)).first;
     return it->second / pfad.filename();
   }
 
@@ -52,7 +52,7 @@ class TKanonisch {
     fs::path echt = fs::weakly_canonical(pfad, fehler);
     return fehler ? pfad : echt;
   }
-  std::map<fs::path, fs::path> ordner_;
+  std::unordered_map<std::string, fs::path> ordner_;
 };
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <map>
 #include <optional>
 #include <system_error>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/datei/ersetzende_datei.h"
 #include "platform/datei/systemfehler.h"
@@ -180,14 +182,18 @@ std::vector<TEintrag> Eintraege(std::string_view text) {
   return eintraege;
 }
 
+// The entries of `neu` into `alt`, one of the same host path taking the old one's place. By the
+// paths' texts: comparing paths part by part for every pair would cost more than the copies.
 template <class T, class F>
 void Vereinigen(std::vector<T>& alt, const std::vector<T>& neu, F schluessel) {
+  std::unordered_map<std::string, std::size_t> stelle;
+  for (std::size_t i = 0; i < alt.size(); ++i) stelle.emplace(schluessel(alt[i]).native(), i);
   for (const T& n : neu) {
-    const auto gleich = std::find_if(alt.begin(), alt.end(), [&](const T& a) { return schluessel(a) == schluessel(n); });
-    if (gleich == alt.end())
+    const auto [it, neuer] = stelle.emplace(schluessel(n).native(), alt.size());
+    if (neuer)
       alt.push_back(n);
     else
-      *gleich = n;
+      alt[it->second] = n;
   }
 }
 
@@ -267,9 +273,9 @@ TInstallationsprotokoll Zusammenfuehren(TInstallationsprotokoll alt, const TInst
   Vereinigen(alt.Behalten, neu.Behalten, [](const TDosHostPfad& b) -> const fs::path& { return b.Host; });
   Vereinigen(alt.Menuedateien, neu.Menuedateien, [](const fs::path& m) -> const fs::path& { return m; });
   // A file that one installation wrote stays its own when another left it as it was.
-  std::erase_if(alt.Behalten, [&](const TDosHostPfad& b) {
-    return std::any_of(alt.Dateien.begin(), alt.Dateien.end(), [&](const TProtokollDatei& d) { return d.Pfad.Host == b.Host; });
-  });
+  std::unordered_set<std::string> geschrieben;
+  for (const TProtokollDatei& d : alt.Dateien) geschrieben.insert(d.Pfad.Host.native());
+  std::erase_if(alt.Behalten, [&](const TDosHostPfad& b) { return geschrieben.contains(b.Host.native()); });
   return alt;
 }
 
