@@ -14,10 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Threads for the checksums beside the run's own. One sums about as fast as the run copies
-// inside the system (2.2 GB/s with the processor's SHA instructions); the second keeps the
-// queue short on a busy machine.
-constexpr unsigned kSummenThreads = 2;
+// Threads for the checksums beside the run's own. With the processor's SHA instructions one sums
+// about as fast as the run copies inside the system (2.2 GB/s against 2.4 GB/s here), and a
+// second only slows the run's copying more than it saves at the end; the plain rounds (0.35 GB/s)
+// need four to keep up halfway.
+unsigned SummenThreads() { return plattform::sha256_detail::ShaBefehle() ? 1 : 4; }
 
 std::string Jetzt() {
   const std::time_t jetzt = std::time(nullptr);
@@ -63,7 +64,7 @@ TInstallationsaufzeichnung::TInstallationsaufzeichnung(plattform::TDosDateisyste
       desktop_(desktop),
       vorher_(dos.BeobachterSetzen(this)),
       orte_(std::move(orte)),
-      summen_(std::make_unique<plattform::TPruefsummenRechner>(plattform::TPruefsummenRechner::FreieThreads(kSummenThreads))) {
+      summen_(std::make_unique<plattform::TPruefsummenRechner>(plattform::TPruefsummenRechner::FreieThreads(SummenThreads()))) {
   desktop_.GeschriebenMelden([this](const fs::path& datei) { menuedateien_.push_back(datei); });
 }
 
