@@ -7,7 +7,8 @@
 # (exit code 1) when deplox reaches less than half the rate of cp. The time of deplox includes
 # its start, the desktop menu entries it makes and its installation record. VORHER, an older
 # deplox, is timed in the same rounds, the two taking turns which goes first, so that a host
-# that is busy now and then weighs on both alike; its time against the newer one's is printed.
+# that is busy now and then weighs on both alike; the newer one's time against it is printed, by
+# the best and the median of each, and as the median of the two times of each round.
 # Needs the Release build (./test.sh or cmake --build --preset release).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -67,17 +68,25 @@ done
 bester_median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { printf "%s %s", v[1], (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 read -r cp_b cp_m <<<"$(bester_median "${zeiten_cp[@]}")"
 read -r d_b d_m <<<"$(bester_median "${zeiten_deplox[@]}")"
-v_b=0 v_m=0
-[ -z "$vorher" ] || read -r v_b v_m <<<"$(bester_median "${zeiten_vorher[@]}")"
+v_b=0 v_m=0 paare=0
+if [ -n "$vorher" ]; then
+  read -r v_b v_m <<<"$(bester_median "${zeiten_vorher[@]}")"
+  # The two of each round against each other: what the host did meanwhile weighs on both.
+  verhaeltnisse=()
+  for ((r = 0; r < laeufe; r++)); do
+    verhaeltnisse+=("$(awk -v a="${zeiten_deplox[r]}" -v b="${zeiten_vorher[r]}" 'BEGIN { printf "%.6f", a / b }')")
+  done
+  read -r _ paare <<<"$(bester_median "${verhaeltnisse[@]}")"
+fi
 
 awk -v n="$bytes" -v d="$dateien" -v l="$laeufe" -v c="$cp_b" -v cm="$cp_m" -v p="$d_b" -v pm="$d_m" \
-    -v v="$v_b" -v vm="$v_m" 'BEGIN {
+    -v v="$v_b" -v vm="$v_m" -v paare="$paare" 'BEGIN {
   printf "%d Dateien, %.1f MB, %d Läufe: das beste und der Median\n", d, n / 1e6, l
   printf "cp -r:                   %8.3f s  %8.0f MB/s   Median %7.3f s\n", c, n / 1e6 / c, cm
   printf "deplox --unbeaufsichtigt: %7.3f s  %8.0f MB/s   Median %7.3f s\n", p, n / 1e6 / p, pm
   if (v > 0) {
     printf "vorher:                  %8.3f s  %8.0f MB/s   Median %7.3f s\n", v, n / 1e6 / v, vm
-    printf "Zeit deplox / vorher:    %8.2f (bestes)          %6.2f (Median)\n", p / v, pm / vm
+    printf "Zeit deplox / vorher:    %8.2f (bestes)          %6.2f (Median)   %5.2f (Median der Runden)\n", p / v, pm / vm, paare
   }
   printf "deplox / cp:             %8.2f (mindestens 0.50)\n", c / p
   exit (c / p < 0.5)
