@@ -186,10 +186,10 @@ std::string EntfernenFrage(const TInstallationsprotokoll& p) {
   for (std::size_t i = 0; i < p.Installationen.size(); ++i) {
     const TProtokollInstallation& inst = p.Installationen[i];
     if (i > 0) namen += i + 1 == p.Installationen.size() ? " und " : ", ";
-    namen += inst.Anzeige;
-    ordner += "\r\n" + plattform::Utf8ZuCp1252(inst.Programmordner.Host.string(), plattform::TUngueltigesUtf8::Fragezeichen);
+    namen += plattform::Cp1252ZuUtf8(inst.Anzeige);
+    ordner += "\r\n" + plattform::Sichtbar(inst.Programmordner.Host.string());
   }
-  if (namen.empty()) namen = p.Gruppe;
+  if (namen.empty()) namen = plattform::Cp1252ZuUtf8(p.Gruppe);
   const char* const seine = p.Installationen.size() > 1 ? " und ihre Dateien entfernen?" : " und seine Dateien entfernen?";
   return namen + seine + (ordner.empty() ? "" : "\r\n" + ordner);
 }

@@ -34,7 +34,7 @@ struct TEntfernbericht {
 TEntfernbericht InstallationEntfernen(const TInstallationsprotokoll& protokoll, const plattform::TMenueOrdner& menue);
 
 // The question before: "SALRIX Nettolohnrechner und seine Dateien entfernen?" and the program
-// folder on the host (cp1252).
+// folder on the host (UTF-8, as message boxes take it).
 std::string EntfernenFrage(const TInstallationsprotokoll& protokoll);
 
 }  // namespace deplox

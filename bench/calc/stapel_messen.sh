@@ -4,8 +4,9 @@
 #   ./bench/calc/stapel_messen.sh [ZEILEN] [SALRIX] [N] [VORHER]
 # Then the pay slips as a PDF file (--pdf) of the first SEITEN rows (5000 unless the environment
 # says otherwise) on one thread: pages a second, the median of N runs.
-# VORHER, an older salrix, is timed in the same run without --threads (the figures before a
-# change). A further row, 8 processes with one thread on an eighth of the rows each, shows how
+# VORHER, an older salrix, is timed in the same run with --threads 1 and 8 (the figures before a
+# change), and the rates of both against it are printed; OPTIONEN are given to the newer one
+# (OPTIONEN=--exakt for the same output as a salrix before the amounts as on the slip). A further row, 8 processes with one thread on an eighth of the rows each, shows how
 # far this machine lets 8 threads go at the moment. The output goes to a file beside the input,
 # as a user's run writes it. Each run writes a new file: the previous run's output is removed
 # beforehand, outside the time, as freeing a file's blocks is the file system's work for the run
@@ -68,17 +69,18 @@ sekunden() {
 lauf() {
   case $1 in
     0) awk -F, '{n+=NF} END {print n}' "$ordner/ein.csv" ;;
-    1) "$salrix" stapel --threads 1 "$ordner/ein.csv" "$ordner/aus.csv" ;;
-    2) "$salrix" stapel --threads 2 "$ordner/ein.csv" "$ordner/aus.csv" ;;
-    3) "$salrix" stapel --threads 4 "$ordner/ein.csv" "$ordner/aus.csv" ;;
-    4) "$salrix" stapel --threads 8 "$ordner/ein.csv" "$ordner/aus.csv" ;;
+    1) "$salrix" stapel --threads 1 ${OPTIONEN:-} "$ordner/ein.csv" "$ordner/aus.csv" ;;
+    2) "$salrix" stapel --threads 2 ${OPTIONEN:-} "$ordner/ein.csv" "$ordner/aus.csv" ;;
+    3) "$salrix" stapel --threads 4 ${OPTIONEN:-} "$ordner/ein.csv" "$ordner/aus.csv" ;;
+    4) "$salrix" stapel --threads 8 ${OPTIONEN:-} "$ordner/ein.csv" "$ordner/aus.csv" ;;
     5) achtProzesse ;;
-    6) "$vorher" stapel "$ordner/ein.csv" "$ordner/aus_vorher.csv" ;;
+    6) "$vorher" stapel --threads 1 "$ordner/ein.csv" "$ordner/aus_vorher.csv" ;;
+    7) "$vorher" stapel --threads 8 "$ordner/ein.csv" "$ordner/aus_vorher.csv" ;;
   esac
 }
 namen=("awk -F, '{n+=NF} END {print n}'" "salrix --threads 1" "salrix --threads 2" "salrix --threads 4"
        "salrix --threads 8" "8 Prozesse --threads 1, je ein Achtel")
-[ -z "$vorher" ] || namen+=("vorher: $vorher")
+[ -z "$vorher" ] || namen+=("vorher --threads 1" "vorher --threads 8")
 
 source "$(dirname "$0")/../steal.sh"
 stealAnfang
@@ -89,7 +91,7 @@ aufraeumen() {
   case $1 in
     [1-4]) rm -f "$ordner/aus.csv" ;;
     5) rm -f "$ordner"/achtel.?.aus.csv ;;
-    6) rm -f "$ordner/aus_vorher.csv" ;;
+    [67]) rm -f "$ordner/aus_vorher.csv" ;;
   esac
 }
 
@@ -108,7 +110,7 @@ if ! cmp -s "$ordner/aus.csv" <(cat "${teile[0]}"; for t in "${teile[@]:1}"; do 
   echo "Achtung: die Achtel ergeben zusammen eine andere Ausgabe" >&2
 fi
 if [ -n "$vorher" ]; then
-  cmp -s "$ordner/aus.csv" "$ordner/aus_vorher.csv" || echo "Achtung: die Ausgabe von VORHER ist eine andere" >&2
+  cmp -s "$ordner/aus.csv" "$ordner/aus_vorher.csv" || echo "Hinweis: die Ausgabe von VORHER ist eine andere" >&2
 fi
 
 median() { tr ' ' '\n' <<< "$1" | grep . | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -126,6 +128,14 @@ for i in "${!namen[@]}"; do
              printf " %12s", mit ? sprintf("%.2f", e / t) : ""
              printf " %13.3f %13.0f\n", c / 1e6, (c > 0 ? n / (c / 1e6) : 0) }'
 done
+if [ -n "$vorher" ]; then
+  for paar in "1 6" "4 7"; do
+    read -r neu alt <<< "$paar"
+    awk -v n="${namen[$neu]}" -v a="$(median "${zeiten[$alt]}")" -v b="$(median "${zeiten[$neu]}")" \
+      -v ca="$(median "${cpuzeiten[$alt]}")" -v cb="$(median "${cpuzeiten[$neu]}")" \
+      'BEGIN { printf "%s gegen vorher: Zeilen/s %+.1f %%, Zeilen/CPU-s %+.1f %%\n", n, (a / b - 1) * 100, (ca / cb - 1) * 100 }'
+  done
+fi
 stealAusgeben
 # The pay slips' pages, on one core: the PDF is drawn on one thread whatever --threads says.
 seiten=${SEITEN:-5000}

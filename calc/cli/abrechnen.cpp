@@ -51,4 +51,17 @@ std::string NettoUnerreichbar(long double netto) {
          NettoText(netto) + " DM netto.";
 }
 
+std::optional<std::string> Abrechnen(const TEingabeSichten& texte, std::string& tabellenStart, TLohnEingabe& eingabe,
+                                     TLohnErgebnis& ergebnis, TZahlfelder& zahlen) {
+  return Berechnen([&] {
+    try {
+      EingabeLesen(texte, tabellenStart, eingabe, zahlen);
+    } catch (const EAbrechnungsfehler&) {
+      if (!zahlen.Alle()) return;
+      throw;
+    }
+    if (zahlen.Alle()) ergebnis = LohnabrechnungBerechnen(eingabe);
+  });
+}
+
 }  // namespace salrix::cli

@@ -30,6 +30,10 @@ std::optional<std::string> Abrechnen(const TEingabeTexte& texte, std::string& ta
                                      TLohnErgebnis& ergebnis);
 std::optional<std::string> Abrechnen(const TEingabeSichten& texte, std::string& tabellenStart, TLohnEingabe& eingabe,
                                      TLohnErgebnis& ergebnis);
+// The same, telling in `zahlen` which fields held no number; with such a field nothing is
+// computed and nothing told, not even an error of the tax class: the caller names the field.
+std::optional<std::string> Abrechnen(const TEingabeSichten& texte, std::string& tabellenStart, TLohnEingabe& eingabe,
+                                     TLohnErgebnis& ergebnis, TZahlfelder& zahlen);
 
 // The gross for a wanted net (>= 0) with every other input of `eingabe`: the text of the smallest
 // gross whose payout as the slip shows it is at least `netto` ("5371.61", which the reading of

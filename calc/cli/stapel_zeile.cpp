@@ -210,9 +210,9 @@ TZeilenrechner::TZeilenrechner(const std::vector<std::string>& kopf, const std::
       form_(form),
       gleicherDialekt_(form.Eingabe == form.Ausgabe),
       sichten_(Sichten(Vorgaben())),
-      getippt_(sichten_),
       umgeschrieben_(spalten.size()) {
   using S = TEingabeSichten;
+  using Z = TZahlfelder;
   for (const TSpalte spalte : spalten) {
     // The tax class is read as the window reads it: a text that is no class fails the row
     // with the window's own note.
@@ -220,15 +220,19 @@ TZeilenrechner::TZeilenrechner(const std::vector<std::string>& kopf, const std::
     constexpr TArt kBetrag = TArt::Betrag;
     switch (spalte) {
       case TSpalte::Steuerklasse: ziele_.push_back({&S::Steuerklasse, nullptr, kText}); break;
-      case TSpalte::Kinder: ziele_.push_back({&S::Kinder, nullptr, kBetrag}); break;
-      case TSpalte::FreibetragMonat: ziele_.push_back({&S::FreibetragMonat, nullptr, kBetrag}); break;
-      case TSpalte::BruttoMonat: ziele_.push_back({&S::BruttoMonat, nullptr, kBetrag}); break;
-      case TSpalte::KVWert: ziele_.push_back({&S::KVWert, nullptr, kBetrag}); break;
+      case TSpalte::Kinder: ziele_.push_back({&S::Kinder, nullptr, kBetrag, &Z::Kinder}); break;
+      case TSpalte::FreibetragMonat:
+        ziele_.push_back({&S::FreibetragMonat, nullptr, kBetrag, &Z::FreibetragMonat});
+        break;
+      case TSpalte::BruttoMonat: ziele_.push_back({&S::BruttoMonat, nullptr, kBetrag, &Z::BruttoMonat}); break;
+      case TSpalte::KVWert: ziele_.push_back({&S::KVWert, nullptr, kBetrag, &Z::KVWert}); break;
       case TSpalte::KVProzent: ziele_.push_back({nullptr, &S::KVProzent, kText}); break;
-      case TSpalte::PVWert: ziele_.push_back({&S::PVWert, nullptr, kBetrag}); break;
+      case TSpalte::PVWert: ziele_.push_back({&S::PVWert, nullptr, kBetrag, &Z::PVWert}); break;
       case TSpalte::PVProzent: ziele_.push_back({nullptr, &S::PVProzent, kText}); break;
-      case TSpalte::Kirchensteuersatz: ziele_.push_back({&S::Kirchensteuersatz, nullptr, kBetrag}); break;
-      case TSpalte::Jahr: ziele_.push_back({&S::Jahr, nullptr, TArt::Ganzzahl}); break;
+      case TSpalte::Kirchensteuersatz:
+        ziele_.push_back({&S::Kirchensteuersatz, nullptr, kBetrag, &Z::Kirchensteuersatz});
+        break;
+      case TSpalte::Jahr: ziele_.push_back({&S::Jahr, nullptr, TArt::Ganzzahl, &Z::Jahr}); break;
       case TSpalte::Beamter: ziele_.push_back({nullptr, &S::Beamter, kText}); break;
       case TSpalte::NeueBundeslaender: ziele_.push_back({nullptr, &S::NeueBundeslaender, kText}); break;
       case TSpalte::KindergeldDurchArbeitgeber:
@@ -254,35 +258,36 @@ void TZeilenrechner::KeineZahl(std::string_view zelle, std::size_t spalte) const
 inline void TZeilenrechner::ZelleSetzen(std::size_t i, std::string_view zelle, bool ascii) {
   const TZiel& ziel = ziele_[i];
   if (ziel.Schalter) {
-    sichten_.*ziel.Schalter = getippt_.*ziel.Schalter = SchalterLesen(zelle, kopf_[i], form_.Eingabe.Zeichensatz);
+    sichten_.*ziel.Schalter = SchalterLesen(zelle, kopf_[i], form_.Eingabe.Zeichensatz);
     return;
   }
   std::string_view& text = ziel.Text ? sichten_.*ziel.Text : netto_;
-  // The same field as typed, for the page; the net is no field of the window.
-  std::string_view& getippt = ziel.Text ? getippt_.*ziel.Text : netto_;
   if (ziel.Art == TArt::Betrag) {
     // With decimal commas the window's reading takes the comma; the thousands marks go first.
     if (form_.Dezimalkomma && zelle.find('.') != std::string_view::npos) {
       if (!TausenderStreichen(zelle, umgeschrieben_[i]) || !BetragGueltig(umgeschrieben_[i])) KeineZahl(zelle, i);
-      getippt = zelle;  // an amount, plain ASCII
       text = umgeschrieben_[i];
+      // The page shows the field as typed (an amount, plain ASCII).
+      if (ziel.Text) anders_.push_back({ziel.Text, zelle});
       return;
     }
-    if (!BetragGueltig(zelle)) KeineZahl(zelle, i);
+    // The engine's reading tells of the fields' cells, of those it reads whole; the net is no
+    // field of the window.
+    if ((ziel.Zahl == nullptr || zelle.size() > kMaxBruttoLaenge) && !BetragGueltig(zelle)) KeineZahl(zelle, i);
   }
-  if (ziel.Art == TArt::Ganzzahl && !zelle.empty() && !GanzzahlLesen(zelle)) KeineZahl(zelle, i);
   // The engine reads cp1252; a cell of plain ASCII is that already.
   if (ascii || form_.Eingabe.Zeichensatz == TZeichensatz::Cp1252 || IstAscii(zelle)) {
-    getippt = text = zelle;
+    text = zelle;
     return;
   }
   umgeschrieben_[i] = Cp1252(zelle);
-  getippt = text = umgeschrieben_[i];
+  text = umgeschrieben_[i];
 }
 
 void TZeilenrechner::SeiteFuellen(TStapelseite& seite) const {
   TEingabeTexte& t = seite.Texte;
-  const TEingabeSichten& g = getippt_;
+  TEingabeSichten g = sichten_;
+  for (const auto& [feld, getippt] : anders_) g.*feld = getippt;
   t.Steuerklasse = g.Steuerklasse;
   t.Kinder = g.Kinder;
   t.Empfaenger = g.Empfaenger;
@@ -312,7 +317,7 @@ std::optional<std::string> TZeilenrechner::NettoAbrechnen() {
   if (auto fehler = Berechnen([&] { brutto = BruttoFuerNetto(eingabe_, netto); })) return fehler;
   if (!brutto) return NettoUnerreichbar(netto);
   brutto_ = std::move(*brutto);
-  sichten_.BruttoMonat = getippt_.BruttoMonat = brutto_;
+  sichten_.BruttoMonat = brutto_;
   return Abrechnen(sichten_, tabellenStart_, eingabe_, ergebnis_);
 }
 
@@ -357,9 +362,15 @@ bool TZeilenrechner::Rechnen(const TCsvLeser& leser, TAusgabepuffer& aus, TStape
   const std::span<const std::string_view> zellen = leser.Felder();
   const char trenner = form_.Ausgabe.Trennzeichen;
   std::optional<std::string> fehler;
+  anders_.clear();
   try {
     for (std::size_t i = 0; i < zellen.size(); ++i) ZelleSetzen(i, zellen[i], leser.NurAscii());
-    fehler = Abrechnen(sichten_, tabellenStart_, eingabe_, ergebnis_);
+    fehler = Abrechnen(sichten_, tabellenStart_, eingabe_, ergebnis_, zahlen_);
+    if (!zahlen_.Alle()) {
+      for (std::size_t i = 0; i < zellen.size(); ++i) {
+        if (ziele_[i].Zahl && !(zahlen_.*ziele_[i].Zahl)) KeineZahl(zellen[i], i);
+      }
+    }
     if (mitNetto_ && !fehler) fehler = NettoAbrechnen();
   } catch (const EZeilenfehler& f) {
     fehler = f.what();

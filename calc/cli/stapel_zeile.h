@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/cli/csv.h"
@@ -124,6 +125,7 @@ class TZeilenrechner {
     std::string_view TEingabeSichten::*Text;
     bool TEingabeSichten::*Schalter;
     TArt Art;
+    bool TZahlfelder::*Zahl = nullptr;  // where the reading tells whether it held a number
   };
 
   void ZelleSetzen(std::size_t spalte, std::string_view zelle, bool ascii);
@@ -140,13 +142,15 @@ class TZeilenrechner {
   const bool gleicherDialekt_;
   std::vector<TZiel> ziele_;  // one per column
   TEingabeSichten sichten_;
-  // The same as typed, for the page: the amounts with their thousands marks.
-  TEingabeSichten getippt_;
+  // The fields of this row that the page shows otherwise, as typed: the amounts with their
+  // thousands marks.
+  std::vector<std::pair<std::string_view TEingabeSichten::*, std::string_view>> anders_;
   // A cell as the engine reads it where that is another text: in cp1252, without its thousands
   // marks. One per column.
   std::vector<std::string> umgeschrieben_;
   std::string umgewandelt_;
   TLohnEingabe eingabe_;
+  TZahlfelder zahlen_;
   TLohnErgebnis ergebnis_;
   std::string tabellenStart_;
   // With a column NettoMonat: its cell, the column's place, and the gross found for it.

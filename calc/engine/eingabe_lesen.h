@@ -69,4 +69,22 @@ TLohnEingabe EingabeLesen(const TEingabeTexte& texte, std::string& tabellenStart
 // asking for memory.
 void EingabeLesen(const TEingabeSichten& texte, std::string& tabellenStart, TLohnEingabe& ziel);
 
+// For each field read as an amount or an integer, whether its text, as the field holds it (its
+// first 255 characters, of the gross the first 15), was a number (or empty, which the window
+// reads as its own): false where the reading gave 0 or the number of the text's leading part
+// instead. The window goes on either way; a batch refuses a row with such a field.
+struct TZahlfelder {
+  bool Kinder = true;
+  bool FreibetragMonat = true;
+  bool BruttoMonat = true;
+  bool KVWert = true;
+  bool PVWert = true;
+  bool Kirchensteuersatz = true;
+  bool Jahr = true;
+  bool Alle() const { return Kinder && FreibetragMonat && BruttoMonat && KVWert && PVWert && Kirchensteuersatz && Jahr; }
+};
+// The same, telling in `zahlen` which fields held numbers. Every field but the tax class is read
+// before the tax class raises its error, so `zahlen` is whole then too.
+void EingabeLesen(const TEingabeSichten& texte, std::string& tabellenStart, TLohnEingabe& ziel, TZahlfelder& zahlen);
+
 }  // namespace salrix

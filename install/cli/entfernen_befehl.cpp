@@ -29,9 +29,8 @@ constexpr int kUnbekannt = 2;
 
 std::string Utf8(const std::string& cp1252) { return plattform::Sichtbar(plattform::Cp1252ZuUtf8(cp1252)); }
 
-// A box's text as terminal lines: its CR LF breaks, an empty line once.
-std::string Zeilen(const std::string& cp1252) {
-  std::string text = plattform::Cp1252ZuUtf8(cp1252);
+// A box's text (UTF-8) as terminal lines: its CR LF breaks, an empty line once.
+std::string Zeilen(std::string text) {
   for (std::size_t p; (p = text.find("\r\n\r\n")) != std::string::npos;) text.replace(p, 4, "\r\n");
   std::string aus;
   std::size_t anfang = 0;
@@ -109,13 +108,13 @@ class TEntfernung {
     }
     if (!p) {
       fehler_ << "deplox: Die Installation der Gruppe " << Utf8(gruppe_) << " ist schon entfernt.\n";
-      Bericht = "Die Installation der Gruppe " + gruppe_ + " ist schon entfernt.";
+      Bericht = "Die Installation der Gruppe " + Utf8(gruppe_) + " ist schon entfernt.";
       return kUnbekannt;
     }
     const TEntfernbericht b = InstallationEntfernen(*p, orte_.Menue);
     for (const TEntfernbericht::TZeile& z : b.Zeilen) {
       (z.Fehler ? fehler_ : aus_) << (z.Fehler ? "deplox: " : "") << z.Text << '\n';
-      Bericht += plattform::Utf8ZuCp1252(z.Text, plattform::TUngueltigesUtf8::Fragezeichen) + "\r\n";
+      Bericht += z.Text + "\r\n";
     }
     bool fehlgeschlagen = b.Fehlgeschlagen;
     if (!fehlgeschlagen) {
@@ -130,14 +129,14 @@ class TEntfernung {
       // So that a second try finds what is left.
       const std::string text = "Das Installationsprotokoll bleibt: " + plattform::Sichtbar(datei_.string());
       fehler_ << "deplox: " << text << '\n';
-      Bericht += plattform::Utf8ZuCp1252(text, plattform::TUngueltigesUtf8::Fragezeichen) + "\r\n";
+      Bericht += text + "\r\n";
     }
     aus_ << b.Zusammenfassung() << '\n';
-    Bericht += "\r\n" + plattform::Utf8ZuCp1252(b.Zusammenfassung(), plattform::TUngueltigesUtf8::Fragezeichen);
+    Bericht += "\r\n" + b.Zusammenfassung();
     return fehlgeschlagen ? kNichtAllesEntfernt : kAllesEntfernt;
   }
 
-  // What a window shows afterwards (cp1252).
+  // What a window shows afterwards (UTF-8).
   std::string Bericht;
 
  private:

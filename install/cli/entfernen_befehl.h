@@ -19,8 +19,8 @@ const std::vector<plattform::TOptionDefinition>& EntfernenOptionen();
 // True when the words ask for the list or a removal.
 bool IstEntfernaufruf(const std::vector<std::string>& argumente);
 
-// The question in a window: shows `frage` (cp1252) with "&Ja" and "&Nein"; after "&Ja" runs
-// `entfernen` and shows the text it gives (cp1252). True for "&Ja", false for "&Nein", nothing
+// The question in a window: shows `frage` (UTF-8) with "&Ja" and "&Nein"; after "&Ja" runs
+// `entfernen` and shows the text it gives (UTF-8). True for "&Ja", false for "&Nein", nothing
 // when no window can be shown (the question is then asked on the terminal).
 using TFensterfrage = std::function<std::optional<bool>(const std::string& frage, const std::function<std::string()>& entfernen)>;
 

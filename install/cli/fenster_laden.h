@@ -13,8 +13,8 @@ namespace deplox {
 // missing or cannot be loaded is told in German, exit code 2.
 int FensterOeffnen(int argc, char** argv, const std::vector<std::string>& parameter, const char* ohneFenstersystem);
 
-// The question before a removal in a box of the window module (`frage` cp1252), and after "&Ja"
-// the report `entfernen` gives. True for "&Ja", false for "&Nein"; nothing when the module cannot
+// The question before a removal in a box of the window module (`frage` UTF-8), and after "&Ja"
+// the report `entfernen` gives (UTF-8). True for "&Ja", false for "&Nein"; nothing when the module cannot
 // be loaded (told in German). Without a graphical session it prints `ohneFenstersystem` and the
 // program ends with exit code 2.
 std::optional<bool> FensterFrage(int argc, char** argv, const std::string& frage, const char* ohneFenstersystem,

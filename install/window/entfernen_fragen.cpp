@@ -4,16 +4,18 @@
 
 #include "install/window/ressourcen.h"
 #include "platform/fenster/anwendung.h"
-#include "platform/meldung/meldung.h"
+#include "platform/fenster/dialoge.h"
 
 namespace deplox {
 
 bool EntfernenFragen(const std::string& frage, const std::function<std::string()>& entfernen) {
   using plattform::TKnopf;
-  if (plattform::Meldung(frage, plattform::TMeldungsart::Bestaetigung, {TKnopf::Ja, TKnopf::Nein}) != TKnopf::Ja)
+  if (plattform::Meldung(QString::fromStdString(frage), plattform::TMeldungsart::Bestaetigung,
+                         {TKnopf::Ja, TKnopf::Nein}) != TKnopf::Ja)
     return false;
   const std::string bericht = entfernen();
-  if (!bericht.empty()) plattform::Meldung(bericht, plattform::TMeldungsart::Information, {TKnopf::OK});
+  if (!bericht.empty())
+    plattform::Meldung(QString::fromStdString(bericht), plattform::TMeldungsart::Information, {TKnopf::OK});
   return true;
 }
 

@@ -6,8 +6,8 @@
 
 namespace deplox {
 
-// `frage` and the report that `entfernen` gives are cp1252; an empty report shows no box. True
-// for "&Ja".
+// `frage` and the report that `entfernen` gives are UTF-8, as they name host paths; an empty
+// report shows no box. True for "&Ja".
 bool EntfernenFragen(const std::string& frage, const std::function<std::string()>& entfernen);
 
 // The same as a program of its own: the application object, then the boxes.

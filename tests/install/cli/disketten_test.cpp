@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "tests/platform/programmlauf.h"
 #include "tests/platform/temp_ordner.h"
@@ -52,6 +54,15 @@ class Disketten : public ::testing::Test {
       return std::string("\n");
     };
     return testhilfe::Ausfuehren(DEPLOX_PROGRAMM, {"--unbeaufsichtigt", "PATH=A:\\"}, "", art);
+  }
+
+  // deplox with the same folders, for the list and the removal.
+  testhilfe::TLauf Deplox(const std::vector<std::string>& argumente) {
+    const fs::path t = ordner_.Pfad();
+    testhilfe::TLaufArt art;
+    art.Umgebung = {"XDG_DATA_HOME=" + (t / "daten").string(), "XDG_CONFIG_HOME=" + (t / "konfig").string(),
+                    "HOME=" + t.string(), "DISPLAY", "WAYLAND_DISPLAY"};
+    return testhilfe::Ausfuehren(DEPLOX_PROGRAMM, argumente, "", art);
   }
 
   testhilfe::TTempOrdner ordner_;
@@ -126,6 +137,46 @@ TEST_F(Disketten, AusOrdnernOhneWechsel) {
   EXPECT_TRUE(fs::is_regular_file(t / "c" / "SALRIX" / "DATEN" / "BEISPIEL.CSV")) << "the archive of disk 2";
   EXPECT_THAT(lauf.Ausgabe, HasSubstr("\nProgramm SALRIX Nettolohnrechner installiert: " +
                                       (t / "c" / "SALRIX" / "salrix").string() + "\n"));
+}
+
+// The set installed, listed, one installed file changed, and removed again: the changed file
+// stays and is named, so do the folders that hold it; the rest, the menu and the record go.
+TEST_F(Disketten, ListeUndEntfernen) {
+  ASSERT_EQ(Installieren().Rueckgabe, 0);
+  const fs::path programm = ordner_.Pfad() / "c" / "SALRIX";
+  const testhilfe::TLauf liste = Deplox({"--liste"});
+  EXPECT_EQ(liste.Rueckgabe, 0);
+  EXPECT_THAT(liste.Ausgabe, ::testing::MatchesRegex("SALRIX\tSALRIX Nettolohnrechner\t[-0-9]+ [:0-9]+\t" +
+                                                     programm.string() + "\n"));
+
+  // Every file and menu file the record names goes but the changed one.
+  const std::string protokoll = Lesen(ordner_.Pfad() / "daten" / "deplox" / "installationen" / "SALRIX.ini");
+  const auto anzahl = [&](const std::string& abschnitt) {
+    std::size_t n = 0;
+    for (std::size_t p = protokoll.find(abschnitt); p != std::string::npos; p = protokoll.find(abschnitt, p + 1)) ++n;
+    return n;
+  };
+  const std::size_t entfernt = anzahl("\n[Datei]\n") + anzahl("\n[Menue]\n") - 1;
+  EXPECT_GE(entfernt, 11u) << protokoll;
+
+  std::ofstream(programm / "DATEN" / "SALRIX.INI", std::ios::app) << "[Eigenes]\r\nA=1\r\n";
+  const testhilfe::TLauf lauf = Deplox({"--entfernen", "SALRIX", "--ja"});
+  EXPECT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
+  EXPECT_EQ(lauf.Ausgabe,
+            "Geändert, bleibt: C:\\SALRIX\\DATEN\\SALRIX.INI\n"
+            "Nicht leer, bleibt: C:\\SALRIX\\DATEN\n"
+            "Nicht leer, bleibt: C:\\SALRIX\n" +
+                std::to_string(entfernt) + " Dateien entfernt, 1 geändert und behalten, 0 Ordner entfernt\n");
+  EXPECT_EQ(lauf.Fehler, "");
+  std::vector<std::string> uebrig;
+  for (const auto& e : fs::recursive_directory_iterator(ordner_.Pfad() / "c")) uebrig.push_back(e.path().string());
+  std::sort(uebrig.begin(), uebrig.end());
+  EXPECT_EQ(uebrig, (std::vector<std::string>{programm.string(), (programm / "DATEN").string(),
+                                              (programm / "DATEN" / "SALRIX.INI").string()}));
+  for (const char* ordner : {"daten/applications", "daten/desktop-directories", "konfig/menus/applications-merged"})
+    EXPECT_TRUE(fs::is_empty(ordner_.Pfad() / ordner)) << ordner;
+  EXPECT_TRUE(fs::is_empty(ordner_.Pfad() / "daten" / "deplox" / "installationen"));
+  EXPECT_EQ(Deplox({"--liste"}).Ausgabe, "");
 }
 
 }  // namespace

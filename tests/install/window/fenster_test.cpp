@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <gmock/gmock.h>
 
+#include "install/aufzeichnung.h"
 #include "install/programm_ende.h"
 #include "install/window/about_box.h"
 #include "install/window/diskettenordner.h"
@@ -254,6 +255,27 @@ TEST_F(Fenster, VollstaendigeInstallationVonZweiDisketten) {
   EXPECT_TRUE(zustand_.SchliessenErledigt);
   EXPECT_TRUE(zustand_.Optionen.NichtKopieren.empty()) << "the lists are freed";
   EXPECT_TRUE(windows_.Beendigungen().empty()) << "3.95 ends nothing";
+}
+
+// The window's run, as its program start sets it up, records what it installed, with the item
+// that removes it.
+TEST_F(Fenster, InstallationWirdVerzeichnet) {
+  Skript(kKopf + "[NOCOPY]\r\nINSTALL.INI\r\n");
+  DateiSchreiben(a_ / "salrix", "#!/bin/sh\n");
+  fs::permissions(a_ / "salrix", fs::perms::owner_exec, fs::perm_options::add);
+  TInstallationsaufzeichnung aufzeichnung(Dos(), *desktop_, Orte());
+  zustand_.Aufzeichnung = &aufzeichnung;
+  TForm1& f = Oeffnen();
+  f.BitBtn2->click();
+  const std::optional<TInstallationsprotokoll> p = ProtokollDateiLesen(Orte().Protokolle / "SALRIX.ini");
+  ASSERT_TRUE(p);
+  ASSERT_EQ(p->Dateien.size(), 1u);
+  EXPECT_EQ(p->Dateien[0].Pfad, (TDosHostPfad{"C:\\SALRIX\\salrix", c_ / "SALRIX" / "salrix"}));
+  EXPECT_EQ(p->Ordner, (std::vector<TDosHostPfad>{{"C:\\SALRIX", c_ / "SALRIX"}}));
+  const std::optional<fs::path> entfernen = desktop_->Eintragsdatei("SALRIX", "SALRIX entfernen");
+  ASSERT_TRUE(entfernen);
+  EXPECT_NE(std::find(p->Menuedateien.begin(), p->Menuedateien.end(), *entfernen), p->Menuedateien.end());
+  zustand_.Aufzeichnung = nullptr;
 }
 
 class FensterEnde : public TFensterTest {
