@@ -87,5 +87,55 @@ TEST(EingabeLesen, GanzeEingabeInKlasseFuenfOhneKinder) {
   EXPECT_EQ(start, "4500");
 }
 
+// Which fields the reading took as the number their text holds: the window reads the others
+// as 0 or by their leading part, and a batch refuses them. Empty fields are the window's own.
+TEST(EingabeLesen, ZahlfelderSagenWasKeineZahlWar) {
+  const struct {
+    std::string_view TEingabeSichten::*feld;
+    bool TZahlfelder::*zahl;
+    const char* text;
+    bool erwartet;
+  } faelle[] = {
+      {&TEingabeSichten::BruttoMonat, &TZahlfelder::BruttoMonat, "4500,50", true},
+      {&TEingabeSichten::BruttoMonat, &TZahlfelder::BruttoMonat, "4.500,50", false},
+      {&TEingabeSichten::BruttoMonat, &TZahlfelder::BruttoMonat, "4500 ", false},
+      {&TEingabeSichten::BruttoMonat, &TZahlfelder::BruttoMonat, "", true},
+      // As the field holds it: its first 15 characters.
+      {&TEingabeSichten::BruttoMonat, &TZahlfelder::BruttoMonat, "4500,00000000000xyz", true},
+      {&TEingabeSichten::Kinder, &TZahlfelder::Kinder, "2 Kinder", false},
+      {&TEingabeSichten::Kinder, &TZahlfelder::Kinder, "1,5", true},
+      {&TEingabeSichten::FreibetragMonat, &TZahlfelder::FreibetragMonat, "-100", true},
+      {&TEingabeSichten::FreibetragMonat, &TZahlfelder::FreibetragMonat, "hundert", false},
+      {&TEingabeSichten::KVWert, &TZahlfelder::KVWert, "13,5%", false},
+      {&TEingabeSichten::PVWert, &TZahlfelder::PVWert, ".", true},
+      {&TEingabeSichten::Kirchensteuersatz, &TZahlfelder::Kirchensteuersatz, "10", true},
+      {&TEingabeSichten::Kirchensteuersatz, &TZahlfelder::Kirchensteuersatz, "acht", false},
+      {&TEingabeSichten::Jahr, &TZahlfelder::Jahr, "neunzehn", false},
+      {&TEingabeSichten::Jahr, &TZahlfelder::Jahr, "$7CD", true},
+      {&TEingabeSichten::Jahr, &TZahlfelder::Jahr, "", true},
+  };
+  const TEingabeTexte vorgaben;
+  for (const auto& f : faelle) {
+    TEingabeSichten t = Sichten(vorgaben);
+    t.*f.feld = f.text;
+    std::string start;
+    TLohnEingabe e;
+    TZahlfelder zahlen;
+    EingabeLesen(t, start, e, zahlen);
+    EXPECT_EQ(zahlen.*f.zahl, f.erwartet) << f.text;
+    EXPECT_EQ(zahlen.Alle(), f.erwartet) << f.text;
+  }
+  // Told whole also when the tax class then fails.
+  TEingabeSichten t = Sichten(vorgaben);
+  t.BruttoMonat = "viel";
+  t.Steuerklasse = "7";
+  std::string start;
+  TLohnEingabe e;
+  TZahlfelder zahlen;
+  EXPECT_THROW(EingabeLesen(t, start, e, zahlen), ESteuerklasseUngueltig);
+  EXPECT_FALSE(zahlen.BruttoMonat);
+  EXPECT_TRUE(zahlen.Jahr);
+}
+
 }  // namespace
 }  // namespace salrix
