@@ -165,7 +165,7 @@ void Entpacken(TArcZustand& z) {
   for (;;) {
     unsigned neu;
     if (halbbyte == kKeinHalbbyte && ende - p >= 2) {
-      neu = (p[0] << 4u) | (p[1] >> 4u);
+      neu = (unsigned{p[0]} << 4u) | (unsigned{p[1]} >> 4u);
       halbbyte = p[1] & 0x0Fu;
       p += 2;
     } else if (halbbyte != kKeinHalbbyte && ende - p >= 1) {

@@ -43,7 +43,7 @@ class TCodeLeser {
     // of at most 13 bits starting at any bit lies within three bytes.
     const auto offset = static_cast<unsigned>(offset_);
     const std::uint8_t* p = gruppe_ + (offset >> 3);
-    const unsigned drei = p[0] | (p[1] << 8) | (p[2] << 16);
+    const unsigned drei = unsigned{p[0]} | (unsigned{p[1]} << 8) | (unsigned{p[2]} << 16);
     offset_ += breite_;
     return static_cast<int>((drei >> (offset & 7u)) & ((1u << breite_) - 1));
   }
