@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
+#include <iterator>
+#include <utility>
 #include <unordered_map>
 #include <system_error>
 
@@ -65,7 +68,10 @@ TInstallationsaufzeichnung::TInstallationsaufzeichnung(plattform::TDosDateisyste
       vorher_(dos.BeobachterSetzen(this)),
       orte_(std::move(orte)),
       summen_(std::make_unique<plattform::TPruefsummenRechner>(plattform::TPruefsummenRechner::FreieThreads(SummenThreads()))) {
-  desktop_.GeschriebenMelden([this](const fs::path& datei) { menuedateien_.push_back(datei); });
+  desktop_.GeschriebenMelden([this](const fs::path& datei) {
+    menuedateien_.push_back(datei);
+    if (!entfernenDatei_.empty() && datei.extension() == ".menu") entfernenImMenue_ = true;
+  });
 }
 
 TInstallationsaufzeichnung::~TInstallationsaufzeichnung() {
@@ -89,12 +95,41 @@ void TInstallationsaufzeichnung::Behalten(const std::string& dosPfad) {
   if (const std::optional<fs::path> host = dos_.HostPfad(dosPfad)) behalten_.push_back({dosPfad, *host});
 }
 
-void TInstallationsaufzeichnung::EntfernenEintragAnlegen(const TInstallOptionen& o) {
+namespace {
+
+std::string Inhalt(const fs::path& datei) {
+  std::ifstream ein(datei, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+void TInstallationsaufzeichnung::EntfernenEintragVormerken(const TInstallOptionen& o) {
   const std::string& gruppe = o.Gruppenname;
+  entfernenDatei_ = desktop_.EintragsdateiAnlegen(
+      gruppe, gruppe + " entfernen", {{orte_.Programm.string(), "--entfernen", plattform::Cp1252ZuUtf8(gruppe)}, {}, "edit-delete"});
+  entfernenInhalt_ = Inhalt(entfernenDatei_);
+  entfernenImMenue_ = false;
+}
+
+void TInstallationsaufzeichnung::EntfernenEintragAbschliessen(const TInstallOptionen& o) {
+  if (entfernenDatei_.empty()) return;
+  const fs::path datei = std::exchange(entfernenDatei_, {});
   std::error_code fehler;
-  if (!fs::exists(desktop_.Verzeichnisdatei(gruppe), fehler)) return;
-  desktop_.EintragAnlegen(gruppe, gruppe + " entfernen",
-                          {{orte_.Programm.string(), "--entfernen", plattform::Cp1252ZuUtf8(gruppe)}, {}, "edit-delete"});
+  if (!fs::exists(desktop_.Verzeichnisdatei(o.Gruppenname), fehler)) {
+    // No group: no item, and nothing of it in the record.
+    fs::remove(datei, fehler);
+    std::erase(menuedateien_, datei);
+    return;
+  }
+  if (Inhalt(datei) != entfernenInhalt_) {
+    // A command of the script took its title or removed it: DEPLOX's own comes last.
+    const std::string& gruppe = o.Gruppenname;
+    desktop_.EintragAnlegen(gruppe, gruppe + " entfernen",
+                            {{orte_.Programm.string(), "--entfernen", plattform::Cp1252ZuUtf8(gruppe)}, {}, "edit-delete"});
+  } else if (!entfernenImMenue_) {
+    desktop_.MenueErneuern(o.Gruppenname);
+  }
 }
 
 void TInstallationsaufzeichnung::Abschliessen(const TInstallOptionen& o) {

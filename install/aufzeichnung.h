@@ -32,10 +32,14 @@ class TInstallationsaufzeichnung : public plattform::TDosBeobachter {
   // The user said "&Nein": the file at that DOS path stays as it was.
   void Behalten(const std::string& dosPfad);
 
-  // After the script's commands: the group's item "GRUPPE entfernen", which starts
-  // "deplox --entfernen GRUPPE". Nothing when the commands made no group. Raises
+  // The group's item "GRUPPE entfernen", which starts "deplox --entfernen GRUPPE": its file is
+  // written before the script's commands, so that the group's menu lists it as the commands
+  // write it, and looked at after them: gone when they made no group, written again when one of
+  // them took its title, the menu written anew when none of them wrote it. So it is DEPLOX's
+  // own, as if written after them, without a menu file more to flush. Raise
   // plattform::EMenueFehler when the item cannot be written.
-  void EntfernenEintragAnlegen(const TInstallOptionen& optionen);
+  void EntfernenEintragVormerken(const TInstallOptionen& optionen);
+  void EntfernenEintragAbschliessen(const TInstallOptionen& optionen);
 
   // At the end of a run, whatever way it ended: the record of the group written, or merged
   // into the one there is; nothing when the run created and wrote nothing. What was gathered
@@ -58,6 +62,10 @@ class TInstallationsaufzeichnung : public plattform::TDosBeobachter {
   std::vector<TGeschrieben> dateien_;
   std::vector<TDosHostPfad> behalten_;
   std::vector<std::filesystem::path> menuedateien_;
+  // The removal item as written, and whether a write of the group's menu has listed it since.
+  std::filesystem::path entfernenDatei_;
+  std::string entfernenInhalt_;
+  bool entfernenImMenue_ = false;
   std::unique_ptr<plattform::TPruefsummenRechner> summen_;
 };
 

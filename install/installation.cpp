@@ -125,7 +125,10 @@ class TLauf {
     OhneSchraegstrich(o_.Quellordner);
     OhneSchraegstrich(o_.Programmordner);
     OhneSchraegstrich(o_.Datenordner);
-    if (datenfeld) o_.Datenordner = DatenordnerDesLaufs(o_.DatenordnerRelativ, o_.Programmordner, o_.Datenordner);
+    if (datenfeld) {
+      o_.Datenordner = DatenordnerDesLaufs(o_.DatenordnerRelativ, o_.Programmordner, o_.Datenordner);
+      if (!Laenge("Datenverzeichnis", o_.Datenordner)) return false;
+    }
 
     if (o_.Programmordner.size() <= 2 &&
         plattform::Meldung("Wollen Sie wirklich in das Hauptverzeichnis \"" + o_.Programmordner + "\" installieren?",
@@ -155,15 +158,32 @@ class TLauf {
     return true;
   }
 
-  // A field's folder in DOS form, at most 100 characters. A host path that no drive holds ends
-  // the run after the error box.
+  // A field's folder in DOS form. A host path that no drive holds, or one whose DOS form is
+  // longer than a folder may be, ends the run after the error box: cut, it would be another folder.
   std::string Feld(const char* name, const std::string& text) {
     try {
-      return Kurz(DosOrdner(dos_, text), kOrdnerlaenge);
+      std::string ordner = DosOrdner(dos_, text);
+      OrdnerlaengePruefen(ordner);
+      return ordner;
     } catch (const EOrdnerangabe& fehler) {
-      plattform::Meldung(std::string(name) + ": " + fehler.what(), TMeldungsart::Fehler, {TKnopf::Abbruch});
+      OrdnerFehler(name, fehler);
       throw TLaufEnde{};
     }
+  }
+
+  // The data folder below the program folder must fit as a whole, too.
+  bool Laenge(const char* name, const std::string& ordner) {
+    try {
+      OrdnerlaengePruefen(ordner);
+      return true;
+    } catch (const EOrdnerangabe& fehler) {
+      OrdnerFehler(name, fehler);
+      return false;
+    }
+  }
+
+  static void OrdnerFehler(const char* name, const EOrdnerangabe& fehler) {
+    plattform::Meldung(std::string(name) + ": " + fehler.what(), TMeldungsart::Fehler, {TKnopf::Abbruch});
   }
 
   // Rows 3 and 4: false when the user would not have the folder created; the window closes.

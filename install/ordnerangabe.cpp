@@ -13,9 +13,16 @@ std::string DosOrdner(const plattform::TDosDateisystem& dos, const std::string& 
   return form;
 }
 
+void OrdnerlaengePruefen(std::string_view ordner) {
+  if (!ordner.empty() && ordner.back() == '\\') ordner.remove_suffix(1);
+  if (ordner.size() > kOrdnerlaenge)
+    throw EOrdnerangabe("der Pfad ist " + std::to_string(ordner.size()) + " Zeichen lang, m\xF6glich sind h\xF6" "chstens " +
+                        std::to_string(kOrdnerlaenge) + ": " + std::string(ordner));
+}
+
 std::string DatenordnerDesLaufs(bool relativ, std::string_view programmordner, std::string_view datenordner) {
   if (!relativ) return std::string(datenordner);
-  return Kurz(std::string(programmordner) + "\\" + std::string(datenordner), kOrdnerlaenge);
+  return std::string(programmordner) + "\\" + std::string(datenordner);
 }
 
 std::string Hostort(const plattform::TDosDateisystem& dos, std::string_view dosOrdner) {

@@ -21,8 +21,14 @@ class EOrdnerangabe : public std::runtime_error {
 // ("kein Laufwerk erreicht /x") for a host path that no drive holds.
 std::string DosOrdner(const plattform::TDosDateisystem& dos, const std::string& ordner);
 
+// Raises EOrdnerangabe ("der Pfad ist 104 Zeichen lang, möglich sind höchstens 100: …") for a
+// folder (cp1252, one trailing backslash ignored) longer than a folder may be: cut, it would name
+// another folder, and the files would go there.
+void OrdnerlaengePruefen(std::string_view ordner);
+
 // The data folder the run makes of the two fields' texts (trailing backslashes already gone):
-// below the program folder where the script says so, otherwise as it stands.
+// below the program folder where the script says so, otherwise as it stands. Not cut: the run
+// refuses one that is too long (OrdnerlaengePruefen).
 std::string DatenordnerDesLaufs(bool relativ, std::string_view programmordner, std::string_view datenordner);
 
 // "C:\SALRIX = /home/…/.local/share/deplox/c/SALRIX" (UTF-8, control characters escaped): where

@@ -65,15 +65,37 @@ std::vector<std::string> ProgrammanagerBefehle(TInstallOptionen& o, bool vorWind
   return befehle;
 }
 
+namespace {
+
+// The item "GRUPPE entfernen" prepared before the commands, finished after them; false when it
+// cannot be written (the error box says why).
+bool EntfernenEintrag(TInstallerzustand& zustand, bool vorher) {
+  if (!zustand.Aufzeichnung) return true;
+  try {
+    if (vorher)
+      zustand.Aufzeichnung->EntfernenEintragVormerken(zustand.Optionen);
+    else
+      zustand.Aufzeichnung->EntfernenEintragAbschliessen(zustand.Optionen);
+    return true;
+  } catch (const plattform::EMenueFehler& f) {
+    plattform::Meldung(plattform::Utf8ZuCp1252(f.what(), plattform::TUngueltigesUtf8::Fragezeichen),
+                       plattform::TMeldungsart::Fehler, {plattform::TKnopf::Abbruch});
+    return false;
+  }
+}
+
+}  // namespace
+
 TGruppenergebnis ProgrammgruppeAnlegen(TInstallerzustand& zustand, plattform::TDdeClientConv& conv,
                                        TInstallOberflaeche& oberflaeche) {
   const bool vor95 = VorWindows95(zustand.WindowsVersion);
   zustand.Dateiliste = ProgrammanagerBefehle(zustand.Optionen, vor95);
 
+  TGruppenergebnis ergebnis;
+  if (!EntfernenEintrag(zustand, true)) ++ergebnis.Fehlgeschlagen;
   conv.SetLink(vor95 ? zustand.Optionen.ShellName : "ProgMan", "");
   conv.OpenLink();  // a failure shows as failing commands
 
-  TGruppenergebnis ergebnis;
   const auto fehlerbox = [&] {
     oberflaeche.NachVorne();
     plattform::Meldung(kGruppeFehlt, plattform::TMeldungsart::Fehler, {plattform::TKnopf::Abbruch});
@@ -117,13 +139,7 @@ TGruppenergebnis ProgrammgruppeAnlegen(TInstallerzustand& zustand, plattform::TD
   conv.CloseLink();
   zustand.Dateiliste.clear();
   // The item that takes the installation away again, not the script's but DEPLOX's own.
-  if (zustand.Aufzeichnung) try {
-      zustand.Aufzeichnung->EntfernenEintragAnlegen(zustand.Optionen);
-    } catch (const plattform::EMenueFehler& f) {
-      ++ergebnis.Fehlgeschlagen;
-      plattform::Meldung(plattform::Utf8ZuCp1252(f.what(), plattform::TUngueltigesUtf8::Fragezeichen),
-                         plattform::TMeldungsart::Fehler, {plattform::TKnopf::Abbruch});
-    }
+  if (!EntfernenEintrag(zustand, false)) ++ergebnis.Fehlgeschlagen;
   return ergebnis;
 }
 

@@ -141,12 +141,12 @@ std::string Ordner(const plattform::TDosDateisystem& dos, const std::string& ord
 
 // Ends a folder of the command line that the run would take otherwise than it was meant:
 // relative to whatever folder is current, or cut to the length a folder may have.
-void LaengePruefen(std::string ordner, const char* option) {
-  if (!ordner.empty() && ordner.back() == '\\') ordner.pop_back();
-  if (ordner.size() > kOrdnerlaenge)
-    throw plattform::EAufruf(std::string(option) + ": der Pfad ist " + std::to_string(ordner.size()) +
-                             " Zeichen lang, m\xC3\xB6glich sind h\xC3\xB6" "chstens " + std::to_string(kOrdnerlaenge) +
-                             ": " + plattform::Cp1252ZuUtf8(ordner));
+void LaengePruefen(const std::string& ordner, const char* option) {
+  try {
+    OrdnerlaengePruefen(ordner);
+  } catch (const EOrdnerangabe& fehler) {
+    throw plattform::EAufruf(std::string(option) + ": " + plattform::Cp1252ZuUtf8(fehler.what()));
+  }
 }
 
 bool MitLaufwerk(std::string_view ordner) {

@@ -81,14 +81,19 @@ bool TerminalFrage(const std::string& frage, std::istream& ein, std::ostream& fe
   }
 }
 
-std::optional<TInstallationsprotokoll> Einlesen(const fs::path& datei, std::ostream& fehler) {
+// The record, or nothing when there is none; a record that cannot be read raises
+// EProtokollFehler with the whole message.
+std::optional<TInstallationsprotokoll> Einlesen(const fs::path& datei) {
   try {
     return ProtokollDateiLesen(datei);
   } catch (const EProtokollFehler& e) {
-    fehler << "deplox: Das Installationsprotokoll " << plattform::Sichtbar(datei.string())
-           << " kann nicht gelesen werden: " << e.what() << "\nEs wurde nichts entfernt.\n";
-    throw;
+    throw EProtokollFehler("Das Installationsprotokoll " + plattform::Sichtbar(datei.string()) +
+                           " kann nicht gelesen werden: " + e.what() + "\nEs wurde nichts entfernt.");
   }
+}
+
+std::string KeineInstallation(const std::string& gruppe) {
+  return "Keine Installation der Gruppe " + Utf8(gruppe) + " verzeichnet; deplox --liste zeigt die verzeichneten.";
 }
 
 // The removal once the user agreed, with the records' folder held: the record is read again,
@@ -102,13 +107,15 @@ class TEntfernung {
     const TProtokollSperre sperre(orte_.Protokolle);
     std::optional<TInstallationsprotokoll> p;
     try {
-      p = Einlesen(datei_, fehler_);
-    } catch (const EProtokollFehler&) {
+      p = Einlesen(datei_);
+    } catch (const EProtokollFehler& e) {
+      Bericht = e.what();
+      fehler_ << "deplox: " << Bericht << '\n';
       return kUnbekannt;
     }
     if (!p) {
-      fehler_ << "deplox: Die Installation der Gruppe " << Utf8(gruppe_) << " ist schon entfernt.\n";
       Bericht = "Die Installation der Gruppe " + Utf8(gruppe_) + " ist schon entfernt.";
+      fehler_ << "deplox: " << Bericht << '\n';
       return kUnbekannt;
     }
     const TEntfernbericht b = InstallationEntfernen(*p, orte_.Menue);
@@ -157,7 +164,7 @@ bool IstEntfernaufruf(const std::vector<std::string>& argumente) {
   });
 }
 
-int EntfernenBefehl(const std::vector<std::string>& argumente, const TDeploxOrte& orte, const TFensterfrage& fenster,
+int EntfernenBefehl(const std::vector<std::string>& argumente, const TDeploxOrte& orte, const TEntfernfenster* fenster,
                     std::istream& ein, std::ostream& aus, std::ostream& fehler) {
   const plattform::TOptionen o = plattform::OptionenLesen(argumente, kOptionen);
   if (o.Hilfe) {
@@ -176,14 +183,17 @@ int EntfernenBefehl(const std::vector<std::string>& argumente, const TDeploxOrte
 
   const fs::path datei = ProtokollDatei(orte.Protokolle, gruppe);
   std::optional<TInstallationsprotokoll> p;
+  std::string nichts;
   try {
-    p = Einlesen(datei, fehler);
-  } catch (const EProtokollFehler&) {
-    return kUnbekannt;
+    p = Einlesen(datei);
+    if (!p) nichts = KeineInstallation(gruppe);
+  } catch (const EProtokollFehler& e) {
+    nichts = e.what();
   }
-  if (!p) {
-    fehler << "deplox: Keine Installation der Gruppe " << Utf8(gruppe)
-           << " verzeichnet; deplox --liste zeigt die verzeichneten.\n";
+  if (!nichts.empty()) {
+    fehler << "deplox: " << nichts << '\n';
+    // Started from the menu, the user sees no terminal.
+    if (fenster && !o.Gesetzt("ja")) fenster->Fehler(nichts);
     return kUnbekannt;
   }
 
@@ -193,7 +203,7 @@ int EntfernenBefehl(const std::vector<std::string>& argumente, const TDeploxOrte
   if (fenster) {
     int rueckgabe = kNichtAllesEntfernt;
     bool entfernt = false;
-    const std::optional<bool> ja = fenster(frage, [&] {
+    const std::optional<bool> ja = fenster->Fragen(frage, [&] {
       entfernt = true;
       rueckgabe = entfernung.Ausfuehren();
       return entfernung.Bericht;

@@ -69,4 +69,13 @@ std::optional<bool> FensterFrage(int argc, char** argv, const std::string& frage
   return antwort == 1;
 }
 
+void FensterFehler(int argc, char** argv, const std::string& text, const char* ohneFenstersystem) {
+  using TFehler = int (*)(int, char**, const char*, const char*);
+  const std::filesystem::path modul = plattform::ModulPfad("deplox", "deplox-fenster.so");
+  std::string grund;
+  const auto zeigen = reinterpret_cast<TFehler>(plattform::ModulSymbol(modul, "DeploxEntfernenFehler", true, grund));
+  if (!zeigen) return NichtGeladen(modul, grund, "Das Fenster der Meldung");
+  zeigen(argc, argv, text.c_str(), ohneFenstersystem);
+}
+
 }  // namespace deplox

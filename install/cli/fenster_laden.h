@@ -20,4 +20,8 @@ int FensterOeffnen(int argc, char** argv, const std::vector<std::string>& parame
 std::optional<bool> FensterFrage(int argc, char** argv, const std::string& frage, const char* ohneFenstersystem,
                                  const std::function<std::string()>& entfernen);
 
+// What keeps a removal from asking, in an error box of the window module (UTF-8); nothing
+// happens when the module cannot be loaded.
+void FensterFehler(int argc, char** argv, const std::string& text, const char* ohneFenstersystem);
+
 }  // namespace deplox

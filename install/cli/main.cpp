@@ -74,15 +74,17 @@ int main(int argc, char** argv) {
       if (argumente.size() > 1) throw plattform::EAufruf("Unerwartetes Argument: " + argumente[1]);
       std::cout << plattform::BashVervollstaendigung("deplox", Befehlsform());
     } else if (deplox::IstEntfernaufruf(argumente)) {
-      deplox::TFensterfrage fenster;
+      deplox::TEntfernfenster fenster;
+      bool anzeige = false;
 #if DEPLOX_MIT_FENSTER
-      if (AnzeigeDa())
-        fenster = [&](const std::string& frage, const std::function<std::string()>& entfernen) {
-          return deplox::FensterFrage(argc, argv, frage, kFrageOhneFenstersystem, entfernen);
-        };
+      anzeige = AnzeigeDa();
+      fenster.Fragen = [&](const std::string& frage, const std::function<std::string()>& entfernen) {
+        return deplox::FensterFrage(argc, argv, frage, kFrageOhneFenstersystem, entfernen);
+      };
+      fenster.Fehler = [&](const std::string& text) { deplox::FensterFehler(argc, argv, text, kFrageOhneFenstersystem); };
 #endif
-      rueckgabe = deplox::EntfernenBefehl(argumente, deplox::TDeploxOrte::DesBenutzers(), fenster, std::cin, std::cout,
-                                          std::cerr);
+      rueckgabe = deplox::EntfernenBefehl(argumente, deplox::TDeploxOrte::DesBenutzers(), anzeige ? &fenster : nullptr,
+                                          std::cin, std::cout, std::cerr);
     } else if (deplox::IstInstallationsaufruf(argumente)) {
       rueckgabe = deplox::InstallationBefehl(argumente, std::cin, std::cout, std::cerr);
     } else if (argumente[0] == "arc") {

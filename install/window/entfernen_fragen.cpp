@@ -19,13 +19,31 @@ bool EntfernenFragen(const std::string& frage, const std::function<std::string()
   return true;
 }
 
-bool EntfernenImFenster(int argc, char** argv, const std::string& frage, const std::function<std::string()>& entfernen) {
+void EntfernenFehlerZeigen(const std::string& text) {
+  plattform::Meldung(QString::fromStdString(text), plattform::TMeldungsart::Fehler, {plattform::TKnopf::OK});
+}
+
+namespace {
+
+// The application object of the boxes, as the installer's window has it.
+template <class F>
+auto MitAnwendung(int argc, char** argv, F boxen) {
   plattform::TAnwendung anwendung(argc, argv);
   anwendung.setDesktopFileName(QStringLiteral("deplox"));
   RessourcenLaden();
   anwendung.setWindowIcon(QIcon(QStringLiteral(":/deplox/symbol/deplox-64.png")));
   plattform::AnwendungstitelSetzen("Deplox Installer");
-  return EntfernenFragen(frage, entfernen);
+  return boxen();
+}
+
+}  // namespace
+
+bool EntfernenImFenster(int argc, char** argv, const std::string& frage, const std::function<std::string()>& entfernen) {
+  return MitAnwendung(argc, argv, [&] { return EntfernenFragen(frage, entfernen); });
+}
+
+void EntfernenFehlerImFenster(int argc, char** argv, const std::string& text) {
+  MitAnwendung(argc, argv, [&] { EntfernenFehlerZeigen(text); });
 }
 
 }  // namespace deplox

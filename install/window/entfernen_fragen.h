@@ -10,7 +10,12 @@ namespace deplox {
 // report shows no box. True for "&Ja".
 bool EntfernenFragen(const std::string& frage, const std::function<std::string()>& entfernen);
 
+// What keeps the removal from asking (a group that is not recorded, a record that cannot be
+// read) in an error box (UTF-8).
+void EntfernenFehlerZeigen(const std::string& text);
+
 // The same as a program of its own: the application object, then the boxes.
 bool EntfernenImFenster(int argc, char** argv, const std::string& frage, const std::function<std::string()>& entfernen);
+void EntfernenFehlerImFenster(int argc, char** argv, const std::string& text);
 
 }  // namespace deplox

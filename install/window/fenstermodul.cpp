@@ -36,3 +36,15 @@ extern "C" int DeploxEntfernenFragen(int argc, char** argv, const char* frage, c
     return -1;
   }
 }
+
+// What keeps a removal from asking, in an error box; -1 when it could not be shown.
+extern "C" int DeploxEntfernenFehler(int argc, char** argv, const char* text, const char* ohneFenstersystem) {
+  try {
+    plattform::OhneFenstersystemBeenden(ohneFenstersystem);
+    deplox::EntfernenFehlerImFenster(argc, argv, text);
+    return 0;
+  } catch (...) {
+    std::cerr << "deplox: " << plattform::AusnahmeText(std::current_exception()) << '\n';
+    return -1;
+  }
+}

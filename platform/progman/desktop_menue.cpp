@@ -186,6 +186,11 @@ void TDesktopMenue::GruppeAnlegen(std::string_view gruppe) {
 }
 
 void TDesktopMenue::EintragAnlegen(std::string_view gruppe, std::string_view titel, const TAufruf& aufruf) {
+  EintragsdateiAnlegen(gruppe, titel, aufruf);
+  MenueSchreiben(gruppe);
+}
+
+fs::path TDesktopMenue::EintragsdateiAnlegen(std::string_view gruppe, std::string_view titel, const TAufruf& aufruf) {
   std::string inhalt =
       "[Desktop Entry]\n"
       "Type=Application\n"
@@ -195,8 +200,9 @@ void TDesktopMenue::EintragAnlegen(std::string_view gruppe, std::string_view tit
   if (!aufruf.symbol.empty()) inhalt += "Icon=" + DesktopWert(aufruf.symbol) + "\n";
   inhalt += "Terminal=false\n";
   inhalt += std::string(kGruppenschluessel) + DesktopWert(Cp1252ZuUtf8(gruppe)) + "\n";
-  Schreiben(Eintragsdatei(gruppe, titel).value_or(NeueEintragsdatei(gruppe, titel)), inhalt);
-  MenueSchreiben(gruppe);
+  const fs::path datei = Eintragsdatei(gruppe, titel).value_or(NeueEintragsdatei(gruppe, titel));
+  Schreiben(datei, inhalt);
+  return datei;
 }
 
 bool TDesktopMenue::EintragEntfernen(std::string_view gruppe, std::string_view titel) {

@@ -48,6 +48,9 @@ class TDesktopMenue {
   void GruppeAnlegen(std::string_view gruppe);
   // Creates or replaces the group's item of that title.
   void EintragAnlegen(std::string_view gruppe, std::string_view titel, const TAufruf& aufruf);
+  // The same without writing the group's .menu file anew, for an item that the next write of it
+  // lists; the item's file.
+  std::filesystem::path EintragsdateiAnlegen(std::string_view gruppe, std::string_view titel, const TAufruf& aufruf);
   // Removes the group's item of that title; false when there was none.
   bool EintragEntfernen(std::string_view gruppe, std::string_view titel);
   // The file names of the group's items in the applications folder, sorted.

@@ -147,5 +147,27 @@ TEST_F(Aufzeichnung, AbgebrochenerLaufUndKeiner) {
   EXPECT_FALSE(fs::exists(Orte().Protokolle / "Lohn.ini"));
 }
 
+// The removal item is DEPLOX's own: a script item of its title does not displace it, and without
+// a group there is none.
+TEST_F(Aufzeichnung, EntfernenEintragGehoertDeplox) {
+  Skript(kSkript + "[readme]\r\nreaddisplay=Lohn entfernen\r\nreadorder=NOTEPAD.EXE LIESMICH.TXT\r\n");
+  ASSERT_EQ(Installieren(), kInstalliert) << fehler_.str();
+  const plattform::TDesktopMenue desktop(menue_);
+  const std::optional<fs::path> eintrag = desktop.Eintragsdatei("Lohn", "Lohn entfernen");
+  ASSERT_TRUE(eintrag);
+  EXPECT_THAT(DateiInhalt(*eintrag), HasSubstr("\nExec=/opt/deplox/bin/deplox --entfernen Lohn\n"));
+  EXPECT_THAT(DateiInhalt(desktop.Menuedatei("Lohn")), HasSubstr("<Filename>" + eintrag->filename().string() + "</Filename>"));
+
+  fs::remove_all(menue_.anwendungen);
+  fs::remove_all(Orte().Protokolle);
+  fs::remove_all(c_ / "LOHN");
+  Skript(std::string(kSkript).replace(kSkript.find("Groupname=Lohn"), 14, "Groupname="));
+  EXPECT_EQ(Installieren(), kNichtInstalliert) << "the program manager refuses a group without a name";
+  EXPECT_TRUE(!fs::exists(menue_.anwendungen) || fs::is_empty(menue_.anwendungen));
+  const std::optional<TInstallationsprotokoll> p = ProtokollDateiLesen(Orte().Protokolle / "_.ini");
+  ASSERT_TRUE(p);
+  EXPECT_TRUE(p->Menuedateien.empty());
+}
+
 }  // namespace
 }  // namespace deplox::test

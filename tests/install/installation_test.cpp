@@ -231,6 +231,14 @@ TEST_F(Installation, HostpfadeInDenFeldern) {
       {"A:\\", "/nirgends/APPKIT", "DATEN", true, {"Zielverzeichnis: kein Laufwerk erreicht /nirgends/APPKIT"}, {}, {}},
       {"/nirgends", "C:\\APPKIT", "DATEN", true, {"Quellverzeichnis: kein Laufwerk erreicht /nirgends"}, {}, {}},
       {"A:\\", "C:\\APPKIT", "/nirgends", false, {"Datenverzeichnis: kein Laufwerk erreicht /nirgends"}, {}, {}},
+      // Longer than a folder may be: refused, never cut into another folder.
+      {"A:\\", c + "/" + std::string(98, 'L'), "DATEN", true,
+       {"Zielverzeichnis: der Pfad ist 101 Zeichen lang, m\xF6glich sind h\xF6" "chstens 100: C:\\" + std::string(98, 'L')},
+       {}, {}},
+      {"A:\\", "C:\\" + std::string(93, 'L'), "DATEN", true,
+       {"Datenverzeichnis: der Pfad ist 102 Zeichen lang, m\xF6glich sind h\xF6" "chstens 100: C:\\" + std::string(93, 'L') +
+        "\\DATEN"},
+       {}, {}},
   };
   AufA("SALRIX.EXE", "p");
   AufA("BEISPIEL.DAT", "d");

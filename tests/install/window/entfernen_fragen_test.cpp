@@ -47,5 +47,16 @@ TEST(EntfernenFragen, NeinEntferntNichts) {
   EXPECT_EQ(skript.Meldungen().size(), 1u);
 }
 
+// Started from the menu for a group that is not recorded: the message in a box, not on a
+// terminal no one sees.
+TEST(EntfernenFragen, FehlerImKasten) {
+  plattform::TDialogSkript skript;
+  EntfernenFehlerZeigen("Keine Installation der Gruppe SALRIX verzeichnet; deplox --liste zeigt die verzeichneten.");
+  ASSERT_EQ(skript.Meldungen().size(), 1u);
+  EXPECT_EQ(skript.Meldungen()[0].art, TMeldungsart::Fehler);
+  EXPECT_EQ(skript.Meldungen()[0].knoepfe, (std::vector<TKnopf>{TKnopf::OK}));
+  EXPECT_THAT(skript.Meldungen()[0].text, ::testing::StartsWith("Keine Installation der Gruppe SALRIX"));
+}
+
 }  // namespace
 }  // namespace deplox::test
