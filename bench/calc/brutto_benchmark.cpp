@@ -15,7 +15,7 @@ using namespace salrix;
 
 constexpr std::int64_t kBisPfennig = 1'500'000;
 constexpr std::int64_t kSchrittPfennig = 5'000;
-constexpr double kNetze = kBisPfennig / kSchrittPfennig + 1;
+constexpr std::int64_t kNetze = kBisPfennig / kSchrittPfennig + 1;
 
 double RechenzeitDesFadens() {
   timespec t{};
@@ -42,7 +42,7 @@ void BM_BruttoSuchen(benchmark::State& state) {
       meiste = std::max(meiste, suche.Rechnungen);
     }
   }
-  const double antworten = kNetze * static_cast<double>(state.iterations());
+  const double antworten = static_cast<double>(kNetze) * static_cast<double>(state.iterations());
   state.counters["je_Antwort"] = benchmark::Counter(antworten, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["laengste"] = laengste;
   state.counters["Abrechnungen_je_Antwort"] = rechnungen / antworten;

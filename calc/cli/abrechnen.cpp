@@ -1,5 +1,7 @@
 #include "calc/cli/abrechnen.h"
 
+#include <utility>
+
 #include "calc/cli/ausgabe.h"
 #include "calc/engine/bruttosuche.h"
 #include "calc/engine/fehler.h"
@@ -11,7 +13,7 @@ namespace salrix::cli {
 
 std::string EngineFehlertext(std::exception_ptr fehler) {
   try {
-    std::rethrow_exception(fehler);
+    std::rethrow_exception(std::move(fehler));
   } catch (const ESteuerklasseUngueltig&) {
     return Utf8(kLabel2);
   } catch (const EKonvertierungsfehler&) {

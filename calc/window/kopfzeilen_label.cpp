@@ -23,7 +23,7 @@ void TKopfzeilenLabel::TeileSetzen(const QString& vorn, const QString& name, con
 
 QString TKopfzeilenLabel::Anzeige() const {
   const QFontMetrics massstab(font());
-  const QString ganz = text();
+  QString ganz = text();  // not const: it may be returned, and moved
   const int breite = contentsRect().width();
   if (massstab.horizontalAdvance(ganz) <= breite) return ganz;
   if (vorn_ + name_ + hinten_ != ganz) return massstab.elidedText(ganz, Qt::ElideRight, breite);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <span>
+#include <utility>
 
 #include "install/arc/arc_format.h"
 #include "install/arc/crc16.h"
@@ -244,7 +245,7 @@ std::vector<TArcMitglied> ArcSchreiben(const std::vector<TArcNeueDatei>& dateien
       throw EArcSchreibfehler("Zwei Dateien ergeben im Archiv denselben Namen " + name + ": " + it->second->Dateiname +
                               ", " + d.Dateiname);
   }
-  TArcSchreiber schreiber(ausgabe, wahl);
+  TArcSchreiber schreiber(ausgabe, std::move(wahl));
   std::vector<TArcMitglied> mitglieder;
   for (const auto& [name, d] : nachName)
     mitglieder.push_back(schreiber.MitgliedSchreiben(name, d->Datum, d->Zeit, *d->Quelle, d->Dateiname));

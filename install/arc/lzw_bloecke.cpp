@@ -84,7 +84,7 @@ void TLzwBloecke::Abgeben(bool letzter, TKodierPuffer& aus) {
   unterwegs_.push_back(std::move(auftrag));
   if (arbeiterzahl_ > 0) arbeit_.notify_one();
   // Memory stays bounded: two blocks a worker at most.
-  Einsammeln(aus, 2 * std::max(arbeiterzahl_, 1u));
+  Einsammeln(aus, std::size_t{2} * std::max(arbeiterzahl_, 1u));
 }
 
 void TLzwBloecke::Einsammeln(TKodierPuffer& aus, std::size_t hoechstens) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <new>
 #include <system_error>
+#include <utility>
 
 #include "platform/befehlszeile/standardkanaele.h"
 #include "platform/datei/ersetzende_datei.h"
@@ -33,7 +34,7 @@ std::optional<std::string> PlattformAusnahmeText(const std::exception& ausnahme)
 
 std::string AusnahmeText(std::exception_ptr ausnahme) {
   try {
-    std::rethrow_exception(ausnahme);
+    std::rethrow_exception(std::move(ausnahme));
   } catch (const std::exception& f) {
     if (auto text = PlattformAusnahmeText(f)) return *std::move(text);
     return "Unerwarteter Fehler: " + Sichtbar(f.what());

@@ -110,7 +110,7 @@ void Sammeln(const TBefehlsform& form, const std::string& pfad, TTabellen& t) {
     optionen += " " + lang;
     if (o.Kurz != 0) optionen += std::string(" -") + o.Kurz;
     if (o.MitWert) {
-      t.Werte.emplace_back(pfad + "|" + lang, Art(o.Wert));
+      t.Werte.emplace_back(std::string(pfad).append("|").append(lang), Art(o.Wert));
       if (o.Kurz != 0) t.Werte.emplace_back(pfad + "|-" + std::string(1, o.Kurz), Art(o.Wert));
     }
   }

@@ -43,7 +43,7 @@ QString Ersatzschrift(const QString& name) {
   if (!installiert(name).isEmpty()) return name;
   // Qt keeps the stand-ins in lower case; the font's own spelling is the database's.
   for (const QString& ersatz : QFont::substitutes(name)) {
-    const QString familie = installiert(ersatz);
+    QString familie = installiert(ersatz);
     if (!familie.isEmpty()) return familie;
   }
   return name;

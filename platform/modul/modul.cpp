@@ -9,8 +9,8 @@ namespace plattform {
 std::filesystem::path ModulPfad(std::string_view programm, std::string_view datei) {
   std::error_code fehler;
   const std::filesystem::path ordner = std::filesystem::read_symlink("/proc/self/exe", fehler).parent_path();
-  const std::filesystem::path installiert = ordner.parent_path() / "lib" / programm / datei;
-  const std::filesystem::path daneben = ordner / datei;
+  std::filesystem::path installiert = ordner.parent_path() / "lib" / programm / datei;
+  std::filesystem::path daneben = ordner / datei;
   if (!std::filesystem::exists(installiert, fehler) && std::filesystem::exists(daneben, fehler)) return daneben;
   return installiert;
 }

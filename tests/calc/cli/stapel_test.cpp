@@ -596,7 +596,7 @@ TEST_F(SalrixStapel, LangeZeilenHaltenDenSpeicherKlein) {
     const auto lauf = Ausfuehren(kSalrix, {"stapel", "-", Pfad("aus.csv")}, "", vonDatei);
     EXPECT_EQ(lauf.Rueckgabe, 2) << f.name;
     EXPECT_EQ(lauf.Fehler, "salrix: -, " + std::string(f.zeile) + kZuLang + "\n") << f.name;
-    EXPECT_LT(lauf.SpeicherKiB, grundbedarf + 16 * 1024) << f.name;
+    EXPECT_LT(lauf.SpeicherKiB, grundbedarf + 16L * 1024) << f.name;
     EXPECT_EQ(Eintraege(), 1u) << f.name;
   }
   fs::remove(Pfad("ein.csv"));
@@ -604,7 +604,7 @@ TEST_F(SalrixStapel, LangeZeilenHaltenDenSpeicherKlein) {
   const auto null = Ausfuehren(kSalrix, {"stapel", "/dev/zero"});
   EXPECT_EQ(null.Rueckgabe, 2);
   EXPECT_EQ(null.Fehler, "salrix: /dev/zero, Zeile 1: " + kZuLang + "\n");
-  EXPECT_LT(null.SpeicherKiB, grundbedarf + 16 * 1024);
+  EXPECT_LT(null.SpeicherKiB, grundbedarf + 16L * 1024);
 
   // A long row within the limit is computed and repeated whole.
   const std::string langerName(1'000'000, 'n');

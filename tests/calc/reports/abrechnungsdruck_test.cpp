@@ -21,7 +21,7 @@ void Masse(TDruckaufzeichnung& d) {
   d.Breite = 2000;
 }
 
-std::vector<TAbrechnungszeile> Zeilen(TEingabeTexte e) {
+std::vector<TAbrechnungszeile> Zeilen(const TEingabeTexte& e) {
   std::string start;
   const TLohnEingabe eingabe = EingabeLesen(e, start);
   return AbrechnungszeilenBilden(e, eingabe.Kinder, AbrechnungstexteBilden(eingabe, LohnabrechnungBerechnen(eingabe)));

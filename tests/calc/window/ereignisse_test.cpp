@@ -262,7 +262,8 @@ TEST_F(Ereignisse, BreiteresFensterZentriertDieTafeln) {
   const int hinweis = f.Label2->x() - f.Panel1->x();
   f.resize(f.width() + 200, f.height());
   QCoreApplication::processEvents();
-  EXPECT_NEAR(f.Panel1->x(), (f.centralWidget()->width() - f.Panel1->width()) / 2, 1);
+  const int mitte = (f.centralWidget()->width() - f.Panel1->width()) / 2;
+  EXPECT_NEAR(f.Panel1->x(), mitte, 1);
   EXPECT_EQ(f.Panel2->x() - f.Panel1->x(), abstand);
   EXPECT_EQ(f.BitBtn3->x() - f.Panel1->x(), knopf);
   EXPECT_EQ(f.Label2->x() - f.Panel1->x(), hinweis);

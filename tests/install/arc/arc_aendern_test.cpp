@@ -39,7 +39,8 @@ struct TAenderung : TArcPlanQuellen {
   std::vector<TBytes> Inhalte;
   std::vector<std::unique_ptr<TSpeicherQuelle>> Quellen;
 
-  TAenderung(const std::vector<TTestMitglied>& alt, std::vector<std::tuple<std::string, std::string, arc::TDosZeit>> dateien)
+  TAenderung(const std::vector<TTestMitglied>& alt,
+             const std::vector<std::tuple<std::string, std::string, arc::TDosZeit>>& dateien)
       : Archiv(test::Archiv(alt)) {
     TLauf lauf;
     lauf.Fs.Dateien[kArchiv] = Archiv;
@@ -66,7 +67,7 @@ struct TAenderung : TArcPlanQuellen {
   }
 
   // The new archive: each member as "NAME=inhalt".
-  std::vector<std::string> Schreiben(const TArcPlan& plan, TArcSchreibwahl wahl = {}) {
+  std::vector<std::string> Schreiben(const TArcPlan& plan, const TArcSchreibwahl& wahl = {}) {
     TSpeicherAusgabe aus;
     ArcPlanSchreiben(plan, Mitglieder, Dateien, *this, aus, wahl);
     TLauf lauf;

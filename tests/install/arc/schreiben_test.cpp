@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 #include "install/arc/arc_format.h"
 #include "install/arc/arc_inhalt.h"
@@ -36,7 +37,7 @@ TGeschrieben Schreiben(const std::vector<TInhalt>& inhalte, TArcSchreibwahl wahl
   }
   TSpeicherAusgabe aus;
   TGeschrieben g;
-  g.Mitglieder = ArcSchreiben(dateien, aus, wahl);
+  g.Mitglieder = ArcSchreiben(dateien, aus, std::move(wahl));
   g.Archiv = aus.Daten;
   return g;
 }
