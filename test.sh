@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test under ctest.
 # SANITIZE=1 ./test.sh runs the same suite in the Debug build with AddressSanitizer and UBSan,
-# CLANG=1 ./test.sh in a Release build by clang (the fuzz targets with libFuzzer).
+# CLANG=1 ./test.sh in a Release build by clang (the fuzz targets with libFuzzer). STIL=1 also
+# checks the layout and lint of the sources (scripts/stil_pruefen.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/pakete.sh
@@ -11,3 +12,4 @@ if [ "${CLANG:-0}" = "1" ]; then preset=clang; fi
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 ctest --preset "$preset" -j "$(nproc)"
+if [ "${STIL:-0}" = "1" ]; then scripts/stil_pruefen.sh "build/$preset"; fi

@@ -9,7 +9,7 @@ pakete=(
   qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
   libx11-dev libxdamage-dev
   arc nomarch unar
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy git
   xvfb xauth imagemagick poppler-utils librsvg2-bin desktop-file-utils xdg-utils dbus-daemon
   fonts-dejavu-core fonts-urw-base35 fonts-liberation adwaita-icon-theme
   openbox xdotool x11-xserver-utils
