@@ -80,8 +80,10 @@ int Tabelle(const std::vector<std::string>& argumente) {
   }
   ArgumenteHoechstens(o, 0);
 
-  const std::string tabellenStart = OptionstextCp1252(o, "start", "4500").substr(0, kMaxBruttoLaenge);
-  const std::int16_t jahr = JahrLesen(OptionstextCp1252(o, "jahr", "1997"));
+  // Without --start and --jahr the table of the window's design values.
+  const TEingabeTexte entwurf;
+  const std::string tabellenStart = OptionstextCp1252(o, "start", entwurf.BruttoMonat).substr(0, kMaxBruttoLaenge);
+  const std::int16_t jahr = JahrLesen(OptionstextCp1252(o, "jahr", entwurf.Jahr));
   const bool beamter = o.Gesetzt("beamter");
 
   if (o.Wert("pdf") != nullptr) {

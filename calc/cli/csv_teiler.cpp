@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "calc/cli/csv.h"
@@ -63,6 +64,18 @@ TZeilenenden ZeilenendenNehmen(const char* q, const char* e, std::size_t hoechst
 
 }  // namespace
 
+struct TCsvTeiler::TTeilLauf {
+  TCsvTeil& Teil;
+  std::size_t Bytes;
+  std::size_t Saetze;
+  std::size_t Gezaehlt = 0;     // records ended in this part
+  std::size_t GanzeSaetze = 0;  // the part's bytes up to the end of its last record
+  const char* P = nullptr;      // the bytes at hand from here, taken into the part at the end
+  const char* Q = nullptr;      // the next byte to look at
+  const char* E = nullptr;      // the end of the bytes at hand
+  bool Schnitt = false;         // the part is full after its last record
+};
+
 TCsvTeiler::TCsvTeiler(int datei, std::string_view rest, long zeile)
     : datei_(datei), puffer_(std::max(kPuffergroesse, rest.size())), zeile_(zeile) {
   rest.copy(puffer_.data(), rest.size());
@@ -87,135 +100,141 @@ bool TCsvTeiler::Naechster(TCsvTeil& teil, std::size_t bytes, std::size_t saetze
   teil.Abgeschnitten = false;
   if (fehler_) std::rethrow_exception(std::exchange(fehler_, nullptr));
   if (fertig_) return false;
-  std::size_t gezaehlt = 0;     // records ended in this part
-  std::size_t ganzeSaetze = 0;  // the part's bytes up to the end of its last record
+  TTeilLauf l{teil, bytes, saetze};
   for (;;) {
     if (anfang_ == ende_) {
-      bool weiter;
-      try {
-        weiter = Lesen();
-      } catch (const ECsvLesefehler&) {
-        // TCsvLeser gives the records before the error, not the one it was reading.
-        fertig_ = true;
-        teil.Daten.resize(ganzeSaetze);
-        if (teil.Daten.empty()) throw;
-        fehler_ = std::current_exception();
-        return true;
-      }
-      if (!weiter) {
-        // A CR as the file's last byte ends its line on its own.
-        if (crOffen_) ++zeile_;
-        crOffen_ = false;
-        fertig_ = true;
-        return !teil.Daten.empty();
-      }
+      if (const std::optional<bool> ende = Auffuellen(l)) return *ende;
     }
-    const char* const p = puffer_.data() + anfang_;
-    const char* const e = puffer_.data() + ende_;
-    const char* q = p;
-    bool schnitt = false;
-    // A line end outside quotes ends the record; the part may be cut after it.
-    const auto satzEnde = [&] {
-      satzBegonnen_ = false;
-      satzlaenge_ = 0;
-      ++gezaehlt;
-      ganzeSaetze = teil.Daten.size() + static_cast<std::size_t>(q - p);
-      schnitt = ganzeSaetze >= bytes || gezaehlt >= saetze;
-    };
-    // `n` bytes of a record; false when they pass its limit, at whose first byte beyond the
-    // part is cut so that its reader reports it.
-    const auto satzbytes = [&](std::size_t n) {
-      if (!satzBegonnen_) {
-        satzBegonnen_ = true;
-        satzlaenge_ = 0;
+    l.P = puffer_.data() + anfang_;
+    l.Q = l.P;
+    l.E = puffer_.data() + ende_;
+    while (l.Q < l.E && !l.Schnitt && !teil.Abgeschnitten) {
+      if (!crOffen_ && !satzBegonnen_ && !inAnfuehrung_) {
+        ZeilenendenLaufen(l);
+        if (l.Schnitt || l.Q == l.E) continue;
       }
-      satzlaenge_ += n;
-      return satzlaenge_ <= kHoechsteSatzlaenge;
-    };
-    while (q < e && !schnitt) {
-      if (crOffen_) {
-        // The line of the CR ends: with the LF that follows it, or at the CR alone.
-        crOffen_ = false;
-        ++zeile_;
-        if (*q == '\n') {
-          if (satzBegonnen_ && !satzbytes(1)) {
-            teil.Abgeschnitten = true;
-            break;
-          }
-          ++q;
-        }
-        if (!inAnfuehrung_) satzEnde();
-        continue;
-      }
-      if (!satzBegonnen_ && !inAnfuehrung_) {
-        // Lines without a quote or a CR end at their LF: memchr finds it, and nothing else of
-        // them needs a look.
-        std::size_t stelle = static_cast<std::size_t>(q - puffer_.data());
-        if (stelle >= frei_) {
-          const std::size_t fenster = std::min(ende_ - stelle, kSuchfenster);
-          const void* const anf = std::memchr(q, '"', fenster);
-          const std::size_t bis = anf ? static_cast<std::size_t>(static_cast<const char*>(anf) - q) : fenster;
-          const void* const cr = std::memchr(q, '\r', bis);
-          frei_ = stelle + (cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - q) : bis);
-        }
-        // Each LF up to `frei` ends a record, until the part is full.
-        const std::size_t schon = teil.Daten.size() + static_cast<std::size_t>(q - p);
-        const TZeilenenden z = ZeilenendenNehmen(q, puffer_.data() + frei_, std::max<std::size_t>(1, saetze - gezaehlt),
-                                                 bytes > schon ? bytes - schon : 0);
-        if (z.Anzahl > 0) {
-          q = z.Ende;
-          zeile_ += static_cast<long>(z.Anzahl);
-          gezaehlt += z.Anzahl;
-          ganzeSaetze = teil.Daten.size() + static_cast<std::size_t>(q - p);
-          schnitt = z.Schnitt;
-        }
-        if (schnitt || q == e) continue;
-      }
-      const char* r = q;
-      while (r < e && !kBesonders[static_cast<unsigned char>(*r)]) ++r;
-      if (r > q) {
-        if (!satzbytes(static_cast<std::size_t>(r - q))) {
-          q = r - (satzlaenge_ - kHoechsteSatzlaenge - 1);
-          teil.Abgeschnitten = true;
-          break;
-        }
-        q = r;
-        if (q == e) break;
-      }
-      const char c = *q;
-      if ((c == '\r' || c == '\n') && !satzBegonnen_ && !inAnfuehrung_) {
-        // An empty line before a record: TCsvLeser skips it.
-        ++q;
-        if (c == '\r') {
-          crOffen_ = true;
-        } else {
-          ++zeile_;
-          satzEnde();
-        }
-        continue;
-      }
-      if (!satzbytes(1)) {
-        ++q;
-        teil.Abgeschnitten = true;
-        break;
-      }
-      ++q;
-      if (c == '"') {
-        inAnfuehrung_ = !inAnfuehrung_;
-      } else if (c == '\r') {
-        crOffen_ = true;
-      } else {
-        ++zeile_;
-        if (!inAnfuehrung_) satzEnde();
-      }
+      Schritt(l);
     }
-    teil.Daten.append(p, static_cast<std::size_t>(q - p));
-    anfang_ += static_cast<std::size_t>(q - p);
+    teil.Daten.append(l.P, static_cast<std::size_t>(l.Q - l.P));
+    anfang_ += static_cast<std::size_t>(l.Q - l.P);
     if (teil.Abgeschnitten) {
       fertig_ = true;
       return true;
     }
-    if (schnitt) return true;
+    if (l.Schnitt) return true;
+  }
+}
+
+std::optional<bool> TCsvTeiler::Auffuellen(TTeilLauf& l) {
+  bool weiter;
+  try {
+    weiter = Lesen();
+  } catch (const ECsvLesefehler&) {
+    // TCsvLeser gives the records before the error, not the one it was reading.
+    fertig_ = true;
+    l.Teil.Daten.resize(l.GanzeSaetze);
+    if (l.Teil.Daten.empty()) throw;
+    fehler_ = std::current_exception();
+    return true;
+  }
+  if (weiter) return std::nullopt;
+  // A CR as the file's last byte ends its line on its own.
+  if (crOffen_) ++zeile_;
+  crOffen_ = false;
+  fertig_ = true;
+  return !l.Teil.Daten.empty();
+}
+
+[[gnu::always_inline]] void TCsvTeiler::SatzEnde(TTeilLauf& l) {
+  satzBegonnen_ = false;
+  satzlaenge_ = 0;
+  ++l.Gezaehlt;
+  l.GanzeSaetze = l.Teil.Daten.size() + static_cast<std::size_t>(l.Q - l.P);
+  l.Schnitt = l.GanzeSaetze >= l.Bytes || l.Gezaehlt >= l.Saetze;
+}
+
+[[gnu::always_inline]] bool TCsvTeiler::Satzbytes(std::size_t n) {
+  if (!satzBegonnen_) {
+    satzBegonnen_ = true;
+    satzlaenge_ = 0;
+  }
+  satzlaenge_ += n;
+  return satzlaenge_ <= kHoechsteSatzlaenge;
+}
+
+[[gnu::always_inline]] void TCsvTeiler::ZeilenendenLaufen(TTeilLauf& l) {
+  const std::size_t stelle = static_cast<std::size_t>(l.Q - puffer_.data());
+  if (stelle >= frei_) {
+    const std::size_t fenster = std::min(ende_ - stelle, kSuchfenster);
+    const void* const anf = std::memchr(l.Q, '"', fenster);
+    const std::size_t bis = anf ? static_cast<std::size_t>(static_cast<const char*>(anf) - l.Q) : fenster;
+    const void* const cr = std::memchr(l.Q, '\r', bis);
+    frei_ = stelle + (cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - l.Q) : bis);
+  }
+  // Each LF up to `frei` ends a record, until the part is full.
+  const std::size_t schon = l.Teil.Daten.size() + static_cast<std::size_t>(l.Q - l.P);
+  const TZeilenenden z = ZeilenendenNehmen(l.Q, puffer_.data() + frei_, std::max<std::size_t>(1, l.Saetze - l.Gezaehlt),
+                                           l.Bytes > schon ? l.Bytes - schon : 0);
+  if (z.Anzahl > 0) {
+    l.Q = z.Ende;
+    zeile_ += static_cast<long>(z.Anzahl);
+    l.Gezaehlt += z.Anzahl;
+    l.GanzeSaetze = l.Teil.Daten.size() + static_cast<std::size_t>(l.Q - l.P);
+    l.Schnitt = z.Schnitt;
+  }
+}
+
+[[gnu::always_inline]] void TCsvTeiler::Schritt(TTeilLauf& l) {
+  if (crOffen_) {
+    // The line of the CR ends: with the LF that follows it, or at the CR alone.
+    crOffen_ = false;
+    ++zeile_;
+    if (*l.Q == '\n') {
+      if (satzBegonnen_ && !Satzbytes(1)) {
+        l.Teil.Abgeschnitten = true;
+        return;
+      }
+      ++l.Q;
+    }
+    if (!inAnfuehrung_) SatzEnde(l);
+    return;
+  }
+  const char* r = l.Q;
+  while (r < l.E && !kBesonders[static_cast<unsigned char>(*r)]) ++r;
+  if (r > l.Q) {
+    if (!Satzbytes(static_cast<std::size_t>(r - l.Q))) {
+      l.Q = r - (satzlaenge_ - kHoechsteSatzlaenge - 1);
+      l.Teil.Abgeschnitten = true;
+      return;
+    }
+    l.Q = r;
+    if (l.Q == l.E) return;
+  }
+  const char c = *l.Q;
+  if ((c == '\r' || c == '\n') && !satzBegonnen_ && !inAnfuehrung_) {
+    // An empty line before a record: TCsvLeser skips it.
+    ++l.Q;
+    if (c == '\r') {
+      crOffen_ = true;
+    } else {
+      ++zeile_;
+      SatzEnde(l);
+    }
+    return;
+  }
+  if (!Satzbytes(1)) {
+    ++l.Q;
+    l.Teil.Abgeschnitten = true;
+    return;
+  }
+  ++l.Q;
+  if (c == '"') {
+    inAnfuehrung_ = !inAnfuehrung_;
+  } else if (c == '\r') {
+    crOffen_ = true;
+  } else {
+    ++zeile_;
+    if (!inAnfuehrung_) SatzEnde(l);
   }
 }
 

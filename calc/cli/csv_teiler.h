@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,28 @@ class TCsvTeiler {
   bool Naechster(TCsvTeil& teil, std::size_t bytes, std::size_t saetze);
 
  private:
+  // One call of Naechster: the part, its limits, and where it stands in the bytes at hand.
+  struct TTeilLauf;
+
   bool Lesen();
+  // The steps of Naechster. Those declared inline are defined in csv_teiler.cpp and used only
+  // there, in the loop that every byte of the batch's input passes.
+  //
+  // The buffer read anew once it is used up; a value when the part ends there: whether it holds
+  // anything.
+  std::optional<bool> Auffuellen(TTeilLauf& l);
+  // Lines without a quote or a CR end at their LF: memchr finds the next of those, and each LF
+  // before it ends a record, until the part is full, without a look at the other bytes. Only
+  // between records outside quotes.
+  inline void ZeilenendenLaufen(TTeilLauf& l);
+  // One step of the byte by byte reading: the line end after a CR, or the plain bytes up to the
+  // next quote, CR or LF and that byte.
+  inline void Schritt(TTeilLauf& l);
+  // A line end outside quotes ends the record; the part may be cut after it.
+  inline void SatzEnde(TTeilLauf& l);
+  // `n` bytes of a record; false when they pass its limit, at whose first byte beyond the part
+  // is cut so that its reader reports it.
+  inline bool Satzbytes(std::size_t n);
 
   int datei_;
   std::vector<char> puffer_;

@@ -136,6 +136,14 @@ void EingabeLesen(const TEingabeSichten& t, std::string& tabellenStart, TLohnEin
 
 [[gnu::flatten]] void EingabeLesen(const TEingabeSichten& t, std::string& tabellenStart, TLohnEingabe& e,
                                    TZahlfelder& zahlen) {
+  EingabeOhneSteuerklasseLesen(t, tabellenStart, e, zahlen);
+  e.Steuerklasse = SteuerklasseLesen(Kurz(t.Steuerklasse));
+  // The window sets the children field to "0" in classes 5 and 6 and reads it again.
+  if (e.Steuerklasse >= 5) e.Kinder = KinderLesen("0");
+}
+
+void EingabeOhneSteuerklasseLesen(const TEingabeSichten& t, std::string& tabellenStart, TLohnEingabe& e,
+                                  TZahlfelder& zahlen) {
   e.Jahr = JahrLesen(Kurz(t.Jahr), zahlen.Jahr);
   Uebernehmen(e.Empfaenger, t.Empfaenger);
   Uebernehmen(e.Monat, t.Monat);
@@ -150,9 +158,6 @@ void EingabeLesen(const TEingabeSichten& t, std::string& tabellenStart, TLohnEin
   e.PVWert = VersicherungswertLesen(Kurz(t.PVWert), zahlen.PVWert);
   e.BruttoMonat = BruttoLesen(Kurz(t.BruttoMonat), tabellenStart, zahlen.BruttoMonat);
   e.Kirchensteuersatz = KirchensteuersatzLesen(Kurz(t.Kirchensteuersatz), zahlen.Kirchensteuersatz);
-  e.Steuerklasse = SteuerklasseLesen(Kurz(t.Steuerklasse));
-  // The window sets the children field to "0" in classes 5 and 6 and reads it again.
-  if (e.Steuerklasse >= 5) e.Kinder = KinderLesen("0");
 }
 
 }  // namespace salrix

@@ -86,5 +86,9 @@ struct TZahlfelder {
 // The same, telling in `zahlen` which fields held numbers. Every field but the tax class is read
 // before the tax class raises its error, so `zahlen` is whole then too.
 void EingabeLesen(const TEingabeSichten& texte, std::string& tabellenStart, TLohnEingabe& ziel, TZahlfelder& zahlen);
+// Every field but the tax class, whose reading cannot fail: the window shows the pay slip's
+// heading from them before it reads the tax class itself.
+void EingabeOhneSteuerklasseLesen(const TEingabeSichten& texte, std::string& tabellenStart, TLohnEingabe& ziel,
+                                  TZahlfelder& zahlen);
 
 }  // namespace salrix

@@ -16,7 +16,6 @@ constexpr long double kKuerzungVorwegabzug = 0.16L;
 constexpr long double kHoechstbetragAllgemein = 2610.0L;
 constexpr long double kHoechstbetragGekuerzt = 2214.0L;
 constexpr long double kHalbierterHoechstbetrag = 1305.0L;
-constexpr long double kPauschaleStufe = 54.0L;
 constexpr long double kZuschlagZumEinkommen = 0.1999L;
 constexpr long double kAbzugKlasse6 = 2.0L;
 constexpr long double kSoliSatz = 0.075L;
@@ -62,7 +61,7 @@ long double VorsorgepauschaleBerechnen(bool gekuerzt, long double faktor, long d
   if (R < 0.0L) R = 0.0L;
   long double H = R / 2.0L;
   if (H > B) H = B;
-  return Int((T + H + V) / kPauschaleStufe) * kPauschaleStufe;
+  return Int((T + H + V) / kTabellenstufe) * kTabellenstufe;
 }
 
 TJahreslohnsteuer JahreslohnsteuerBerechnen(long double lohn, long double freibetrag,
@@ -142,7 +141,8 @@ long double LohnsteuerImMonat(long double jahresLohnsteuer) {
 
 long double SolidaritaetszuschlagImMonat(long double E2, std::uint8_t steuerklasse) {
   if (const std::int64_t E = GanzeSteuer(E2)) {
-    const std::int64_t F = steuerklasse == 3 ? 2664 : 1332;
+    const std::int64_t F = steuerklasse == 3 ? static_cast<std::int64_t>(kSoliFreigrenzeKlasse3)
+                                             : static_cast<std::int64_t>(kSoliFreigrenze);
     if (E < F) return 0.0L;
     // E * 0.075 / 12, at most the transition's (E - F) * 0.2 / 12.
     return Pfennige(std::min(5 * E / 8, 5 * (E - F) / 3));

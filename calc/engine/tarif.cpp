@@ -7,7 +7,6 @@
 namespace salrix {
 namespace {
 
-constexpr long double kStufe = 54.0L;
 constexpr long double kGrenzeKlasse5und6 = 62856.0L;
 constexpr long double kMindestsatz = 0.259L;
 constexpr long double kSpitzensatz = 0.53L;
@@ -16,6 +15,7 @@ constexpr long double kSpitzensatz = 0.53L;
 // rule at step 1164 (62856 = 1164 * 54), within which step the unrounded amount decides.
 constexpr std::size_t kStufenBisZone4 = 2223;
 constexpr std::size_t kStufeGrenze5und6 = 1164;
+static_assert(kStufeGrenze5und6 * kTabellenstufe == kGrenzeKlasse5und6);
 
 // Products inside the tariff are cut to 3 decimals before the next step.
 long double c(long double v) { return AbschneidenStellen(v, 3); }
@@ -40,10 +40,10 @@ struct TStufentabelle {
   static const TStufentabelle tabelle = [] {
     TStufentabelle t;
     for (std::size_t j = 1; j < t.Tarif.size(); ++j) {
-      t.Tarif[j] = static_cast<std::int32_t>(TarifEinkommensteuer(static_cast<long double>(j) * kStufe));
+      t.Tarif[j] = static_cast<std::int32_t>(TarifEinkommensteuer(static_cast<long double>(j) * kTabellenstufe));
     }
     for (std::size_t j = 1; j < t.Klasse5und6.size(); ++j) {
-      t.Klasse5und6[j] = static_cast<std::int32_t>(detail::JahressteuerDirekt(static_cast<long double>(j) * kStufe, 5));
+      t.Klasse5und6[j] = static_cast<std::int32_t>(detail::JahressteuerDirekt(static_cast<long double>(j) * kTabellenstufe, 5));
     }
     return t;
   }();
@@ -71,22 +71,22 @@ long double TarifEinkommensteuer(long double x) {
 
 long double detail::JahressteuerDirekt(long double x, std::uint8_t steuerklasse) {
   long double X = steuerklasse == 3 ? x / 2.0L : x;
-  X = Int(X / kStufe) * kStufe;
+  X = Int(X / kTabellenstufe) * kTabellenstufe;
 
   long double T;
   if (steuerklasse <= 4) {
     T = TarifEinkommensteuer(X);
     if (steuerklasse == 3) T = 2.0L * T;
   } else {
-    const long double k = Int(x / kStufe);
+    const long double k = Int(x / kTabellenstufe);
     if (x <= kGrenzeKlasse5und6) {
       const long double A = TarifEinkommensteuer(Int(X * 12.5L) / 10.0L);
-      const long double B = TarifEinkommensteuer(Int(k * 7.5L * kStufe) / 10.0L);
+      const long double B = TarifEinkommensteuer(Int(k * 7.5L * kTabellenstufe) / 10.0L);
       const long double T1 = (A - B) * 2.0L;
-      T = Int(k * kMindestsatz * kStufe);
+      T = Int(k * kMindestsatz * kTabellenstufe);
       if (T1 > T) T = T1;
     } else {
-      T = Int((k * kStufe - kGrenzeKlasse5und6) * kSpitzensatz) + UeberDerGrenze5und6();
+      T = Int((k * kTabellenstufe - kGrenzeKlasse5und6) * kSpitzensatz) + UeberDerGrenze5und6();
     }
   }
   if (T < 0.0L) T = 0.0L;
@@ -97,7 +97,7 @@ void TarifVorbereiten() { Stufentabelle(); }
 
 long double Jahressteuer(long double x, std::uint8_t steuerklasse) {
   // The step j as the rule takes it; in classes 5 and 6 it is also their k.
-  const long double j = Int((steuerklasse == 3 ? x / 2.0L : x) / kStufe);
+  const long double j = Int((steuerklasse == 3 ? x / 2.0L : x) / kTabellenstufe);
   if (!(j >= 1.0L)) return detail::JahressteuerDirekt(x, steuerklasse);
   const TStufentabelle& t = Stufentabelle();
   if (steuerklasse <= 4) {
@@ -105,14 +105,14 @@ long double Jahressteuer(long double x, std::uint8_t steuerklasse) {
     // positive, so neither the bound at 0 nor the last Int changes them.
     const long double T = j < static_cast<long double>(kStufenBisZone4)
                               ? static_cast<long double>(t.Tarif[static_cast<std::size_t>(x87::Ganzzahl(j))])
-                              : Zone4(j * kStufe);
+                              : Zone4(j * kTabellenstufe);
     return steuerklasse == 3 ? 2.0L * T : T;
   }
   if (j < static_cast<long double>(kStufeGrenze5und6)) {
     return static_cast<long double>(t.Klasse5und6[static_cast<std::size_t>(x87::Ganzzahl(j))]);
   }
   if (j == static_cast<long double>(kStufeGrenze5und6)) return detail::JahressteuerDirekt(x, steuerklasse);
-  return Int((j * kStufe - kGrenzeKlasse5und6) * kSpitzensatz) + t.Ueber5und6;
+  return Int((j * kTabellenstufe - kGrenzeKlasse5und6) * kSpitzensatz) + t.Ueber5und6;
 }
 
 }  // namespace salrix

@@ -4,6 +4,10 @@
 
 namespace salrix {
 
+// The step of the tables: the taxable amount and the lump sum for provident expenses are taken in
+// whole steps of 54 DM a year, and the wage tax table's wages lie one step apart.
+inline constexpr long double kTabellenstufe = 54.0L;
+
 // The annual tax of a taxable amount in whole DM, never negative; x is used as it is.
 long double TarifEinkommensteuer(long double x);
 

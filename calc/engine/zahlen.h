@@ -20,7 +20,7 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 // rounding mode (which truncl does, at some cost on every call of the tariff). Below 1 the
 // result is a zero of the value's sign, which x * 0 gives without asking for the sign bit.
 inline long double Int(long double x) {
-  constexpr long double kZweiHoch63 = 9223372036854775808.0L;
+  using x87::kZweiHoch63;
   const long double betrag = std::fabs(x);
   if (!(betrag < kZweiHoch63)) return x;  // already whole, or not a number
   if (betrag < 1.0L) return x * 0.0L;

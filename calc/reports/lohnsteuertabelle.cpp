@@ -3,6 +3,7 @@
 #include <array>
 
 #include "calc/engine/lohnsteuer.h"
+#include "calc/engine/tarif.h"
 #include "calc/engine/zahlen.h"
 
 namespace salrix {
@@ -49,7 +50,9 @@ TTabellenzelle Tabellenzelle(long double lohn, std::uint8_t steuerklasse, long d
           KirchensteuerFuerSatz(m.JahressteuerMitKinderfreibetraegen, kZweiterKirchensteuersatz)};
 }
 
-long double TabellenErsterLohn(long double start) { return Int(start * 12.0L / 54.0L) * 54.0L / 12.0L + 0.15L; }
+long double TabellenErsterLohn(long double start) {
+  return Int(start * 12.0L / kTabellenstufe) * kTabellenstufe / 12.0L + 0.15L;
+}
 
 int KinderSpalten(std::uint8_t steuerklasse) { return steuerklasse <= 4 ? kGruppen : 1; }
 

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/engine/eingabe_lesen.h"
 #include "calc/reports/abrechnungstexte.h"
 #include "calc/reports/print_set.h"
 #include "calc/window/about_box.h"
@@ -128,6 +129,8 @@ void TForm1::SteuerelementeAnlegen() {
 
 // Panel1: the inputs, with the version in Panel3 at its top left.
 void TForm1::EingabenAnlegen(QWidget* flaeche) {
+  // The fields' design values are those the engine reads when nothing else is given.
+  const TEingabeTexte entwurf;
   Panel1 = Neu<QFrame>(flaeche, "Panel1");
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   plattform::HilfekontextSetzen(Panel1, kHilfeHauptfenster);
@@ -143,7 +146,7 @@ void TForm1::EingabenAnlegen(QWidget* flaeche) {
   panel3Spalte->setContentsMargins(6, 4, 6, 4);
   panel3Spalte->addWidget(Label32);
 
-  Edit3 = Feld(Panel1, "Edit3", QString(), 0);
+  Edit3 = Feld(Panel1, "Edit3", plattform::AusCp1252(entwurf.Empfaenger), 0);
   Label43 = Beschriftung(Panel1, "Label43", QStringLiteral("&Gehaltsabrechnung für:"));
   ComboBox1 = Neu<QComboBox>(Panel1, "ComboBox1");
   for (const char* monat : {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August",
@@ -153,31 +156,32 @@ void TForm1::EingabenAnlegen(QWidget* flaeche) {
   ComboBox1->setCurrentIndex(-1);
   plattform::HilfekontextSetzen(ComboBox1, kHilfeHauptfenster);
   Label44 = Beschriftung(Panel1, "Label44", QStringLiteral("&Abrechnungsmonat:"));
-  Edit9 = Feld(Panel1, "Edit9", QStringLiteral("1997"), 48);
+  Edit9 = Feld(Panel1, "Edit9", plattform::AusCp1252(entwurf.Jahr), 48);
   plattform::HilfekontextSetzen(Edit9, kHilfeJahr);
   SpinButton1 = Neu<plattform::TSpinButton>(Panel1, "SpinButton1");
   SpinButton1->setFixedSize(16, Edit9->sizeHint().height());
   plattform::HilfekontextSetzen(SpinButton1, kHilfeJahr);
   Label46 = Beschriftung(Panel1, "Label46", QStringLiteral("Jahr:"));
 
-  Edit1 = Feld(Panel1, "Edit1", QStringLiteral("1"), 32);
+  Edit1 = Feld(Panel1, "Edit1", plattform::AusCp1252(entwurf.Steuerklasse), 32);
   Label1 = Beschriftung(Panel1, "Label1", QStringLiteral("&Steuerklasse:"));
-  Edit2 = Feld(Panel1, "Edit2", QStringLiteral("0"), 32);
+  Edit2 = Feld(Panel1, "Edit2", plattform::AusCp1252(entwurf.Kinder), 32);
   Label3 = Beschriftung(Panel1, "Label3", QStringLiteral("&Kinder"));
-  CheckBox6 = Kaestchen(Panel1, "CheckBox6", QStringLiteral("A&usz. d. Kinderg. d. Arbeitgeb."), true);
-  CheckBox3 = Kaestchen(Panel1, "CheckBox3", QStringLiteral("B&eamter"), false);
-  CheckBox4 = Kaestchen(Panel1, "CheckBox4", QStringLiteral("&Neue Bundesländer"), false);
-  Edit4 = Feld(Panel1, "Edit4", QStringLiteral("0"), 96);
+  CheckBox6 = Kaestchen(Panel1, "CheckBox6", QStringLiteral("A&usz. d. Kinderg. d. Arbeitgeb."),
+                        entwurf.KindergeldDurchArbeitgeber);
+  CheckBox3 = Kaestchen(Panel1, "CheckBox3", QStringLiteral("B&eamter"), entwurf.Beamter);
+  CheckBox4 = Kaestchen(Panel1, "CheckBox4", QStringLiteral("&Neue Bundesländer"), entwurf.NeueBundeslaender);
+  Edit4 = Feld(Panel1, "Edit4", plattform::AusCp1252(entwurf.FreibetragMonat), 96);
   Label5 = Beschriftung(Panel1, "Label5", QStringLiteral("&Monatsfreibetrag:"));
-  Edit5 = Feld(Panel1, "Edit5", QStringLiteral("4500"), 96);
+  Edit5 = Feld(Panel1, "Edit5", plattform::AusCp1252(entwurf.BruttoMonat), 96);
   Label4 = Beschriftung(Panel1, "Label4", QStringLiteral("&Bruttolohn/Gehalt:"));
-  Edit6 = Feld(Panel1, "Edit6", QStringLiteral("13.5"), 96);
+  Edit6 = Feld(Panel1, "Edit6", plattform::AusCp1252(entwurf.KVWert), 96);
   Label6 = Beschriftung(Panel1, "Label6", QStringLiteral("K&rankenkassenbeitrag:"));
-  CheckBox1 = Kaestchen(Panel1, "CheckBox1", QStringLiteral("Pr&ozent"), true);
-  Edit7 = Feld(Panel1, "Edit7", QStringLiteral("1.7"), 96);
+  CheckBox1 = Kaestchen(Panel1, "CheckBox1", QStringLiteral("Pr&ozent"), entwurf.KVProzent);
+  Edit7 = Feld(Panel1, "Edit7", plattform::AusCp1252(entwurf.PVWert), 96);
   Label7 = Beschriftung(Panel1, "Label7", QStringLiteral("&Pflegeversicherung:"));
-  CheckBox2 = Kaestchen(Panel1, "CheckBox2", QStringLiteral("Pro&zent"), true);
-  Edit8 = Feld(Panel1, "Edit8", QStringLiteral("0"), 96);
+  CheckBox2 = Kaestchen(Panel1, "CheckBox2", QStringLiteral("Pro&zent"), entwurf.PVProzent);
+  Edit8 = Feld(Panel1, "Edit8", plattform::AusCp1252(entwurf.Kirchensteuersatz), 96);
   Label8 = Beschriftung(Panel1, "Label8", QStringLiteral("Kir&chensteuer:"));
   CheckBox5 = Kaestchen(Panel1, "CheckBox5", QStringLiteral("Hilfehin&weise"), true);
 

@@ -29,20 +29,8 @@ void TForm1::BitBtn1Click(QObject*) {
   TLohnEingabe& e = zustand_.LetzteEingabe;
   const TEingabeTexte t = EingabeTexte();
 
-  e.Jahr = JahrLesen(t.Jahr);
-  e.Empfaenger = t.Empfaenger;
-  e.Monat = t.Monat;
-  e.Beamter = t.Beamter;
-  e.KVProzent = t.KVProzent;
-  e.PVProzent = t.PVProzent;
-  e.NeueBundeslaender = t.NeueBundeslaender;
-  e.Kinder = KinderLesen(t.Kinder);
-  e.KindergeldDurchArbeitgeber = t.KindergeldDurchArbeitgeber;
-  e.FreibetragMonat = FreibetragLesen(t.FreibetragMonat);
-  e.KVWert = VersicherungswertLesen(t.KVWert);
-  e.PVWert = VersicherungswertLesen(t.PVWert);
-  e.BruttoMonat = BruttoLesen(t.BruttoMonat, zustand_.TabellenStart);
-  e.Kirchensteuersatz = KirchensteuersatzLesen(t.Kirchensteuersatz);
+  TZahlfelder zahlen;  // the window reads a field that holds no number by the rules, and goes on
+  EingabeOhneSteuerklasseLesen(Sichten(t), zustand_.TabellenStart, e, zahlen);
 
   // The heading, the child benefit and the two grosses are shown before the tax class is read;
   // none of the reading above can fail.

@@ -30,6 +30,12 @@ inline constexpr std::size_t kHoechstePfadLaenge = 79; // archive name, target f
 // The run-length layer's marker.
 inline constexpr std::uint8_t kWiederholMarke = 0x90;
 
+// The values of one byte: the first codes of every LZW method, the symbols of method 4 below
+// its end symbol.
+inline constexpr unsigned kByteWerte = 256;
+// Method 4's end symbol, the one after the bytes; a leaf -(s + 1) stands for symbol s.
+inline constexpr unsigned kSqueezeEnde = kByteWerte;
+
 // Table sizes of the decoders.
 inline constexpr std::size_t kHuffmanKnoten = 257;       // 1028 bytes
 inline constexpr std::size_t kCrunchEintraege = 4096;    // 24576 bytes
@@ -67,8 +73,8 @@ namespace deplox::arc {
 
 // Dynamic LZW (methods 8 and 9): codes from 9 bits up, the clear code, and the first code
 // a new string gets. A method 8 member starts with its width byte, 12.
-inline constexpr unsigned kLzwLoeschCode = 256;
-inline constexpr unsigned kLzwErsterFreier = 257;
+inline constexpr unsigned kLzwLoeschCode = kByteWerte;
+inline constexpr unsigned kLzwErsterFreier = kLzwLoeschCode + 1;
 inline constexpr unsigned kLzwStartBreite = 9;
 inline constexpr unsigned kLzwBreiteCrunch = 12;
 inline constexpr unsigned kLzwBreiteSquash = 13;

@@ -13,7 +13,7 @@ namespace {
 constexpr std::uint16_t kKeinVorgaenger = 0xFFFF;
 constexpr std::uint16_t kKeinHalbbyte = 0xFFFF;
 constexpr unsigned kTabellenMaske = kCrunchEintraege - 1;  // 0xFFF
-constexpr std::uint16_t kFreieEintraege = 3840;            // 4096 less the 256 single bytes
+constexpr std::uint16_t kFreieEintraege = kCrunchEintraege - kByteWerte;  // 3840: less the single bytes
 constexpr unsigned kKollisionsSprung = 101;
 
 unsigned Hash(bool neu, std::uint16_t vorgaenger, std::uint8_t folger) {
@@ -86,7 +86,7 @@ void CrunchStart(TArcZustand& z, bool neuerHash) {
   c.Stapelzeiger = 0;
   std::memset(c.Tabelle.get(), 0, kCrunchEintraege * sizeof(TCrunchEintrag));
   c.Bekannt->AllesVergessen();
-  for (unsigned f = 0; f < 256; ++f) {
+  for (unsigned f = 0; f < kByteWerte; ++f) {
     const auto byte = static_cast<std::uint8_t>(f);
     const unsigned i = Eintragen(c, kKeinVorgaenger, byte);
     if (i != kKeinPlatz) c.Bekannt->Sicht().Einzelbyte(i, byte);
@@ -165,7 +165,7 @@ void Entpacken(TArcZustand& z) {
   for (;;) {
     unsigned neu;
     if (halbbyte == kKeinHalbbyte && ende - p >= 2) {
-      neu = (p[0] << 4u) | (p[1] >> 4u);
+      neu = (unsigned{p[0]} << 4u) | (unsigned{p[1]} >> 4u);
       halbbyte = p[1] & 0x0Fu;
       p += 2;
     } else if (halbbyte != kKeinHalbbyte && ende - p >= 1) {

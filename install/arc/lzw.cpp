@@ -10,11 +10,9 @@
 namespace deplox::arc {
 namespace {
 
-constexpr unsigned kLoeschCode = 256;
-constexpr int kStartBreite = 9;
-constexpr unsigned kStartHoechsterCode = 511;
-constexpr unsigned kErsterFreierCode = 257;
-constexpr int kBreiteMethode8 = 12;  // the width byte a method 8 member starts with
+// Widths as the reader counts them, also in bytes of a group.
+constexpr int kStartBreite = static_cast<int>(kLzwStartBreite);
+constexpr unsigned kStartHoechsterCode = (1u << kLzwStartBreite) - 1;
 
 // Codes lie in groups of `Breite` bytes. A new group is read after a clear code, when the group
 // is used up, and whenever the width grows; the rest of the old group is dropped. The reader's
@@ -43,7 +41,7 @@ class TCodeLeser {
     // of at most 13 bits starting at any bit lies within three bytes.
     const auto offset = static_cast<unsigned>(offset_);
     const std::uint8_t* p = gruppe_ + (offset >> 3);
-    const unsigned drei = p[0] | (p[1] << 8) | (p[2] << 16);
+    const unsigned drei = unsigned{p[0]} | (unsigned{p[1]} << 8) | (unsigned{p[2]} << 16);
     offset_ += breite_;
     return static_cast<int>((drei >> (offset & 7u)) & ((1u << breite_) - 1));
   }
@@ -163,11 +161,11 @@ void Entpacken(TArcZustand& z) {
   TSchreiber aus(z);
   bool weiter = true;
   for (;;) {
-    if (static_cast<unsigned>(code) == kLoeschCode) [[unlikely]] {
-      for (unsigned c = 0; c < 256; ++c) praefix[c] = 0;
+    if (static_cast<unsigned>(code) == kLzwLoeschCode) [[unlikely]] {
+      for (unsigned c = 0; c < kByteWerte; ++c) praefix[c] = 0;
       loeschen = 1;
-      bekannt.Vergessen(kLoeschCode, naechsterFreier);
-      naechsterFreier = kLoeschCode;  // code 256 then takes one entry that is never used
+      bekannt.Vergessen(kLzwLoeschCode, naechsterFreier);
+      naechsterFreier = kLzwLoeschCode;  // code 256 then takes one entry that is never used
       code = leser.Code(naechsterFreier, loeschen);
       if (code < 0) break;
     }
@@ -191,7 +189,7 @@ void Entpacken(TArcZustand& z) {
         c = alterCode;
       }
       // Only a chain that does not end (damaged data) can fill the stack; that ends the member.
-      while (c >= 256 && sp < kLzwStapel) {
+      while (c >= kByteWerte && sp < kLzwStapel) {
         stapel[sp++] = suffix[c];
         c = praefix[c];
       }
@@ -224,23 +222,23 @@ void Entpacken(TArcZustand& z) {
 
 void LzwEntpacken(TArcZustand& z, bool squash) {
   TLzwZustand& l = z.Lzw;
-  l.MaxBreite = squash ? 13 : kBreiteMethode8;
+  l.MaxBreite = static_cast<int>(squash ? kLzwBreiteSquash : kLzwBreiteCrunch);
   l.Grenze = 1u << l.MaxBreite;
   l.GruppenOffset = 0;
   l.GruppenGroesse = 0;
-  if (!squash && z.LiesDatenByte() != kBreiteMethode8) z.ArcFehler(std::string(kMeldungUnbekannt));  // decoded with 12 all the same
+  if (!squash && z.LiesDatenByte() != static_cast<int>(kLzwBreiteCrunch)) z.ArcFehler(std::string(kMeldungUnbekannt));  // decoded with 12 all the same
   l.Loeschen = 0;
   l.Breite = kStartBreite;
   l.HoechsterCode = kStartHoechsterCode;
   // What the last member kept lies below its next free code.
   const TBekannteStrings bekannt = l.Bekannt->Sicht();
-  bekannt.Vergessen(kLoeschCode, l.NaechsterFreier);
-  for (unsigned c = 0; c < 256; ++c) {
+  bekannt.Vergessen(kLzwLoeschCode, l.NaechsterFreier);
+  for (unsigned c = 0; c < kByteWerte; ++c) {
     l.Praefix[c] = 0;
     l.Suffix[c] = static_cast<std::uint8_t>(c);
     bekannt.Einzelbyte(c, static_cast<std::uint8_t>(c));
   }
-  l.NaechsterFreier = kErsterFreierCode;
+  l.NaechsterFreier = kLzwErsterFreier;
   if (squash)
     Entpacken<false>(z);
   else

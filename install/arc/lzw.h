@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "install/arc/arc_format.h"
 #include "install/arc/bekannte_strings.h"
 
 namespace deplox::arc {
@@ -18,11 +19,11 @@ struct TLzwZustand {
   // only these never change while they are used. Entries past the next free code are never
   // kept, so a clear forgets just the entries below it.
   std::unique_ptr<TBekannteStringsSpeicher> Bekannt;
-  int MaxBreite = 12;
-  unsigned Grenze = 4096;
-  int Breite = 9;
-  unsigned HoechsterCode = 511;
-  unsigned NaechsterFreier = 257;
+  int MaxBreite = static_cast<int>(kLzwBreiteCrunch);
+  unsigned Grenze = 1u << kLzwBreiteCrunch;
+  int Breite = static_cast<int>(kLzwStartBreite);
+  unsigned HoechsterCode = (1u << kLzwStartBreite) - 1;
+  unsigned NaechsterFreier = kLzwErsterFreier;
   int Loeschen = 0;
   // A group holds at most 13 bytes; the spare bytes let a code be taken as one 24-bit read.
   std::uint8_t Gruppe[16] = {};

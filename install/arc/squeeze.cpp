@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "install/arc/arc_format.h"
 #include "install/arc/arc_zustand.h"
 #include "install/arc/puffer_schreiber.h"
 #include "install/arc/rle.h"
@@ -9,8 +10,8 @@
 namespace deplox::arc {
 namespace {
 
-constexpr std::int16_t kEndeBlatt = -257;  // leaf of the end symbol 256
-constexpr int kEndeSymbol = 256;
+constexpr int kEndeSymbol = static_cast<int>(kSqueezeEnde);
+constexpr auto kEndeBlatt = static_cast<std::int16_t>(-kEndeSymbol - 1);  // -257
 
 // A signed 16-bit little-endian number of the stored data; false when the data ends first.
 bool Lies16(TArcZustand& z, std::int16_t& wert) {

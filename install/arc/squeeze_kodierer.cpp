@@ -4,10 +4,10 @@
 #include <cstring>
 #include <numeric>
 
+#include "install/arc/arc_format.h"
+
 namespace deplox::arc {
 namespace {
-
-constexpr unsigned kEnde = 256;
 
 // Code lengths of at most `grenze` bits with the least total by package-merge: each level
 // merges the symbols with the pairs of the level below, and a symbol's length is how often
@@ -100,14 +100,14 @@ THuffmanCode HuffmanCodeBauen(const std::array<std::uint64_t, 256>& haeufigkeite
     symbole.push_back(b);
     gewicht.push_back(haeufigkeiten[b]);
   }
-  symbole.push_back(kEnde);
+  symbole.push_back(kSqueezeEnde);
   gewicht.push_back(1);
 
   if (symbole.size() == 1) {
     // The end symbol alone: one node with it on both sides.
-    code.Laenge[kEnde] = 1;
+    code.Laenge[kSqueezeEnde] = 1;
     code.Datenbits = 1;
-    code.Baum.push_back({-static_cast<std::int16_t>(kEnde + 1), -static_cast<std::int16_t>(kEnde + 1)});
+    code.Baum.push_back({-static_cast<std::int16_t>(kSqueezeEnde + 1), -static_cast<std::int16_t>(kSqueezeEnde + 1)});
     return code;
   }
   const std::vector<unsigned> laenge = LaengenBegrenzt(gewicht, kHuffmanHoechsteCodeLaenge);
@@ -128,7 +128,7 @@ THuffmanCode HuffmanCodeBauen(const std::array<std::uint64_t, 256>& haeufigkeite
     const std::size_t s = symbole[i];
     code.Laenge[s] = static_cast<std::uint8_t>(l);
     code.Bits[s] = Umgedreht(wert, l);
-    code.Datenbits += (s == kEnde ? 1 : haeufigkeiten[s]) * l;
+    code.Datenbits += (s == kSqueezeEnde ? 1 : haeufigkeiten[s]) * l;
     std::size_t knoten = 0;
     for (unsigned tiefe = 0; tiefe < l; ++tiefe) {
       const unsigned bit = (wert >> (l - 1 - tiefe)) & 1u;
@@ -183,8 +183,8 @@ void TSqueezeKodierer::Kodieren(const std::uint8_t* daten, std::size_t n, TKodie
 }
 
 void TSqueezeKodierer::Abschliessen(TKodierPuffer& aus) {
-  puffer_ |= static_cast<std::uint64_t>(code_.Bits[kEnde]) << bits_;
-  bits_ += code_.Laenge[kEnde];
+  puffer_ |= static_cast<std::uint64_t>(code_.Bits[kSqueezeEnde]) << bits_;
+  bits_ += code_.Laenge[kSqueezeEnde];
   for (; bits_ >= 8; bits_ -= 8, puffer_ >>= 8) aus.Anhaengen(static_cast<std::uint8_t>(puffer_));
   if (bits_ > 0) aus.Anhaengen(static_cast<std::uint8_t>(puffer_));
   puffer_ = 0;

@@ -141,6 +141,10 @@ class TEntpacktesMitglied : public TArcQuelle, private TArcUmleitung {
   }
 
  private:
+  // The file system's calls of the same names, beside the source's and the helper's.
+  using TArcUmleitung::Anlegen;
+  using TArcUmleitung::Lesen;
+
   inline static const std::string kZiel = "C:\\MITGLIED";
 
   // "Temporäre Datei für A.TXT kann nicht angelegt werden in /tmp (Grund)": the archive is fine.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #if defined(__x86_64__)
+#include <cpuid.h>
 #include <immintrin.h>
 #endif
 
@@ -81,9 +82,13 @@ void BloeckeEinfach(std::uint32_t* h, const std::uint8_t* daten, std::size_t blo
 
 #if defined(__x86_64__)
 
+// The SHA extensions are bit 29 of EBX in CPUID leaf 7, read directly: clang 14's
+// __builtin_cpu_supports does not know "sha".
 bool ShaBefehle() {
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  if (__get_cpuid_count(7, 0, &a, &b, &c, &d) == 0 || (b & bit_SHA) == 0) return false;
   __builtin_cpu_init();
-  return __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1");
+  return __builtin_cpu_supports("sse4.1");
 }
 
 // The instructions keep the state as the two halves ABEF and CDGH and do two rounds a call; the
