@@ -8,6 +8,10 @@
 
 namespace deplox {
 
+// The names of DEPLOX's files in the desktop menu ("deplox-SALRIX.menu", "X-Deplox-Gruppe=SALRIX"),
+// by which the menus of earlier installations and their records are found.
+inline constexpr plattform::TMenuenamen kDeploxMenuenamen{"deplox-", "X-Deplox-Gruppe"};
+
 struct TDeploxOrte {
   plattform::TMenueOrdner Menue;
   std::filesystem::path Protokolle;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "install/deplox_orte.h"
 #include "platform/datei/entfernen.h"
 #include "platform/datei/systemfehler.h"
 #include "platform/zeichensatz/cp1252.h"
@@ -113,7 +114,7 @@ class TEntfernen {
   }
 
   void Menue() {
-    const plattform::TDesktopMenue desktop(menue_);
+    const plattform::TDesktopMenue desktop(menue_, kDeploxMenuenamen);
     const fs::path menuedatei = desktop.Menuedatei(p_.Gruppe);
     const fs::path verzeichnisdatei = desktop.Verzeichnisdatei(p_.Gruppe);
     bool menue = false;
@@ -124,7 +125,7 @@ class TEntfernen {
         menue = true;
       } else if (m == verzeichnisdatei) {
         verzeichnis = true;
-      } else if (Schlicht(m) && m.parent_path() == menue_.anwendungen && name.starts_with("deplox-") &&
+      } else if (Schlicht(m) && m.parent_path() == menue_.anwendungen && name.starts_with(kDeploxMenuenamen.praefix) &&
                  name.ends_with(".desktop")) {
         MenuedateiEntfernen(m);
       } else {
@@ -137,7 +138,7 @@ class TEntfernen {
       if (verzeichnis) MenuedateiEntfernen(verzeichnisdatei);
     } else if (menue) {
       try {
-        plattform::TDesktopMenue(menue_).MenueErneuern(p_.Gruppe);
+        plattform::TDesktopMenue(menue_, kDeploxMenuenamen).MenueErneuern(p_.Gruppe);
       } catch (const plattform::EMenueFehler& f) {
         Fehler(f.what());
       }

@@ -1,6 +1,8 @@
 #include "install/programmgruppe.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 #include "install/aufzeichnung.h"
 #include "platform/meldung/meldung.h"
@@ -32,7 +34,10 @@ std::string Parameter(std::string_view wert) {
 }  // namespace
 
 TWindowsVersion WindowsVersionNehmen() {
-  const std::uint32_t version = plattform::Windows().GetVersion();
+  const char* vorgabe = std::getenv(kWindowsVersionVariable);
+  const std::optional<std::uint32_t> gewaehlt =
+      vorgabe == nullptr ? std::nullopt : plattform::VersionAusText(vorgabe);
+  const std::uint32_t version = gewaehlt ? *gewaehlt : plattform::Windows().GetVersion();
   return TWindowsVersion{version & 0xFFu, (version >> 8) & 0xFFu};
 }
 

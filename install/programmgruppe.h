@@ -11,7 +11,12 @@
 
 namespace deplox {
 
-// The version GetVersion reports: major in the low byte, minor in the high byte.
+// The environment variable that makes the installer take another version than GetVersion's, for
+// example "3.10": the older shell's path on a desktop that behaves like the newer one.
+inline constexpr const char* kWindowsVersionVariable = "DEPLOX_WINDOWS_VERSION";
+
+// The version kWindowsVersionVariable names, else the one GetVersion reports (a text that is no
+// version is passed over).
 TWindowsVersion WindowsVersionNehmen();
 // Below 3.95: the older shell's command forms, its DDE service and its waiting, and the end of
 // Windows at the close.

@@ -198,7 +198,7 @@ int UnbeaufsichtigtInstallieren(const TUnbeaufsichtigt& aufruf, plattform::TDosD
   zustand.WindowsVersion = WindowsVersionNehmen();
   TTerminalOberflaeche oberflaeche(zustand, aus);
   // The program manager of this desktop, which the commands reach through DDE.
-  plattform::TDesktopMenue desktop(orte.Menue);
+  plattform::TDesktopMenue desktop(orte.Menue, kDeploxMenuenamen);
   const plattform::TProgman progman(desktop, dos);
   TInstallationsaufzeichnung aufzeichnung(dos, desktop, orte);
   zustand.Aufzeichnung = &aufzeichnung;

@@ -30,6 +30,7 @@ int FensterStarten(int argc, char** argv) {
   } catch (const std::system_error&) {
   }
   plattform::TSchriftenVorlauf schriften;
+  plattform::DruckprogrammSetzen(kDruckprogramm);
   plattform::TAnwendung anwendung(argc, argv);
   const plattform::TBildformateVorlauf bildformate;
   schriften.Abwarten();

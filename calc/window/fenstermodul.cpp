@@ -26,5 +26,6 @@ extern "C" int SalrixFensterStarten(int argc, char** argv, const char* ohneFenst
 // exceptions pass through to the program: both share the one C++ library.
 extern "C" void SalrixInPdfDrucken(const std::filesystem::path& datei,
                                    const std::function<void(plattform::TDrucker&)>& drucken) {
+  plattform::DruckprogrammSetzen(salrix::kDruckprogramm);
   plattform::InPdfDrucken(datei, drucken);
 }

@@ -33,7 +33,7 @@ int FensterStarten(int argc, char** argv, const std::vector<std::string>& parame
   plattform::TDosDateisystem dos(DeploxLaufwerke());
   // The program manager of this desktop, which the installer's commands reach through DDE.
   const TDeploxOrte orte = TDeploxOrte::DesBenutzers();
-  plattform::TDesktopMenue menue(orte.Menue);
+  plattform::TDesktopMenue menue(orte.Menue, kDeploxMenuenamen);
   const plattform::TProgman progman(menue, dos);
   TInstallationsaufzeichnung aufzeichnung(dos, menue, orte);
   zustand.Aufzeichnung = &aufzeichnung;

@@ -60,7 +60,7 @@ void ArgumenteHoechstens(const TOptionen& optionen, std::size_t anzahl);
 [[noreturn]] void UnbekannterBefehl(std::string_view befehl);
 
 // The two lines a wrong call writes to standard error: "programm: TEXT" and "Hilfe: HILFE",
-// where `hilfe` is a call that works ("salrix --help", "deplox arc --help"). Whatever the text
+// where `hilfe` is a call that works ("lohn --help", "lohn tabelle --help"). Whatever the text
 // quotes from the command line is shown escaped.
 std::string AufrufFehlerText(std::string_view programm, std::string_view hilfe, const EAufruf& fehler);
 

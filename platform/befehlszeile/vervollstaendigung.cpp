@@ -8,7 +8,7 @@ namespace {
 
 // The walk over the words before the cursor and the completion of the word at it; the tables
 // before it say what the program takes. A command is named by the words that lead to it
-// ("deplox arc x"; bash allows no empty key).
+// ("lohn tabelle x"; bash allows no empty key).
 constexpr std::string_view kAblauf = R"(    local pfad=@PROGRAMM@ wort anzahl=0 ende=0 i
     for ((i = 1; i < cword; i++)); do
         wort=${words[i]}

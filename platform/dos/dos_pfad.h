@@ -1,5 +1,5 @@
 #pragma once
-// DOS paths as texts: "C:\APPKIT\SALRIX.EXE", "\DATEN", "README.TXT", "D:TEXTE". Pure text work;
+// DOS paths as texts: "C:\APPKIT\LOHN.EXE", "\DATEN", "README.TXT", "D:TEXTE". Pure text work;
 // what a path means on the host is the file system's (dos_dateisystem.h).
 #include <optional>
 #include <string>

@@ -18,7 +18,7 @@ class THilfe {
   THilfe(const THilfe&) = delete;
   THilfe& operator=(const THilfe&) = delete;
 
-  // name: the help file as the program calls it ("SALRIX.HLP"); ordner: where its topics lie
+  // name: the help file as the program calls it ("LOHN.HLP"); ordner: where its topics lie
   // (a resource folder ":/..." or a path); inhalt: context string of the contents page;
   // nummern: the help context numbers with the context strings of their topics.
   void Einrichten(const QString& name, const QString& ordner, const QString& inhalt,

@@ -70,7 +70,21 @@ std::filesystem::path DokumentenOrdner() {
   return std::filesystem::current_path();
 }
 
+struct TDruckendes {
+  std::string datei;
+  std::string name;
+};
+
+TDruckendes& Druckprogramm() {
+  static TDruckendes programm;
+  return programm;
+}
+
 }  // namespace
+
+void DruckprogrammSetzen(TDruckprogramm programm) {
+  Druckprogramm() = {std::string(programm.Datei), std::string(programm.Name)};
+}
 
 // The driver of a Qt printer takes the orientation for the next job.
 class TQtDrucker::TTreiber : public TDruckertreiber {
@@ -101,7 +115,7 @@ TQtDrucker::~TQtDrucker() { Abbrechen(); }
 
 std::string TQtDrucker::Geraetename() const {
   if (ziel_.PdfDatei.empty() && ziel_.Systemdrucker) {
-    if (const TSystemdruckerModul* drucker = plattform::Systemdrucker()) {
+    if (const TSystemdruckerModul* drucker = plattform::Systemdrucker(Druckprogramm().datei)) {
       const QString standard = drucker->Standarddrucker();
       if (!standard.isEmpty()) return NachCp1252(standard);
     }
@@ -136,7 +150,7 @@ void TQtDrucker::Beginnen() {
 
 bool TQtDrucker::SystemdruckerBeginnen(const std::string& geraet) {
   // A printer's name comes from the module only.
-  const TSystemdruckerModul& modul = *plattform::Systemdrucker();
+  const TSystemdruckerModul& modul = *plattform::Systemdrucker(Druckprogramm().datei);
   geraet_.reset(modul.Oeffnen(AusCp1252(geraet), kDruckaufloesung, AusCp1252(titel_), Qt(ausrichtung_)));
   maler_ = std::make_unique<QPainter>();
   if (maler_->begin(geraet_.get())) {
@@ -159,7 +173,7 @@ void TQtDrucker::PdfBeginnen() {
   strom_ = std::make_unique<TPdfStrom>(datei_);
   auto pdf = std::make_unique<QPdfWriter>(strom_.get());
   pdf->setTitle(AusCp1252(titel_));
-  pdf->setCreator(QStringLiteral("SALRIX"));
+  pdf->setCreator(AusCp1252(Druckprogramm().name));
   pdf->setResolution(kDruckaufloesung);
   pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), Qt(ausrichtung_),
                                  QMarginsF(kRandMillimeter, kRandMillimeter, kRandMillimeter, kRandMillimeter),
@@ -203,7 +217,7 @@ void TQtDrucker::Beenden() {
 
 void TQtDrucker::Abbrechen() {
   if (!maler_) return;
-  if (systemdrucker_) plattform::Systemdrucker()->Abbrechen(geraet_.get());
+  if (systemdrucker_) plattform::Systemdrucker(Druckprogramm().datei)->Abbrechen(geraet_.get());
   maler_->end();
   Schliessen();
 }
@@ -287,9 +301,12 @@ void InPdfDrucken(const std::filesystem::path& datei, const std::function<void(T
         std::abort();
       }
     });
+    // Qt keeps argc and argv for the application object's life.
     static int argc = 1;
-    static char name[] = "salrix";
-    static char* argv[] = {name, nullptr};
+    static std::string name;
+    static char* argv[2] = {};
+    name = Druckprogramm().datei;
+    argv[0] = name.data();
     anwendung = std::make_unique<QGuiApplication>(argc, argv);
     SchriftersatzEinrichten();
   }

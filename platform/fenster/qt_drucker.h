@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/druck/drucker.h"
 
@@ -19,6 +21,16 @@ namespace plattform {
 class TPdfStrom;
 
 inline constexpr int kDruckaufloesung = 1200;
+
+// What the printer object takes from the program that prints: its file name, which finds the
+// module of the system's printers (Systemdrucker) and names the application object of a printout
+// without a window, and its name in the Creator field of the PDF files. Texts that live as long
+// as the program; set before the first printout. Without it there is no system printer.
+struct TDruckprogramm {
+  std::string_view Datei;
+  std::string_view Name;
+};
+void DruckprogrammSetzen(TDruckprogramm programm);
 
 class TQtDrucker : public TDrucker {
  public:

@@ -1,6 +1,7 @@
 #include "platform/fenster/systemdrucker.h"
 
 #include <iostream>
+#include <map>
 #include <string>
 
 #include "platform/modul/modul.h"
@@ -11,8 +12,9 @@ namespace {
 
 using THolen = const TSystemdruckerModul* (*)();
 
-const TSystemdruckerModul* Laden() {
-  const std::filesystem::path modul = ModulPfad("salrix", "qt-drucker.so");
+const TSystemdruckerModul* Laden(const std::string& programm) {
+  if (programm.empty()) return nullptr;
+  const std::filesystem::path modul = ModulPfad(programm, "qt-drucker.so");
   std::string grund;
   // The printers it makes are deleted through its code, so it stays loaded.
   const auto holen = reinterpret_cast<THolen>(ModulSymbol(modul, "PlattformSystemdrucker", true, grund));
@@ -26,9 +28,12 @@ const TSystemdruckerModul* Laden() {
 
 }  // namespace
 
-const TSystemdruckerModul* Systemdrucker() {
-  static const TSystemdruckerModul* const modul = Laden();
-  return modul;
+const TSystemdruckerModul* Systemdrucker(const std::string& programm) {
+  // Printouts run on the thread of the window; each program's module is asked for once.
+  static std::map<std::string, const TSystemdruckerModul*, std::less<>> geladen;
+  const auto [stelle, neu] = geladen.try_emplace(programm, nullptr);
+  if (neu) stelle->second = Laden(programm);
+  return stelle->second;
 }
 
 }  // namespace plattform

@@ -4,6 +4,7 @@
 // nothing, and PDF printouts never load it.
 #include <QPageLayout>
 #include <QString>
+#include <string>
 
 class QPagedPaintDevice;
 
@@ -21,8 +22,9 @@ struct TSystemdruckerModul {
   void (*Abbrechen)(QPagedPaintDevice* geraet);
 };
 
-// The module lib/salrix/qt-drucker.so beside the program's bin/, loaded at the first call; null
-// when it cannot be loaded (then said once on standard error), and there is no system printer.
-const TSystemdruckerModul* Systemdrucker();
+// The module qt-drucker.so of the program `programm` (lib/PROGRAMM/ beside its bin/, ModulPfad),
+// loaded at the first call; null when it cannot be loaded (then said once on standard error) or
+// no program is named, and there is no system printer.
+const TSystemdruckerModul* Systemdrucker(const std::string& programm);
 
 }  // namespace plattform

@@ -11,7 +11,7 @@ namespace plattform {
 // The command line is split at blanks (a part in double quotes may hold blanks); a part with a
 // drive ("C:") or a backslash is a DOS path and becomes its host path. The old commands name
 // paths unquoted, so a run of words that together name an existing file or folder is one part,
-// the longest such run from where the part begins ("C:\Lohn Programme\salrix"). When the program is an
+// the longest such run from where the part begins ("C:\Lohn Programme\lohn"). When the program is an
 // executable file of this system (a host path, or a bare name found on $PATH), the item starts
 // it with the rest as its arguments, in the program's folder. Otherwise the program is a
 // Windows one (a viewer such as "NOTEPAD.EXE"), and the item opens its last argument (or, with

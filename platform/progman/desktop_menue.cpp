@@ -14,9 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kPraefix = "deplox-";
-// The key by which an item names its group, so that the group's menu finds its items.
-constexpr std::string_view kGruppenschluessel = "X-Deplox-Gruppe=";
 constexpr std::size_t kNamenslaenge = 80;
 
 std::string XmlText(std::string_view text) {
@@ -129,7 +126,14 @@ std::string ExecZeile(const std::vector<std::string>& argumente) {
   return DesktopWert(zeile);
 }
 
-TDesktopMenue::TDesktopMenue(TMenueOrdner ordner) : ordner_(std::move(ordner)) {}
+TDesktopMenue::TDesktopMenue(TMenueOrdner ordner, TMenuenamen namen)
+    : ordner_(std::move(ordner)),
+      praefix_(namen.praefix),
+      gruppenschluessel_(std::string(namen.gruppenschluessel) + "=") {}
+
+std::string TDesktopMenue::Dateiname(std::string_view gruppe) const {
+  return praefix_ + SichererName(Cp1252ZuUtf8(gruppe));
+}
 
 void TDesktopMenue::Schreiben(const fs::path& datei, const std::string& inhalt) {
   DateiSchreiben(datei, inhalt);
@@ -137,38 +141,35 @@ void TDesktopMenue::Schreiben(const fs::path& datei, const std::string& inhalt) 
 }
 
 fs::path TDesktopMenue::Verzeichnisdatei(std::string_view gruppe) const {
-  return ordner_.verzeichnisse / (std::string(kPraefix) + SichererName(Cp1252ZuUtf8(gruppe)) + ".directory");
+  return ordner_.verzeichnisse / (Dateiname(gruppe) + ".directory");
 }
 
 fs::path TDesktopMenue::Menuedatei(std::string_view gruppe) const {
-  return ordner_.menues / (std::string(kPraefix) + SichererName(Cp1252ZuUtf8(gruppe)) + ".menu");
+  return ordner_.menues / (Dateiname(gruppe) + ".menu");
 }
 
 std::optional<fs::path> TDesktopMenue::Eintragsdatei(std::string_view gruppe, std::string_view titel) const {
-  const std::string basis =
-      std::string(kPraefix) + SichererName(Cp1252ZuUtf8(gruppe)) + "-" + SichererName(Cp1252ZuUtf8(titel));
+  const std::string basis = Dateiname(gruppe) + "-" + SichererName(Cp1252ZuUtf8(titel));
   const std::string gruppenwert = DesktopWert(Cp1252ZuUtf8(gruppe));
   const std::string titelwert = DesktopWert(Cp1252ZuUtf8(titel));
   std::error_code fehler;
   for (fs::directory_iterator it(ordner_.anwendungen, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
     const std::string name = it->path().filename().string();
     if (name.size() < basis.size() + 8 || name.rfind(basis, 0) != 0 || !name.ends_with(".desktop")) continue;
-    // The name itself or the name with a number: "deplox-G-T.desktop", "deplox-G-T-2.desktop".
+    // The name itself or the name with a number: "PRAEFIXG-T.desktop", "PRAEFIXG-T-2.desktop".
     const std::string_view rest = std::string_view(name).substr(basis.size(), name.size() - basis.size() - 8);
     if (!rest.empty() && (rest.size() < 2 || rest[0] != '-' ||
                           rest.find_first_not_of("0123456789", 1) != std::string_view::npos))
       continue;
     const std::string inhalt = DateiLesen(it->path());
-    if (SchluesselWert(inhalt, "Name=") == titelwert && SchluesselWert(inhalt, kGruppenschluessel) == gruppenwert)
+    if (SchluesselWert(inhalt, "Name=") == titelwert && SchluesselWert(inhalt, gruppenschluessel_) == gruppenwert)
       return it->path();
   }
   return std::nullopt;
 }
 
 fs::path TDesktopMenue::NeueEintragsdatei(std::string_view gruppe, std::string_view titel) const {
-  const std::string basis = (ordner_.anwendungen / (std::string(kPraefix) + SichererName(Cp1252ZuUtf8(gruppe)) + "-" +
-                                                    SichererName(Cp1252ZuUtf8(titel))))
-                                .string();
+  const std::string basis = (ordner_.anwendungen / (Dateiname(gruppe) + "-" + SichererName(Cp1252ZuUtf8(titel)))).string();
   std::error_code fehler;
   for (int nummer = 1;; ++nummer) {
     fs::path datei = basis + (nummer == 1 ? std::string() : "-" + std::to_string(nummer)) + ".desktop";
@@ -199,7 +200,7 @@ fs::path TDesktopMenue::EintragsdateiAnlegen(std::string_view gruppe, std::strin
   if (!aufruf.ordner.empty()) inhalt += "Path=" + DesktopWert(aufruf.ordner.string()) + "\n";
   if (!aufruf.symbol.empty()) inhalt += "Icon=" + DesktopWert(aufruf.symbol) + "\n";
   inhalt += "Terminal=false\n";
-  inhalt += std::string(kGruppenschluessel) + DesktopWert(Cp1252ZuUtf8(gruppe)) + "\n";
+  inhalt += gruppenschluessel_ + DesktopWert(Cp1252ZuUtf8(gruppe)) + "\n";
   const fs::path datei = Eintragsdatei(gruppe, titel).value_or(NeueEintragsdatei(gruppe, titel));
   Schreiben(datei, inhalt);
   return datei;
@@ -220,8 +221,8 @@ std::vector<std::string> TDesktopMenue::Gruppeneintraege(std::string_view gruppe
   std::error_code fehler;
   for (fs::directory_iterator it(ordner_.anwendungen, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
     const std::string name = it->path().filename().string();
-    if (name.rfind(kPraefix, 0) != 0 || !name.ends_with(".desktop")) continue;
-    if (SchluesselWert(DateiLesen(it->path()), kGruppenschluessel) == wert) eintraege.push_back(name);
+    if (name.rfind(praefix_, 0) != 0 || !name.ends_with(".desktop")) continue;
+    if (SchluesselWert(DateiLesen(it->path()), gruppenschluessel_) == wert) eintraege.push_back(name);
   }
   std::sort(eintraege.begin(), eintraege.end());
   return eintraege;
@@ -229,7 +230,7 @@ std::vector<std::string> TDesktopMenue::Gruppeneintraege(std::string_view gruppe
 
 void TDesktopMenue::MenueSchreiben(std::string_view gruppe) {
   const std::vector<std::string> eintraege = Gruppeneintraege(gruppe);
-  const std::string menuename = std::string(kPraefix) + SichererName(Cp1252ZuUtf8(gruppe));
+  const std::string menuename = Dateiname(gruppe);
   std::string inhalt =
       "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
       " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"

@@ -2,7 +2,7 @@
 // Program groups and their items as entries of the freedesktop desktop menu, where the desktops
 // look for them: a group is a submenu, made of a .directory file under desktop-directories/ and
 // a .menu file under menus/applications-merged/; an item is a .desktop file under applications/.
-// Every file name carries the prefix "deplox-". Texts come in cp1252 and are written as UTF-8.
+// Every file name carries the program's prefix. Texts come in cp1252 and are written as UTF-8.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -28,6 +28,14 @@ struct TMenueOrdner {
   static TMenueOrdner DesBenutzers();
 };
 
+// The names by which one program's files are known in the menu folders, which that program's
+// earlier menus and records rely on: the prefix of every file name ("NAME-") and the key by
+// which an item names its group ("X-Name-Gruppe"). Texts that live as long as the program.
+struct TMenuenamen {
+  std::string_view praefix;
+  std::string_view gruppenschluessel;
+};
+
 // What an item starts: the program and its arguments (host texts, UTF-8) and the folder it
 // starts in, and its icon: the host path of a picture, or a name of the icon theme.
 struct TAufruf {
@@ -38,7 +46,7 @@ struct TAufruf {
 
 class TDesktopMenue {
  public:
-  explicit TDesktopMenue(TMenueOrdner ordner);
+  TDesktopMenue(TMenueOrdner ordner, TMenuenamen namen);
 
   const TMenueOrdner& Ordner() const { return ordner_; }
   // Told every file written from now on, for whoever keeps a record of them.
@@ -62,7 +70,7 @@ class TDesktopMenue {
   std::filesystem::path Menuedatei(std::string_view gruppe) const;
   // The file of the group's item of that title, found by its keys; nothing when there is none.
   std::optional<std::filesystem::path> Eintragsdatei(std::string_view gruppe, std::string_view titel) const;
-  // The file a new item of that title gets: "deplox-G-T.desktop", or with "-2", "-3", … where
+  // The file a new item of that title gets: "PRAEFIXG-T.desktop", or with "-2", "-3", … where
   // another title made the same safe name, so that both items stay.
   std::filesystem::path NeueEintragsdatei(std::string_view gruppe, std::string_view titel) const;
 
@@ -71,7 +79,13 @@ class TDesktopMenue {
   void MenueSchreiben(std::string_view gruppe);
   void Schreiben(const std::filesystem::path& datei, const std::string& inhalt);
 
+  // A group's file name without its ending: the prefix and the group's safe name.
+  std::string Dateiname(std::string_view gruppe) const;
+
   TMenueOrdner ordner_;
+  std::string praefix_;
+  // The key by which an item names its group, so that the group's menu finds its items; with "=".
+  std::string gruppenschluessel_;
   std::function<void(const std::filesystem::path&)> melden_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // The text of a program manager execute transaction: one or more commands in square brackets,
-// each a name and its parameters in parentheses ("[AddItem(C:\APPKIT\SALRIX.EXE,Gehalt)]").
+// each a name and its parameters in parentheses ("[AddItem(C:\APPKIT\LOHN.EXE,Gehalt)]").
 // Blanks and line breaks may stand between and after the commands.
 #include <optional>
 #include <string>

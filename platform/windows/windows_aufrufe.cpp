@@ -1,7 +1,5 @@
 #include "platform/windows/windows_aufrufe.h"
 
-#include <cstdlib>
-
 #include "platform/meldung/meldung.h"
 
 namespace plattform {
@@ -23,11 +21,7 @@ const char* const kSitzungNichtBeendbar =
     "Die Sitzung kann nicht beendet werden, weil keine Sitzungsverwaltung erreichbar ist. "
     "Bitte melden Sie sich selbst ab und wieder an.";
 
-std::uint32_t TWindowsAufrufe::GetVersion() {
-  const char* text = std::getenv(kWindowsVersionVariable);
-  if (text == nullptr) return kStandardversion;
-  return VersionAusText(text).value_or(kStandardversion);
-}
+std::uint32_t TWindowsAufrufe::GetVersion() { return kStandardversion; }
 
 void TWindowsAufrufe::MessageBeep(unsigned) {}
 

@@ -13,16 +13,13 @@ namespace plattform {
 inline constexpr unsigned kMbIconQuestion = 0x20;
 // SetErrorMode's flag that makes critical errors fail without the system's box.
 inline constexpr unsigned kSemFailCriticalErrors = 0x0001;
-// The environment variable that sets the version GetVersion reports, for example "3.10".
-inline constexpr const char* kWindowsVersionVariable = "DEPLOX_WINDOWS_VERSION";
 // GetVersion's value of version 3.95: this platform's desktop behaves like the newer shell.
 inline constexpr std::uint32_t kStandardversion = 3u | (95u << 8);
 
 class TWindowsAufrufe {
  public:
   virtual ~TWindowsAufrufe() = default;
-  // Major version in the low byte, minor in the high byte of the low word: kStandardversion,
-  // unless kWindowsVersionVariable names another.
+  // Major version in the low byte, minor in the high byte of the low word: kStandardversion.
   virtual std::uint32_t GetVersion();
   // Silent without a window.
   virtual void MessageBeep(unsigned art);

@@ -86,7 +86,7 @@ TEST_F(Aufzeichnung, WasDieInstallationAngelegtUndGeschriebenHat) {
   EXPECT_TRUE(p.Behalten.empty());
 
   // The menu files, DEPLOX's own item that removes it among them.
-  const plattform::TDesktopMenue desktop(menue_);
+  const plattform::TDesktopMenue desktop(menue_, kDeploxMenuenamen);
   const std::optional<fs::path> entfernen = desktop.Eintragsdatei("Lohn", "Lohn entfernen");
   ASSERT_TRUE(entfernen);
   EXPECT_THAT(DateiInhalt(*entfernen), HasSubstr("\nExec=/opt/deplox/bin/deplox --entfernen Lohn\nIcon=edit-delete\n"));
@@ -152,7 +152,7 @@ TEST_F(Aufzeichnung, AbgebrochenerLaufUndKeiner) {
 TEST_F(Aufzeichnung, EntfernenEintragGehoertDeplox) {
   Skript(kSkript + "[readme]\r\nreaddisplay=Lohn entfernen\r\nreadorder=NOTEPAD.EXE LIESMICH.TXT\r\n");
   ASSERT_EQ(Installieren(), kInstalliert) << fehler_.str();
-  const plattform::TDesktopMenue desktop(menue_);
+  const plattform::TDesktopMenue desktop(menue_, kDeploxMenuenamen);
   const std::optional<fs::path> eintrag = desktop.Eintragsdatei("Lohn", "Lohn entfernen");
   ASSERT_TRUE(eintrag);
   EXPECT_THAT(DateiInhalt(*eintrag), HasSubstr("\nExec=/opt/deplox/bin/deplox --entfernen Lohn\n"));

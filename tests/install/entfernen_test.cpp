@@ -23,7 +23,7 @@ class Entfernen : public TInstallerTest {
     p_.Ordner = {{"C:\\PROG", prog_}, {"C:\\PROG\\DATEN", prog_ / "DATEN"}};
     for (const char* name : {"prog", "LIESMICH.TXT", "DATEN/A.DAT", "DATEN/B.DAT"}) Installiert(name, name);
 
-    desktop_.emplace(menue_);
+    desktop_.emplace(menue_, kDeploxMenuenamen);
     desktop_->GruppeAnlegen("Lohn");
     desktop_->EintragAnlegen("Lohn", "Lohnprogramm", {{"/bin/true"}, {}, {}});
     p_.Menuedateien = {*desktop_->Eintragsdatei("Lohn", "Lohnprogramm"), desktop_->Menuedatei("Lohn"),
@@ -127,7 +127,7 @@ TEST_F(Entfernen, FeindlicheProtokolle) {
 
 // Another installation's item in the group: the submenu stays and lists it.
 TEST_F(Entfernen, UntermenueMitEintraegenAndererBleibt) {
-  plattform::TDesktopMenue(menue_).EintragAnlegen("Lohn", "Anderes", {{"/bin/true"}, {}, {}});
+  plattform::TDesktopMenue(menue_, kDeploxMenuenamen).EintragAnlegen("Lohn", "Anderes", {{"/bin/true"}, {}, {}});
   const TEntfernbericht b = InstallationEntfernen(p_, menue_);
   EXPECT_EQ(b.Zusammenfassung(), "5 Dateien entfernt, 0 geändert und behalten, 2 Ordner entfernt");
   EXPECT_FALSE(desktop_->Eintragsdatei("Lohn", "Lohnprogramm"));

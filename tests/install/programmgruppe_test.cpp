@@ -10,6 +10,7 @@
 #include "platform/windows/windows_aufzeichnung.h"
 #include "tests/install/installer_testhilfe.h"
 #include "tests/platform/dde_testserver.h"
+#include "tests/platform/umgebung.h"
 
 namespace deplox {
 namespace {
@@ -154,6 +155,18 @@ TEST(Programmgruppe, Version395ZaehltAlsNeu) {
     EXPECT_EQ(WindowsVersionNehmen().Neben, 10u);
   }
   EXPECT_FALSE(VorWindows95(WindowsVersionNehmen())) << "this platform reports 3.95";
+}
+
+// The desktop here behaves like the newer shell; the variable reaches the older path.
+TEST(Programmgruppe, VersionDerUmgebungVorGetVersion) {
+  const testhilfe::TUmgebung umgebung(kWindowsVersionVariable, std::nullopt);
+  EXPECT_EQ(WindowsVersionNehmen().Haupt, 3u);
+  EXPECT_EQ(WindowsVersionNehmen().Neben, 95u);
+  umgebung.Setzen("3.10");
+  EXPECT_EQ(WindowsVersionNehmen().Haupt, 3u);
+  EXPECT_EQ(WindowsVersionNehmen().Neben, 10u);
+  umgebung.Setzen("Windows");
+  EXPECT_EQ(WindowsVersionNehmen().Neben, 95u) << "a text that is no version is passed over";
 }
 
 using TAufzeichnenderServer = testhilfe::TDdeTestServer;

@@ -9,6 +9,7 @@
 #include "install/system_ini.h"
 #include "platform/zeichensatz/cp1252.h"
 #include "tests/install/installer_testhilfe.h"
+#include "tests/platform/umgebung.h"
 
 namespace deplox::test {
 namespace {
@@ -279,27 +280,8 @@ TEST_F(SkriptLesenTest, OhneBootEndetDasProgramm) {
   }
 }
 
-// The environment for one test.
-class TUmgebung {
- public:
-  TUmgebung(const char* name, const std::string& wert) : name_(name) {
-    if (const char* alt = std::getenv(name)) alt_ = alt;
-    ::setenv(name, wert.c_str(), 1);
-  }
-  ~TUmgebung() {
-    if (alt_)
-      ::setenv(name_, alt_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> alt_;
-};
-
 TEST_F(SkriptLesenTest, SystemIniEigeneVorInstallierterVorEingebauter) {
-  const TUmgebung xdg("XDG_CONFIG_HOME", (ordner_.Pfad() / "konfig").string());
+  const testhilfe::TUmgebung xdg("XDG_CONFIG_HOME", (ordner_.Pfad() / "konfig").string());
   const fs::path programm = ordner_.Pfad() / "prefix" / "bin" / "deplox";
   EXPECT_EQ(SystemIniOeffnen(programm).TextLesen("boot", "shell", ""), "progman.exe") << "built in";
   EXPECT_EQ(std::string(kSystemIniText), DateiInhalt(fs::path(QUELLORDNER) / "install" / "SYSTEM.INI"))

@@ -12,6 +12,7 @@
 #include "platform/zeichensatz/cp1252.h"
 #include "tests/install/arc/kodierer.h"
 #include "tests/install/installer_testhilfe.h"
+#include "tests/platform/umgebung.h"
 
 namespace deplox::test {
 namespace {
@@ -296,36 +297,14 @@ TEST_F(Unbeaufsichtigt, Rueckgabewerte) {
   EXPECT_THAT(fehler_.str(), HasSubstr("Verzeichnis kann nicht angelegt werden: C:\\APPKIT ("));
 }
 
-// The environment for one test.
-class TUmgebung {
- public:
-  TUmgebung(const char* name, const char* wert) : name_(name) {
-    if (const char* alt = std::getenv(name)) alt_ = alt;
-    if (wert)
-      ::setenv(name, wert, 1);
-    else
-      ::unsetenv(name);
-  }
-  ~TUmgebung() {
-    if (alt_)
-      ::setenv(name_, alt_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> alt_;
-};
-
 TEST(DeploxLaufwerke, UmgebungVorLaufwerkeIniVorVorgaben) {
   testhilfe::TTempOrdner ordner;
   const fs::path daten = ordner.Pfad() / "daten";
   const fs::path konfig = ordner.Pfad() / "konfig";
-  const TUmgebung xdgDaten("XDG_DATA_HOME", daten.c_str());
-  const TUmgebung xdgKonfig("XDG_CONFIG_HOME", konfig.c_str());
+  const testhilfe::TUmgebung xdgDaten("XDG_DATA_HOME", daten.string());
+  const testhilfe::TUmgebung xdgKonfig("XDG_CONFIG_HOME", konfig.string());
   {
-    const TUmgebung ohne("DEPLOX_LAUFWERKE", nullptr);
+    const testhilfe::TUmgebung ohne("DEPLOX_LAUFWERKE", std::nullopt);
     const plattform::TLaufwerke l = DeploxLaufwerke();
     EXPECT_FALSE(fs::exists(daten)) << "C: is made when first used";
     EXPECT_EQ(l.Ordner('C'), daten / "deplox" / "c");
@@ -334,7 +313,7 @@ TEST(DeploxLaufwerke, UmgebungVorLaufwerkeIniVorVorgaben) {
     EXPECT_FALSE(l.Belegt('D'));
   }
   DateiSchreiben(konfig / "deplox" / "LAUFWERKE.INI", "[Laufwerke]\nC=/ini/c\nD=/ini/d\nE=/ini/e\n");
-  const TUmgebung umgebung("DEPLOX_LAUFWERKE", "C=/umgebung/c;E=");
+  const testhilfe::TUmgebung umgebung("DEPLOX_LAUFWERKE", "C=/umgebung/c;E=");
   const plattform::TLaufwerke l = DeploxLaufwerke();
   EXPECT_EQ(l.Ordner('C'), fs::path("/umgebung/c"));
   EXPECT_EQ(l.Ordner('D'), fs::path("/ini/d"));

@@ -14,11 +14,15 @@
 #include "platform/progman/progman_befehle.h"
 #include "platform/windows/nachrichten.h"
 #include "tests/platform/temp_ordner.h"
+#include "tests/platform/umgebung.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using plattform::TProgmanBefehl;
+
+// The names the installer gives its menu files, as the files below spell them out.
+constexpr plattform::TMenuenamen kNamen{"deplox-", "X-Deplox-Gruppe"};
 
 // Drive letters onto folders, names taken as written.
 class TTestPfade : public plattform::THostPfade {
@@ -260,7 +264,8 @@ class Progman : public testing::Test {
  protected:
   Progman()
       : menue({temp.Pfad() / "daten/applications", temp.Pfad() / "daten/desktop-directories",
-               temp.Pfad() / "konfig/menus/applications-merged"}),
+               temp.Pfad() / "konfig/menus/applications-merged"},
+              kNamen),
         progman(menue, pfade) {
     pfade.laufwerke['C'] = temp.Pfad() / "c";
     Schreiben(temp.Pfad() / "c/SALRIX/salrix", "#!/bin/sh\n", true);
@@ -503,21 +508,18 @@ namespace {
 
 // The user's menu folders follow the XDG base directories; a relative value counts as unset.
 TEST(DesktopMenue, OrdnerNachXdg) {
-  const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
-  ::setenv("HOME", "/home/anna", 1);
-  ::setenv("XDG_DATA_HOME", "/daten", 1);
-  ::setenv("XDG_CONFIG_HOME", "konfig", 1);
+  const testhilfe::TUmgebung home("HOME", "/home/anna");
+  const testhilfe::TUmgebung daten("XDG_DATA_HOME", "/daten");
+  const testhilfe::TUmgebung konfig("XDG_CONFIG_HOME", "konfig");
   plattform::TMenueOrdner ordner = plattform::TMenueOrdner::DesBenutzers();
   EXPECT_EQ(ordner.anwendungen, "/daten/applications");
   EXPECT_EQ(ordner.verzeichnisse, "/daten/desktop-directories");
   EXPECT_EQ(ordner.menues, "/home/anna/.config/menus/applications-merged");
-  ::unsetenv("XDG_DATA_HOME");
-  ::setenv("XDG_CONFIG_HOME", "", 1);
+  daten.Setzen(std::nullopt);
+  konfig.Setzen("");
   ordner = plattform::TMenueOrdner::DesBenutzers();
   EXPECT_EQ(ordner.anwendungen, "/home/anna/.local/share/applications");
   EXPECT_EQ(ordner.menues, "/home/anna/.config/menus/applications-merged");
-  ::setenv("HOME", home.c_str(), 1);
-  ::unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace

@@ -190,11 +190,12 @@ TEST_F(QtDrucker, AbgebrochenUndUnschreibbarBleibtNichts) {
 }
 
 // The printers' module beside the programs answers as Qt's print support does, and makes the
-// printer as the printer object asks for it.
+// printer as the printer object asks for it. The tests' own is built as a program's is.
 TEST(Systemdrucker, ModulAntwortetWieQt) {
-  const plattform::TSystemdruckerModul* modul = plattform::Systemdrucker();
-  ASSERT_NE(modul, nullptr) << "lib/salrix/qt-drucker.so beside bin/";
-  EXPECT_EQ(modul, plattform::Systemdrucker()) << "loaded once";
+  const plattform::TSystemdruckerModul* modul = plattform::Systemdrucker("plattform-tests");
+  ASSERT_NE(modul, nullptr) << "lib/plattform-tests/qt-drucker.so beside bin/";
+  EXPECT_EQ(modul, plattform::Systemdrucker("plattform-tests")) << "loaded once";
+  EXPECT_EQ(plattform::Systemdrucker(""), nullptr) << "no program, no system printer";
   const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
   EXPECT_EQ(modul->Standarddrucker(), standard.isNull() ? QString() : standard.printerName());
   EXPECT_FALSE(modul->Vorhanden(QStringLiteral("Kein Drucker dieses Namens")));

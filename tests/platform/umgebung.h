@@ -1,5 +1,6 @@
 #pragma once
-// An environment variable set for the scope of a test, and what it was given back after it.
+// An environment variable set (or unset) for the scope of a test, and what it was given back
+// after it.
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -8,18 +9,21 @@ namespace testhilfe {
 
 class TUmgebung {
  public:
-  TUmgebung(const char* name, const std::string& wert) : name_(name) {
+  // Without a value the variable is unset.
+  TUmgebung(const char* name, const std::optional<std::string>& wert) : name_(name) {
     if (const char* alt = std::getenv(name)) alt_ = alt;
-    ::setenv(name, wert.c_str(), 1);
+    Setzen(wert);
   }
-  ~TUmgebung() {
-    if (alt_)
-      ::setenv(name_, alt_->c_str(), 1);
+  ~TUmgebung() { Setzen(alt_); }
+  TUmgebung(const TUmgebung&) = delete;
+  TUmgebung& operator=(const TUmgebung&) = delete;
+
+  void Setzen(const std::optional<std::string>& wert) const {
+    if (wert)
+      ::setenv(name_, wert->c_str(), 1);
     else
       ::unsetenv(name_);
   }
-  TUmgebung(const TUmgebung&) = delete;
-  TUmgebung& operator=(const TUmgebung&) = delete;
 
  private:
   const char* name_;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 
 #include "platform/meldung/meldungs_skript.h"
@@ -28,16 +27,10 @@ TEST(Windows, VersionAusText) {
   for (const auto& fall : faelle) EXPECT_EQ(plattform::VersionAusText(fall.text), fall.version) << fall.text;
 }
 
-// The desktop here behaves like the newer shell; the variable reaches the older path.
-TEST(Windows, GetVersionMeldet395OderDieVersionDerUmgebung) {
+// The desktop here behaves like the newer shell.
+TEST(Windows, GetVersionMeldet395) {
   TWindowsAufrufe windows;
-  ::unsetenv(plattform::kWindowsVersionVariable);
   EXPECT_EQ(windows.GetVersion(), Version(3, 95));
-  ::setenv(plattform::kWindowsVersionVariable, "3.10", 1);
-  EXPECT_EQ(windows.GetVersion(), Version(3, 10));
-  ::setenv(plattform::kWindowsVersionVariable, "Windows", 1);
-  EXPECT_EQ(windows.GetVersion(), Version(3, 95)) << "a text that is no version is passed over";
-  ::unsetenv(plattform::kWindowsVersionVariable);
 }
 
 TEST(Windows, SetErrorModeWirdNurGemerkt) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "calc/window/fenster_starten.h"
 #include "platform/fenster/qt_drucker.h"
 #include "tests/calc/window/fenster_test.h"
 #include "tests/platform/cups_server.h"
@@ -29,6 +30,7 @@ class CupsDruck : public TFensterTest {
     ::setenv("HOME", ordner_.Pfad().c_str(), 1);
     ::unsetenv("PRINTER");
     ::unsetenv("LPDEST");
+    plattform::DruckprogrammSetzen(kDruckprogramm);
   }
 
   TCupsServer cups_;

@@ -37,7 +37,7 @@ class TFensterTest : public TInstallerTest {
 
   void SetUp() override {
     testhilfe::NachrichtenLeeren();
-    desktop_.emplace(menue_);
+    desktop_.emplace(menue_, kDeploxMenuenamen);
     progman_.emplace(*desktop_, Dos());
   }
   void TearDown() override {
