@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks every #include of the program folders against the folder table of docs/architecture.md.
+"""Checks every #include of the program folders against the folder table of docs/architecture.md,
+and that the rows that know neither program name neither.
 
 Usage: include_richtung.py ARCHITEKTUR_MD QUELLORDNER [ERWARTET]
 Prints one line per include that the table does not allow and ends with 1 if there is any. With
@@ -24,11 +25,15 @@ VOKABULAR = {
     "Qt": [],
 }
 PROGRAMMORDNER = ("calc/", "install/", "platform/")
+# The programs, whose names a row that "Knows neither program" never spells: what one program
+# needs of the platform (a prefix, a module, a variable) it passes in.
+PROGRAMME = re.compile(r"salrix|deplox", re.IGNORECASE)
+OHNE_PROGRAMME = "Knows neither program"
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
 def tabelle_lesen(text):
-    """Rows of the folder table: folder -> (allowed rows, Qt allowed)."""
+    """Rows of the folder table: folder -> (allowed rows, Qt allowed, knows no program)."""
     zeilen = {}
     for zeile in text.splitlines():
         zellen = [z.strip() for z in zeile.strip().strip("|").split("|")]
@@ -43,9 +48,9 @@ def tabelle_lesen(text):
                 raise SystemExit(f"docs/architecture.md, Zeile {ordner}: unbekannte Abhängigkeit {wort!r}")
             erlaubt.update(VOKABULAR[wort])
             qt = qt or wort == "Qt"
-        zeilen[ordner] = (erlaubt, qt)
+        zeilen[ordner] = (erlaubt, qt, OHNE_PROGRAMME in zellen[1])
     alle = [o for o in zeilen if o.startswith("platform/")]
-    for erlaubt, _ in zeilen.values():
+    for erlaubt, _, _ in zeilen.values():
         if "platform/*" in erlaubt:
             erlaubt.discard("platform/*")
             erlaubt.update(alle)
@@ -60,21 +65,27 @@ def zeile_von(pfad, zeilen):
 def pruefen(zeilen, wurzel):
     verstoesse = []
     # The two programs stay apart in the table itself.
-    for ordner, (erlaubt, _) in zeilen.items():
+    for ordner, (erlaubt, _, _) in zeilen.items():
         for ziel in erlaubt:
             if {ordner[:5], ziel[:5]} == {"calc/", "insta"}:
                 verstoesse.append(f"docs/architecture.md: {ordner} darf nicht von {ziel} abhängen")
     dateien = sorted(d for o in PROGRAMMORDNER for d in (wurzel / o).rglob("*"))
     for datei in dateien:
-        if datei.suffix not in (".h", ".cpp", ".in") or not datei.is_file():
+        quelle = datei.suffix in (".h", ".cpp", ".in")
+        if not (quelle or datei.name == "CMakeLists.txt") or not datei.is_file():
             continue
         relativ = datei.relative_to(wurzel).as_posix()
         eigene = zeile_von(relativ, zeilen)
         if eigene is None:
-            verstoesse.append(f"{relativ}: der Ordner steht nicht in docs/architecture.md")
+            if quelle:
+                verstoesse.append(f"{relativ}: der Ordner steht nicht in docs/architecture.md")
             continue
-        erlaubt, qt = zeilen[eigene]
+        erlaubt, qt, ohne_programme = zeilen[eigene]
         for nummer, zeile in enumerate(datei.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+            if ohne_programme and (name := PROGRAMME.search(zeile)):
+                verstoesse.append(f"{relativ}:{nummer}: {eigene} nennt das Programm {name.group(0)}")
+            if not quelle:
+                continue
             treffer = INCLUDE.match(zeile)
             if not treffer:
                 continue

@@ -1,0 +1,2 @@
+// The prefix of the menu files.
+constexpr const char* kPraefix = "deplox-";
