@@ -24,7 +24,7 @@ constexpr std::size_t kHoechstensDateien = 200;
 constexpr std::size_t kBlock = 1 << 20;
 constexpr int kDiskettenVersuche = 5;
 
-// The messages of the run, by their row in the design's table.
+// The run's own texts that do not change; the others name a folder or a file.
 const char* const kLaufwerkImDatenordner =
     "Das Zielverzeichnis enth\xE4lt eine Laufwerksbezeichnung!\r\nBitte \xE4ndern Sie das Verzeichnis!\r\n"
     "Sollte sich das Verzeichnis nicht \xE4ndern lassen, so fragen Sie Ihren Programmlieferanten nach Abhilfe!";
@@ -110,7 +110,8 @@ class TLauf {
   }
 
  private:
-  // Steps 2 to 11: false when the run ends before the first disk.
+  // The folders from the fields, checked and created, the source entered and the folders'
+  // contents listed: false when the run ends before the first disk.
   bool Vorbereiten() {
     // A host path in a field is taken in its DOS form, as PATH= and --ziel take it.
     o_.Quellordner = Feld("Quellverzeichnis", fenster_.Quellfeld());
@@ -186,7 +187,8 @@ class TLauf {
     plattform::Meldung(std::string(name) + ": " + fehler.what(), TMeldungsart::Fehler, {TKnopf::Abbruch});
   }
 
-  // Rows 3 and 4: false when the user would not have the folder created; the window closes.
+  // The question kZielFehlt or kDatenFehlt for a missing folder: false when the user would not
+  // have it created; the window closes.
   bool OrdnerSicherstellen(const std::string& ordner, const char* frage) {
     if (OrdnerVorhanden(dos_, ordner)) return true;
     if (plattform::Meldung(frage, TMeldungsart::Information, {TKnopf::OK, TKnopf::Abbrechen}) != TKnopf::OK) {

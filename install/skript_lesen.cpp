@@ -23,7 +23,7 @@ void Abbrechen(TInstallerzustand& zustand, const std::string& text, TKnopf knopf
   zustand.StartAbbrechen = true;
 }
 
-// Step 1: every parameter with "PATH" names the folder to work in.
+// Before the script is looked for: every parameter with "PATH" names the folder to work in.
 bool OrdnerDerBefehlszeile(TInstallerzustand& zustand, plattform::TDosDateisystem& dos,
                            const std::vector<std::string>& argumente) {
   TInstallOptionen& o = zustand.Optionen;
@@ -61,7 +61,8 @@ void LiesmichLesen(const plattform::TIniDatei& ini, TInstallOptionen& o) {
   o.LiesmichAnlegen = !o.LiesmichTitel.empty() && !befehl.empty();
 }
 
-// Steps 8 to 10: the list sections.
+// The list sections: the disks' markers, the archives with their targets, the program's files and
+// what is not copied (the archives too).
 bool ListenLesen(TInstallerzustand& zustand, const std::vector<std::string>& zeilen) {
   TInstallOptionen& o = zustand.Optionen;
   AbschnittLesen(zeilen, "[Diskno]", o.Diskettenkennungen);

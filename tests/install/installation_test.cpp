@@ -620,7 +620,8 @@ TEST_F(Installation, HoechstensZweihundertDateienJeDiskette) {
   EXPECT_EQ(Namen(c_ / "APPKIT"), erste) << "the first 200 the file system returns";
 }
 
-// The mend: a full disk gives row 9 and leaves the file it was to replace as it was.
+// The mend: a full disk gives "Fehler beim Kopieren von Datei …" and leaves the file it was to
+// replace as it was.
 TEST_F(Installation, VolleDisketteLaesstDieAlteDateiStehen) {
   DateiSchreiben(c_ / "APPKIT" / "GROSS.DAT", "die gute alte Datei");
   AufA("GROSS.DAT", std::string(20000, 'n'));
@@ -640,7 +641,8 @@ TEST_F(Installation, VolleDisketteLaesstDieAlteDateiStehen) {
 
 // Hostile things on a disk and at the targets. A disk file whose host name holds a separator of
 // DOS paths is not seen (it would be copied out of the program folder); a named pipe, a link to
-// one or a folder where a file goes is a failed copy (row 9), never opened for writing.
+// one or a folder where a file goes is a failed copy ("Fehler beim Kopieren …"), never opened for
+// writing.
 TEST_F(Installation, FeindlicheNamenUndZiele) {
   const fs::path ziel = c_ / "APPKIT" / "PROG.EXE";
   const fs::path fremd = ordner_.Pfad() / "fremd";
