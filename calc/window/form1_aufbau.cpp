@@ -31,6 +31,7 @@
 #include "platform/fenster/hilfe.h"
 #include "platform/fenster/spaetes_symbol.h"
 #include "platform/fenster/spin_button.h"
+#include "platform/fenster/steuerelement.h"
 #include "platform/fenster/text.h"
 
 namespace salrix {
@@ -42,12 +43,7 @@ constexpr int kEntwurfHoehe = 488;
 constexpr int kRand = 8;
 constexpr int kAbstand = 6;
 
-template <class T>
-T* Neu(QWidget* eltern, const char* name) {
-  auto* w = new T(eltern);
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
+using plattform::Neu;
 
 QLabel* Beschriftung(QWidget* eltern, const char* name, const QString& text) {
   auto* l = Neu<QLabel>(eltern, name);

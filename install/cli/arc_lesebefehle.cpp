@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <iomanip>
 #include <istream>
 #include <memory>
@@ -164,27 +165,49 @@ std::string Summe(std::size_t dateien) {
   return "Summe: " + std::to_string(dateien) + (dateien == 1 ? " Datei" : " Dateien");
 }
 
+// What a list's last row sums up.
+struct TListensumme {
+  std::size_t Dateien = 0;
+  std::uint64_t Gepackt = 0;
+  std::uint64_t Entpackt = 0;
+};
+
+// A list of the members: the heading, a row each and the row of the sums, their first columns
+// the list's own, then the date, time and CRC that end every row but the sums'.
+void Liste(std::ostream& aus, const TArcInhalt& inhalt, const std::string& kopf,
+           const std::function<void(std::ostream&, const TArcMitglied&)>& zeile,
+           const std::function<void(std::ostream&, const TListensumme&)>& summe) {
+  aus << kopf << "  " << Spalte("Datum", 10) << "  " << Spalte("Zeit", 8) << "  CRC\n";
+  TListensumme summen{inhalt.Mitglieder.size()};
+  for (const TArcMitglied& m : inhalt.Mitglieder) {
+    const TArcEintrag& e = m.Eintrag;
+    summen.Gepackt += e.Groesse;
+    summen.Entpackt += e.Laenge;
+    zeile(aus, m);
+    aus << "  " << DosDatum(e.Datum) << "  " << DosZeit(e.Zeit) << "  " << Hex4(e.Crc) << '\n';
+  }
+  summe(aus, summen);
+  aus << '\n';
+}
+
 }  // namespace
 
 int Auflisten(const TArcAufruf& a, std::ostream& aus, std::ostream& fehler) {
   arc::TArcAuswahl auswahl = MaskenAuswahl(a.Masken);
   const TArcInhalt inhalt = Gewaehlt(a.Archiv, auswahl);
-  aus << Spalte("Name", 13) << "  " << Spalte("Methode", 26) << Spalte("Gepackt", 10, true)
-      << Spalte("Entpackt", 11, true) << Spalte("Quote", 7, true) << "  " << Spalte("Datum", 10) << "  "
-      << Spalte("Zeit", 8) << "  CRC\n";
-  std::uint64_t gepackt = 0;
-  std::uint64_t entpackt = 0;
-  for (const TArcMitglied& m : inhalt.Mitglieder) {
-    const TArcEintrag& e = m.Eintrag;
-    gepackt += e.Groesse;
-    entpackt += e.Laenge;
-    aus << Spalte(NamensText(e), 13) << "  " << Spalte(Methode(m), 26) << Zahlspalte(std::to_string(e.Groesse), 10)
-        << Zahlspalte(std::to_string(e.Laenge), 11) << Zahlspalte(Quote(e.Groesse, e.Laenge), 7) << "  "
-        << DosDatum(e.Datum) << "  " << DosZeit(e.Zeit) << "  " << Hex4(e.Crc) << '\n';
-  }
-  aus << Spalte(Summe(inhalt.Mitglieder.size()), 41)
-      << Zahlspalte(std::to_string(gepackt), 10) << Zahlspalte(std::to_string(entpackt), 11)
-      << Zahlspalte(Quote(gepackt, entpackt), 7) << '\n';
+  Liste(
+      aus, inhalt,
+      Spalte("Name", 13) + "  " + Spalte("Methode", 26) + Spalte("Gepackt", 10, true) + Spalte("Entpackt", 11, true) +
+          Spalte("Quote", 7, true),
+      [](std::ostream& zeile, const TArcMitglied& m) {
+        const TArcEintrag& e = m.Eintrag;
+        zeile << Spalte(NamensText(e), 13) << "  " << Spalte(Methode(m), 26) << Zahlspalte(std::to_string(e.Groesse), 10)
+              << Zahlspalte(std::to_string(e.Laenge), 11) << Zahlspalte(Quote(e.Groesse, e.Laenge), 7);
+      },
+      [](std::ostream& zeile, const TListensumme& s) {
+        zeile << Spalte(Summe(s.Dateien), 41) << Zahlspalte(std::to_string(s.Gepackt), 10)
+              << Zahlspalte(std::to_string(s.Entpackt), 11) << Zahlspalte(Quote(s.Gepackt, s.Entpackt), 7);
+      });
   Melden(fehler, inhalt.Bericht);
   return Abschluss(inhalt.Bericht, auswahl, fehler);
 }
@@ -194,24 +217,22 @@ int Auflisten(const TArcAufruf& a, std::ostream& aus, std::ostream& fehler) {
 int Ausfuehrlich(const TArcAufruf& a, std::ostream& aus, std::ostream& fehler) {
   arc::TArcAuswahl alle;
   const TArcInhalt inhalt = Gewaehlt(a.Archiv, alle);
-  aus << Spalte("Name", 13) << Zahlspalte("Länge", 11) << "  " << Spalte("Methode", 12) << Zahlspalte("Ersparnis", 10)
-      << Zahlspalte("Gepackt", 11) << "  " << Spalte("Datum", 10) << "  " << Spalte("Zeit", 8) << "  CRC\n";
-  std::uint64_t gepackt = 0;
-  std::uint64_t entpackt = 0;
-  for (const TArcMitglied& m : inhalt.Mitglieder) {
-    const TArcEintrag& e = m.Eintrag;
-    gepackt += e.Groesse;
-    entpackt += e.Laenge;
-    aus << Spalte(NamensText(e), 13) << Zahlspalte(std::to_string(e.Laenge), 11) << "  "
-        << Spalte(MethodenWort(m.MethodeImArchiv), 12) << Zahlspalte(Ersparnis(e.Groesse, e.Laenge), 10)
-        << Zahlspalte(std::to_string(e.Groesse), 11) << "  " << DosDatum(e.Datum) << "  " << DosZeit(e.Zeit) << "  "
-        << Hex4(e.Crc) << '\n';
-  }
-  // The sum's label may reach into the column of the lengths; their numbers stay aligned.
-  const std::string summe = " " + std::to_string(entpackt);
-  aus << Spalte(Summe(inhalt.Mitglieder.size()), 24 - summe.size()) << summe << "  "
-      << Spalte("", 12) << Zahlspalte(Ersparnis(gepackt, entpackt), 10)
-      << Zahlspalte(std::to_string(gepackt), 11) << '\n';
+  Liste(
+      aus, inhalt,
+      Spalte("Name", 13) + Zahlspalte("Länge", 11) + "  " + Spalte("Methode", 12) + Zahlspalte("Ersparnis", 10) +
+          Zahlspalte("Gepackt", 11),
+      [](std::ostream& zeile, const TArcMitglied& m) {
+        const TArcEintrag& e = m.Eintrag;
+        zeile << Spalte(NamensText(e), 13) << Zahlspalte(std::to_string(e.Laenge), 11) << "  "
+              << Spalte(MethodenWort(m.MethodeImArchiv), 12) << Zahlspalte(Ersparnis(e.Groesse, e.Laenge), 10)
+              << Zahlspalte(std::to_string(e.Groesse), 11);
+      },
+      [](std::ostream& zeile, const TListensumme& s) {
+        // The sum's label may reach into the column of the lengths; their numbers stay aligned.
+        const std::string summe = " " + std::to_string(s.Entpackt);
+        zeile << Spalte(Summe(s.Dateien), 24 - summe.size()) << summe << "  " << Spalte("", 12)
+              << Zahlspalte(Ersparnis(s.Gepackt, s.Entpackt), 10) << Zahlspalte(std::to_string(s.Gepackt), 11);
+      });
   Melden(fehler, inhalt.Bericht);
   return inhalt.Bericht.Fehler() ? kAusgangFehler : kAusgangOk;
 }

@@ -14,6 +14,7 @@
 #include "install/window/form1.h"
 #include "install/window/ressourcen.h"
 #include "platform/fenster/hinweise.h"
+#include "platform/fenster/steuerelement.h"
 #include "platform/fenster/text.h"
 
 namespace deplox {
@@ -24,12 +25,7 @@ constexpr int kEntwurfHoehe = 480;
 // Between a caption and its field.
 constexpr int kLuecke = 4;
 
-template <class T>
-T* Neu(QWidget* eltern, const char* name) {
-  auto* w = new T(eltern);
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
+using plattform::Neu;
 
 QFont Schrift(const char* familie, int pixel, bool fett = false, bool unterstrichen = false) {
   QFont f{QString::fromLatin1(familie)};

@@ -81,12 +81,7 @@ bool Cp1252Belegt(std::string_view text) {
   return true;
 }
 
-std::string Cp1252ZuUtf8(std::string_view text) {
-  std::string ziel;
-  ziel.reserve(text.size());
-  for (char c : text) Utf8Anhaengen(ziel, Cp1252Zeichen(static_cast<unsigned char>(c)));
-  return ziel;
-}
+std::string Cp1252ZuUtf8(std::string_view text) { return CodepageInUtf8(text, Cp1252Zeichen); }
 
 std::string Utf8ZuCp1252(std::string_view text, TUngueltigesUtf8 regel) {
   return Utf8InCodepage(text, ZuCp1252, regel);

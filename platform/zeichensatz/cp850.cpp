@@ -48,12 +48,7 @@ char32_t Cp850Zeichen(unsigned char byte) {
   return byte;
 }
 
-std::string Cp850ZuUtf8(std::string_view text) {
-  std::string ziel;
-  ziel.reserve(text.size());
-  for (char c : text) Utf8Anhaengen(ziel, Cp850Zeichen(static_cast<unsigned char>(c)));
-  return ziel;
-}
+std::string Cp850ZuUtf8(std::string_view text) { return CodepageInUtf8(text, Cp850Zeichen); }
 
 std::string Utf8ZuCp850(std::string_view text, TUngueltigesUtf8 regel) {
   return Utf8InCodepage(text, ZuCp850, regel);

@@ -105,4 +105,11 @@ std::string Utf8InCodepage(std::string_view text, char (*zeichen)(char32_t), TUn
   return ziel;
 }
 
+std::string CodepageInUtf8(std::string_view text, char32_t (*zeichen)(unsigned char)) {
+  std::string ziel;
+  ziel.reserve(text.size());
+  for (char c : text) Utf8Anhaengen(ziel, zeichen(static_cast<unsigned char>(c)));
+  return ziel;
+}
+
 }  // namespace plattform

@@ -60,4 +60,7 @@ std::string Sichtbar(std::string_view text);
 // `regel` for sequences that are not UTF-8. Throws EUngueltigesUtf8 under TUngueltigesUtf8::Fehler.
 std::string Utf8InCodepage(std::string_view text, char (*zeichen)(char32_t), TUngueltigesUtf8 regel);
 
+// A one-byte code page into UTF-8 by `zeichen`, which gives every byte its character.
+std::string CodepageInUtf8(std::string_view text, char32_t (*zeichen)(unsigned char));
+
 }  // namespace plattform

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace testhilfe {
 namespace {
@@ -172,6 +173,15 @@ int TLaufenderProzess::Warten() {
     gewartet_ = true;
   }
   return rueckgabe_;
+}
+
+bool WartenBis(const std::function<bool()>& erfuellt, std::chrono::milliseconds frist) {
+  const auto bis = std::chrono::steady_clock::now() + frist;
+  while (!erfuellt()) {
+    if (std::chrono::steady_clock::now() > bis) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
 }
 
 std::string DateiLesen(const std::string& pfad) {

@@ -2,6 +2,7 @@
 // Runs a program as a user or a script would, and collects what it writes.
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,6 +59,10 @@ class TLaufenderProzess {
   bool gewartet_ = false;
   int rueckgabe_ = -1;
 };
+
+// What a running program has done (a file it made, a line it wrote) shows only from outside:
+// asks `erfuellt` every few milliseconds until it holds, for at most `frist`; false when it never did.
+bool WartenBis(const std::function<bool()>& erfuellt, std::chrono::milliseconds frist = std::chrono::seconds(20));
 
 std::string DateiLesen(const std::string& pfad);
 void DateiSchreiben(const std::string& pfad, const std::string& inhalt);

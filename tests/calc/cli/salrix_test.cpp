@@ -11,6 +11,7 @@
 
 #include "tests/platform/programmlauf.h"
 #include "tests/platform/temp_ordner.h"
+#include "tests/platform/umgebung.h"
 
 namespace {
 
@@ -237,12 +238,7 @@ TEST(SalrixStapelSpeicher, ZuWenigSpeicherEndetMitDeutscherMeldung) {
   // A thread's allocator takes memory from room it reserved when the thread began, which the
   // limit on the address space below does not see: with one arena for all threads it bites in
   // every one of them. Only for the programs this test starts, also when an assertion ends it.
-  struct TEineArena {
-    TEineArena() { ::setenv("MALLOC_ARENA_MAX", "1", 1); }
-    ~TEineArena() { ::unsetenv("MALLOC_ARENA_MAX"); }
-    TEineArena(const TEineArena&) = delete;
-    TEineArena& operator=(const TEineArena&) = delete;
-  } eineArena;
+  const testhilfe::TUmgebung eineArena("MALLOC_ARENA_MAX", "1");
   for (const char* faeden : {"1", "4"}) {
     SCOPED_TRACE(std::string("--threads ") + faeden);
     testhilfe::TTempOrdner ordner;
@@ -251,11 +247,7 @@ TEST(SalrixStapelSpeicher, ZuWenigSpeicherEndetMitDeutscherMeldung) {
     testhilfe::TLaufenderProzess salrix(kSalrix, {"stapel", "--threads", faeden, "-", aus.string()}, fehler.string());
     salrix.Schreiben("Empfaenger\n");
     // The temporary file appears once the header is read; then the program waits for rows.
-    const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}) < 2 &&
-           std::chrono::steady_clock::now() < bis) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    testhilfe::WartenBis([&] { return std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}) >= 2; });
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::ifstream status("/proc/" + std::to_string(salrix.Kennung()) + "/status");
     long kib = 0;

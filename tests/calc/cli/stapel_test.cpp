@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -42,12 +41,7 @@ class SalrixStapel : public ::testing::Test {
   }
   // Waits until the run has made its temporary file beside `ziel`.
   bool TemporaereDateiDa(std::size_t vorher) const {
-    const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (Eintraege() <= vorher) {
-      if (std::chrono::steady_clock::now() > bis) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return testhilfe::WartenBis([&] { return Eintraege() > vorher; });
   }
   testhilfe::TTempOrdner ordner_;
 };

@@ -3,6 +3,7 @@
 // repeated, the run-length marker, empty, and sizes around the output buffer.
 #include <cstdint>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,17 +23,23 @@ inline TBytes AusHex(const std::string& hex) {
   return b;
 }
 
-inline TBytes Text(std::size_t laenge) {
-  static const std::string kWoerter[] = {"Lohnsteuer ", "Kirchensteuer ", "Solidarit\x84tszuschlag ", "DM ",
-                                         "1997\r\n", "Steuerklasse ", "Kinderfreibetrag ", "brutto ", "netto "};
-  std::mt19937 zufall(42);
+// `laenge` bytes of words drawn from `woerter` by the random numbers of `saat`: a text that repeats
+// its strings as a real one does.
+inline TBytes Woertertext(std::size_t laenge, std::span<const std::string> woerter, unsigned saat) {
+  std::mt19937 zufall(saat);
   TBytes t;
   while (t.size() < laenge) {
-    const std::string& w = kWoerter[zufall() % std::size(kWoerter)];
+    const std::string& w = woerter[zufall() % woerter.size()];
     t.insert(t.end(), w.begin(), w.end());
   }
   t.resize(laenge);
   return t;
+}
+
+inline TBytes Text(std::size_t laenge) {
+  static const std::string kWoerter[] = {"Lohnsteuer ", "Kirchensteuer ", "Solidarit\x84tszuschlag ", "DM ",
+                                         "1997\r\n", "Steuerklasse ", "Kinderfreibetrag ", "brutto ", "netto "};
+  return Woertertext(laenge, kWoerter, 42);
 }
 
 inline TBytes Zufall(std::size_t laenge, unsigned saat = 7) {

@@ -25,14 +25,7 @@ TBytes Verbunden(std::initializer_list<TBytes> teile) {
 TBytes AndererText(std::size_t laenge) {
   static const std::string kWoerter[] = {"quux ", "zyklop ", "Wirbelwind ", "#include <vector>\n", "0xDEADBEEF, ",
                                          "return; ", "Ypsilon ", "jod "};
-  std::mt19937 zufall(43);
-  TBytes t;
-  while (t.size() < laenge) {
-    const std::string& w = kWoerter[zufall() % std::size(kWoerter)];
-    t.insert(t.end(), w.begin(), w.end());
-  }
-  t.resize(laenge);
-  return t;
+  return Woertertext(laenge, kWoerter, 43);
 }
 
 // One member by `methode`, and its stored size; the bytes come back through the unit.

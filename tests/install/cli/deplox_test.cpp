@@ -9,7 +9,6 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
-#include <thread>
 
 #include "tests/install/arc/kodierer.h"
 #include "tests/platform/programmlauf.h"
@@ -197,9 +196,7 @@ TEST(DeploxArc, WartetAufEinenAnderenOderGibtAuf) {
   const std::string fehler = (ordner.Pfad() / "fehler").string();
   TLaufenderProzess wartet("/bin/sh", ImHintergrund({"arc", "m", archiv, datei}, fehler + ".aus", fehler));
   wartet.EingabeSchliessen();
-  const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (testhilfe::DateiLesen(fehler).empty() && std::chrono::steady_clock::now() < ende)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  testhilfe::WartenBis([&] { return !testhilfe::DateiLesen(fehler).empty(); }, std::chrono::seconds(30));
   EXPECT_EQ(testhilfe::DateiLesen(fehler), "deplox: Warte auf das Archiv " + archiv + ", das gerade geändert wird\n");
   EXPECT_TRUE(fs::exists(datei));
   ::close(fd);
