@@ -1,8 +1,6 @@
 // The pay's chart for the salrix program, which loads this module only for `salrix kurve`: Qt
 // Charts and Qt Svg are loaded by nothing else.
 #include <QApplication>
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -27,21 +25,8 @@ char* argv[] = {name, nullptr};
 // exceptions pass through to the program: both share the one C++ library.
 extern "C" void SalrixKurveSchreiben(const salrix::TLohnkurve& kurve, int art, const std::filesystem::path& datei,
                                      int breite, int hoehe) {
-  std::unique_ptr<QApplication> anwendung;
-  if (QCoreApplication::instance() == nullptr) {
-    // Charts are widgets of a scene and need the application object, but no display: the
-    // offscreen platform. Qt's notes about the session are not the user's business; its fatal
-    // errors still end the program.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& text) {
-      if (typ == QtFatalMsg) {
-        std::fputs(text.toLocal8Bit().constData(), stderr);
-        std::abort();
-      }
-    });
-    anwendung = std::make_unique<QApplication>(argc, argv);
-    plattform::SchriftersatzEinrichten();
-  }
+  // Charts are widgets of a scene and need the application object, but no display.
+  const std::unique_ptr<QGuiApplication> anwendung = plattform::OhneBildschirmAnwendung(argc, argv, true);
   const QByteArray bytes = salrix::KurvenbildBilden(kurve, static_cast<salrix::TKurvenbildart>(art), breite, hoehe);
   plattform::DateiErsetzen(datei, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

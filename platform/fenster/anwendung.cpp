@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QtGlobal>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
@@ -80,6 +81,21 @@ void OhneFenstersystemBeenden(std::string hinweis) {
   if (!Gesetzt("QT_QPA_PLATFORM") && !Gesetzt("DISPLAY") && !Gesetzt("WAYLAND_DISPLAY")) MitHinweisBeenden();
   start.Laeuft = true;
   start.Vorher = qInstallMessageHandler(StartmeldungHalten);
+}
+
+std::unique_ptr<QGuiApplication> OhneBildschirmAnwendung(int& argc, char** argv, bool widgets) {
+  if (QCoreApplication::instance() != nullptr) return nullptr;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
+    if (art == QtFatalMsg) {
+      std::fputs(text.toLocal8Bit().constData(), stderr);
+      std::abort();
+    }
+  });
+  std::unique_ptr<QGuiApplication> anwendung =
+      widgets ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QGuiApplication>(argc, argv);
+  SchriftersatzEinrichten();
+  return anwendung;
 }
 
 TAnwendung::TAnwendung(int& argc, char** argv) : QApplication(argc, argv) {

@@ -3,6 +3,7 @@
 // leaves an event handler is shown with its text and ends that handler only; the program goes on.
 #include <QApplication>
 #include <QString>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -25,6 +26,13 @@ class TAnwendung : public QApplication {
 // object is made when the window system named there cannot be opened. Qt's other messages of
 // that time are held back and given on once the window system is open.
 void OhneFenstersystemBeenden(std::string hinweis);
+
+// The application object for work without a display (PDF files, pictures) when the program has
+// none yet: on Qt's offscreen platform, with the stand-in fonts, and without Qt's notes about the
+// session (no runtime folder, no display), which are not the user's business, while its fatal
+// errors still end the program. `widgets`: a QApplication, for what draws widgets. Null when an
+// application object exists. Qt keeps argc and argv for the object's life.
+std::unique_ptr<QGuiApplication> OhneBildschirmAnwendung(int& argc, char** argv, bool widgets);
 
 // The application title (AnwendungstitelSetzen of platform/meldung/) is kept apart from Qt's
 // display name, which Qt would append to every window caption.

@@ -11,9 +11,8 @@
 #include <QPdfWriter>
 #include <QPen>
 #include <QStandardPaths>
-#include <cstdio>
-#include <cstdlib>
 
+#include "platform/fenster/anwendung.h"
 #include "platform/fenster/dialoge.h"
 #include "platform/fenster/pdf_strom.h"
 #include "platform/fenster/schriften.h"
@@ -289,27 +288,15 @@ TQtDrucker& QtDrucker() {
 }
 
 void InPdfDrucken(const std::filesystem::path& datei, const std::function<void(TDrucker&)>& drucken) {
-  std::unique_ptr<QGuiApplication> anwendung;
+  // Fonts and PDF need the application object, and no display.
+  static int argc = 1;
+  static std::string name;
+  static char* argv[2] = {};
   if (QCoreApplication::instance() == nullptr) {
-    // Fonts and PDF need the application object, and no display: the offscreen platform. Qt's
-    // notes about the session (no runtime folder, no display) are not the user's business; its
-    // fatal errors still end the program.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
-      if (art == QtFatalMsg) {
-        std::fputs(text.toLocal8Bit().constData(), stderr);
-        std::abort();
-      }
-    });
-    // Qt keeps argc and argv for the application object's life.
-    static int argc = 1;
-    static std::string name;
-    static char* argv[2] = {};
     name = Druckprogramm().datei;
     argv[0] = name.data();
-    anwendung = std::make_unique<QGuiApplication>(argc, argv);
-    SchriftersatzEinrichten();
   }
+  const std::unique_ptr<QGuiApplication> anwendung = OhneBildschirmAnwendung(argc, argv, false);
   TQtDrucker drucker(TQtDrucker::TZiel{datei, {}, false});
   drucken(drucker);
 }

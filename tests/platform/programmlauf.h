@@ -32,6 +32,13 @@ struct TLaufArt {
   std::function<std::string(const std::string& fehler)> Antworten;
 };
 
+// A run without any display (nor a Qt platform named), as from a terminal of a server.
+inline TLaufArt OhneBildschirm() {
+  TLaufArt art;
+  art.Umgebung = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+  return art;
+}
+
 TLauf Ausfuehren(const std::string& programm, const std::vector<std::string>& argumente,
                  std::string eingabe = "", const TLaufArt& art = {});
 

@@ -17,15 +17,10 @@ namespace {
 using testhilfe::Ausfuehren;
 using testhilfe::DateiLesen;
 using testhilfe::DateiSchreiben;
+using testhilfe::OhneBildschirm;
 using testhilfe::TLaufArt;
 
 const std::string kSalrix = SALRIX_PROGRAMM;
-
-TLaufArt OhneBildschirm() {
-  TLaufArt art;
-  art.Umgebung = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
-  return art;
-}
 
 struct TGroesse {
   unsigned Breite = 0;

@@ -15,16 +15,10 @@ namespace {
 using testhilfe::Ausfuehren;
 using testhilfe::DateiLesen;
 using testhilfe::DateiSchreiben;
+using testhilfe::OhneBildschirm;
 using testhilfe::TLaufArt;
 
 const std::string kSalrix = SALRIX_PROGRAMM;
-
-// No display at all: the PDF must not need one.
-TLaufArt OhneBildschirm() {
-  TLaufArt art;
-  art.Umgebung = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
-  return art;
-}
 
 std::string Text(const std::filesystem::path& pdf) {
   return Ausfuehren("/usr/bin/pdftotext", {"-layout", pdf.string(), "-"}).Ausgabe;
