@@ -8,7 +8,7 @@ namespace deplox {
 
 std::string DosOrdner(const plattform::TDosDateisystem& dos, const std::string& ordner) {
   if (ordner.empty() || ordner.front() != '/') return ordner;
-  const std::string form = dos.DosForm(plattform::Cp1252ZuUtf8(ordner));
+  std::string form = dos.DosForm(plattform::Cp1252ZuUtf8(ordner));
   if (form.empty()) throw EOrdnerangabe("kein Laufwerk erreicht " + ordner);
   return form;
 }

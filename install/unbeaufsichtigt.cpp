@@ -157,7 +157,7 @@ bool MitLaufwerk(std::string_view ordner) {
 // --ziel, and --daten where the data folder is one of its own: a drive with its path, or a host
 // path (which Ordner has turned into one).
 std::string AbsoluterOrdner(const plattform::TDosDateisystem& dos, const std::string& text, const char* option) {
-  const std::string ordner = Ordner(dos, text, option);
+  std::string ordner = Ordner(dos, text, option);
   if (!MitLaufwerk(ordner))
     throw plattform::EAufruf(std::string(option) + ": " + plattform::Cp1252ZuUtf8(text) +
                              " ist kein vollst\xC3\xA4ndiger Pfad; erwartet wird ein Laufwerk mit Pfad (C:\\SALRIX) "

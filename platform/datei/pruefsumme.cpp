@@ -74,7 +74,7 @@ std::size_t TPruefsummenRechner::Geben(std::filesystem::path pfad) {
     halten.unlock();
     TPruefsummenergebnis ergebnis = PruefsummeLesen(pfad);
     halten.lock();
-    ergebnisse_[nummer] = std::move(ergebnis);
+    ergebnisse_[nummer] = ergebnis;
     return nummer;
   }
   auftraege_.emplace_back(nummer, std::move(pfad));
@@ -101,7 +101,7 @@ void TPruefsummenRechner::Arbeiten() {
     TPruefsummenergebnis ergebnis = PruefsummeLesen(pfad);
     halten.lock();
     // The vector may have grown meanwhile; it is only touched under the lock.
-    ergebnisse_[nummer] = std::move(ergebnis);
+    ergebnisse_[nummer] = ergebnis;
     if (--offen_ == 0) fertig_.notify_all();
   }
 }

@@ -1,6 +1,7 @@
 #include "platform/datei/sha256.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstring>
 
 #if defined(__x86_64__)
@@ -46,7 +47,7 @@ namespace sha256_detail {
 void BloeckeEinfach(std::uint32_t* h, const std::uint8_t* daten, std::size_t bloecke) {
   for (; bloecke > 0; --bloecke, daten += 64) {
     std::uint32_t w[64];
-    for (int t = 0; t < 16; ++t) w[t] = Wort(daten + 4 * t);
+    for (int t = 0; t < 16; ++t) w[t] = Wort(daten + std::ptrdiff_t{4} * t);
     for (int t = 16; t < 64; ++t) {
       const std::uint32_t s0 = std::rotr(w[t - 15], 7) ^ std::rotr(w[t - 15], 18) ^ (w[t - 15] >> 3);
       const std::uint32_t s1 = std::rotr(w[t - 2], 17) ^ std::rotr(w[t - 2], 19) ^ (w[t - 2] >> 10);
@@ -112,7 +113,7 @@ __attribute__((target("sha,sse4.1"))) void BloeckeShaBefehle(std::uint32_t* h, c
     for (int i = 0; i < 16; ++i) {
       __m128i& neu = w[i % 4];
       if (i < 4) {
-        neu = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + 16 * i)), wortfolge);
+        neu = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + std::ptrdiff_t{16} * i)), wortfolge);
       } else {
         const __m128i& vor1 = w[(i + 3) % 4];
         const __m128i& vor2 = w[(i + 2) % 4];
@@ -121,7 +122,7 @@ __attribute__((target("sha,sse4.1"))) void BloeckeShaBefehle(std::uint32_t* h, c
         t = _mm_add_epi32(t, _mm_alignr_epi8(vor1, vor2, 4));
         neu = _mm_sha256msg2_epu32(t, vor1);
       }
-      const __m128i mk = _mm_add_epi32(neu, _mm_load_si128(reinterpret_cast<const __m128i*>(kK + 4 * i)));
+      const __m128i mk = _mm_add_epi32(neu, _mm_load_si128(reinterpret_cast<const __m128i*>(kK + std::ptrdiff_t{4} * i)));
       cdgh = _mm_sha256rnds2_epu32(cdgh, abef, mk);
       abef = _mm_sha256rnds2_epu32(abef, cdgh, _mm_shuffle_epi32(mk, 0x0E));
     }

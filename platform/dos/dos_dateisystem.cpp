@@ -420,7 +420,7 @@ TUebertragen TDosDateisystem::Uebertragen(TDosDatei quelle, TDosDatei ziel, std:
 }
 
 TUebertragen TDosDateisystem::UebertragenMitPuffer(TDosDatei quelle, TDosDatei ziel, std::size_t anzahl) {
-  constexpr std::size_t kPuffer = 128 * 1024;
+  constexpr std::size_t kPuffer = std::size_t{128} * 1024;
   puffer_.resize(kPuffer);
   TUebertragen u;
   u.Gelesen = Lesen(quelle, puffer_.data(), std::min(anzahl, kPuffer));

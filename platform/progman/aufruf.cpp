@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/zeichensatz/cp1252.h"
@@ -43,7 +44,7 @@ std::vector<TWort> Woerter(std::string_view zeile) {
       in_anfuehrung = !in_anfuehrung;
       wort.angefuehrt = true;
     } else if (c == ' ' && !in_anfuehrung) {
-      if (begonnen) woerter.push_back(std::move(wort));
+      if (begonnen) woerter.push_back(std::exchange(wort, {}));
       begonnen = false;
       continue;
     } else {

@@ -201,7 +201,7 @@ fs::path TDesktopMenue::EintragsdateiAnlegen(std::string_view gruppe, std::strin
   if (!aufruf.symbol.empty()) inhalt += "Icon=" + DesktopWert(aufruf.symbol) + "\n";
   inhalt += "Terminal=false\n";
   inhalt += gruppenschluessel_ + DesktopWert(Cp1252ZuUtf8(gruppe)) + "\n";
-  const fs::path datei = Eintragsdatei(gruppe, titel).value_or(NeueEintragsdatei(gruppe, titel));
+  fs::path datei = Eintragsdatei(gruppe, titel).value_or(NeueEintragsdatei(gruppe, titel));
   Schreiben(datei, inhalt);
   return datei;
 }

@@ -53,7 +53,7 @@ TEST(Sha256, StueckweiseWieAmStueck) {
 TEST(Sha256, ShaBefehleWieDieEinfachenRunden) {
   if (!plattform::sha256_detail::ShaBefehle()) GTEST_SKIP() << "Der Prozessor hat keine SHA-Befehle.";
   std::mt19937 zufall(180);
-  std::vector<std::uint8_t> daten(64 * 40);
+  std::vector<std::uint8_t> daten(std::size_t{64} * 40);
   for (auto& b : daten) b = static_cast<std::uint8_t>(zufall());
   for (std::size_t bloecke : {1u, 2u, 3u, 17u, 40u}) {
     std::uint32_t einfach[8];

@@ -82,7 +82,7 @@ bool ArcVorhanden() { return std::system("command -v arc >/dev/null 2>&1") == 0;
 class ArcSchreibbefehle : public ::testing::Test {
  protected:
   fs::path Schreiben(const std::string& name, const TBytes& daten) {
-    const fs::path p = ordner / name;
+    fs::path p = ordner / name;
     std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(daten.data()), static_cast<std::streamsize>(daten.size()));
     return p;
   }
@@ -95,7 +95,7 @@ class ArcSchreibbefehle : public ::testing::Test {
     const timespec t[2] = {{1797755078 + sekunden, 0}, {1797755078 + sekunden, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), t, 0), 0);
   }
-  int Aufruf(std::vector<std::string> argumente) {
+  int Aufruf(const std::vector<std::string>& argumente) {
     aus.str("");
     fehler.str("");
     std::istringstream ein;

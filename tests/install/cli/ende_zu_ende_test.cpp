@@ -234,7 +234,7 @@ TEST_F(EndeZuEnde, ZielordnerWieGemeint) {
 }
 
 TEST(DeploxAufruf, HilfeUndFalscheAufrufe) {
-  const auto lauf = [](std::vector<std::string> argumente) { return Starten(argumente, {}, [] {}); };
+  const auto lauf = [](const std::vector<std::string>& argumente) { return Starten(argumente, {}, [] {}); };
   const TAblauf hilfe = lauf({"--help"});
   EXPECT_EQ(hilfe.Lauf.Rueckgabe, 0);
   EXPECT_THAT(hilfe.Lauf.Ausgabe, HasSubstr("deplox --unbeaufsichtigt [PATH=ORDNER] [--ziel DOSPFAD] [--daten DOSPFAD]"));
