@@ -95,6 +95,10 @@ void TInstallationsaufzeichnung::Behalten(const std::string& dosPfad) {
   if (const std::optional<fs::path> host = dos_.HostPfad(dosPfad)) behalten_.push_back({dosPfad, *host});
 }
 
+void TInstallationsaufzeichnung::QuelleBetreten(const std::string& dosPfad) {
+  quelle_ = TDosHostPfad{dosPfad, dos_.HostPfad(dosPfad).value_or(fs::path())};
+}
+
 namespace {
 
 std::string Inhalt(const fs::path& datei) {
@@ -133,6 +137,7 @@ void TInstallationsaufzeichnung::EntfernenEintragAbschliessen(const TInstallOpti
 }
 
 void TInstallationsaufzeichnung::Abschliessen(const TInstallOptionen& o) {
+  const std::optional<TDosHostPfad> quelle = std::exchange(quelle_, std::nullopt);
   if (ordner_.empty() && dateien_.empty() && menuedateien_.empty()) {
     behalten_.clear();
     return;
@@ -146,8 +151,9 @@ void TInstallationsaufzeichnung::Abschliessen(const TInstallOptionen& o) {
   };
   TInstallationsprotokoll neu;
   neu.Gruppe = o.Gruppenname;
-  // The source as the drive map names it: the drive, not the disk that is in it now.
-  neu.Installationen.push_back({o.ProgrammDatei, o.ProgrammAnzeige, Jetzt(), wo(o.Quellordner, false),
+  // The source as the user gave it, its link not resolved: the disk the run started from, not
+  // the one a drive of several folders holds at the end.
+  neu.Installationen.push_back({o.ProgrammDatei, o.ProgrammAnzeige, Jetzt(), quelle.value_or(wo(o.Quellordner, false)),
                                 wo(o.Programmordner, true), wo(o.Datenordner, true)});
   for (const TDosHostPfad& ordner : ordner_) neu.Ordner.push_back({ordner.Dos, kanonisch(ordner.Host)});
   const std::vector<plattform::TPruefsummenergebnis>& summen = summen_->Abwarten();

@@ -5,6 +5,7 @@
 // are taken on threads of their own meanwhile, so the copies keep the speed of cp.
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ class TInstallationsaufzeichnung : public plattform::TDosBeobachter {
   void DateiGeloescht(std::string_view pfad, const std::filesystem::path& host) override;
   // The user said "&Nein": the file at that DOS path stays as it was.
   void Behalten(const std::string& dosPfad);
+  // The run has entered its source folder: the disk it starts from, which a drive of several
+  // folders (a disk changer) no longer holds at the end.
+  void QuelleBetreten(const std::string& dosPfad);
 
   // The group's item "GRUPPE entfernen", which starts "deplox --entfernen GRUPPE": its file is
   // written before the script's commands, so that the group's menu lists it as the commands
@@ -61,6 +65,7 @@ class TInstallationsaufzeichnung : public plattform::TDosBeobachter {
   std::vector<TDosHostPfad> ordner_;
   std::vector<TGeschrieben> dateien_;
   std::vector<TDosHostPfad> behalten_;
+  std::optional<TDosHostPfad> quelle_;
   std::vector<std::filesystem::path> menuedateien_;
   // The removal item as written, and whether a write of the group's menu has listed it since.
   std::filesystem::path entfernenDatei_;

@@ -143,6 +143,7 @@ class TLauf {
                          {TKnopf::Abbruch});
       return false;
     }
+    if (z_.Aufzeichnung) z_.Aufzeichnung->QuelleBetreten(o_.Quellordner);
     fenster_.FensterNeuZeichnen();
 
     // ChDir's I/O error, which the run does not catch.

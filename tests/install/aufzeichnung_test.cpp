@@ -130,6 +130,25 @@ TEST_F(Aufzeichnung, ZweiteInstallationUndWasDerBenutzerBehielt) {
   EXPECT_TRUE(p.Behalten.empty()) << "written now, the readme is the installation's";
 }
 
+// A drive of two folders holds the whole set: the record names the disk the installation was
+// started from, not the one the drive holds once the second disk was put in.
+TEST_F(Aufzeichnung, QuelleIstDieDisketteDesStarts) {
+  const fs::path disk1 = ordner_.Pfad() / "satz" / "DISK1";
+  const fs::path disk2 = ordner_.Pfad() / "satz" / "DISK2";
+  fs::create_directories(disk1);
+  for (const char* name : {"LOHN.EXE", "LIESMICH.TXT", "DATEN.ARC"}) fs::rename(a_ / name, disk1 / name);
+  DateiSchreiben(disk1 / "INSTALL.INI", kSkript + "[Diskno]\r\nDISK2.MRK\r\n");
+  DateiSchreiben(disk2 / "DISK2.MRK", "");
+  DateiSchreiben(disk2 / "BEISPIEL.DAT", "beispiel");
+  laufwerke_.Setzen('A', {disk1, disk2});
+  ASSERT_EQ(Installieren(), kInstalliert) << fehler_.str();
+  const TInstallationsprotokoll p = Protokoll();
+  ASSERT_EQ(p.Installationen.size(), 1u);
+  EXPECT_EQ(p.Installationen[0].Quelle.Dos, "A:");
+  EXPECT_EQ(p.Installationen[0].Quelle.Host, disk1);
+  EXPECT_TRUE(fs::exists(c_ / "LOHN" / "DATEN" / "BEISPIEL.DAT")) << "disk 2 was installed";
+}
+
 // A run that stops half way records what it did; one that does nothing records nothing.
 TEST_F(Aufzeichnung, AbgebrochenerLaufUndKeiner) {
   Skript("[options]\r\nProgramname=LOHN.EXE\r\nProgramdisplay=Lohnprogramm\r\nProgramdir=C:\\LOHN\r\n"
