@@ -47,13 +47,18 @@ class Entfernen : public ::testing::Test {
     protokoll_ = t / "daten" / "deplox" / "installationen" / "LOHN.ini";
   }
 
-  TLauf Deplox(const std::vector<std::string>& argumente, const std::string& eingabe = "") const {
+  // The test's drives, XDG folders and home, without a display.
+  testhilfe::TLaufArt Art() const {
     const fs::path t = ordner_.Pfad();
     testhilfe::TLaufArt art;
     art.Umgebung = {"DEPLOX_LAUFWERKE=A=" + (t / "a").string() + ";C=" + (t / "c").string(),
                     "XDG_DATA_HOME=" + (t / "daten").string(), "XDG_CONFIG_HOME=" + (t / "konfig").string(),
                     "HOME=" + t.string(), "DISPLAY", "WAYLAND_DISPLAY", "DEPLOX_WINDOWS_VERSION"};
-    return testhilfe::Ausfuehren(DEPLOX_PROGRAMM, argumente, eingabe, art);
+    return art;
+  }
+
+  TLauf Deplox(const std::vector<std::string>& argumente, const std::string& eingabe = "") const {
+    return testhilfe::Ausfuehren(DEPLOX_PROGRAMM, argumente, eingabe, Art());
   }
 
   void Installieren() const {
@@ -198,6 +203,38 @@ TEST_F(Entfernen, ZweiZugleich) {
   EXPECT_THAT(zweiter.Fehler, MatchesRegex("deplox: (Die Installation der Gruppe LOHN ist schon entfernt|"
                                            "Keine Installation der Gruppe LOHN verzeichnet; .*)\\.\n"));
   EXPECT_FALSE(fs::exists(programm_));
+}
+
+// A removal that the system refuses: drive C:'s folder mounted read-only in a mount namespace of
+// the test's own, so that it holds for root too. Each file and folder is named with the reason,
+// the exit code is 1 and the record stays, so that a later try takes the rest.
+TEST_F(Entfernen, SystemVerweigertDasEntfernen) {
+  Installieren();
+  if (testhilfe::Ausfuehren("/usr/bin/unshare", {"-rm", "true"}).Rueckgabe != 0)
+    GTEST_SKIP() << "Keine eigene Einhängung möglich.";
+  const TLauf lauf = testhilfe::Ausfuehren(
+      "/usr/bin/unshare",
+      {"-rm", "sh", "-c", "d=$1; shift; mount --bind \"$d\" \"$d\" && mount -o remount,bind,ro \"$d\" || exit 77; exec \"$@\"",
+       "sh", (ordner_.Pfad() / "c").string(), DEPLOX_PROGRAMM, "--entfernen", "LOHN", "--ja"},
+      "", Art());
+  if (lauf.Rueckgabe == 77) GTEST_SKIP() << "Nicht schreibgeschützt einhängbar: " << lauf.Fehler;
+  EXPECT_EQ(lauf.Rueckgabe, 1);
+  EXPECT_EQ(lauf.Fehler,
+            "deplox: Kann nicht entfernt werden: C:\\LOHN\\LOHN.EXE (Datenträger ist schreibgeschützt)\n"
+            "deplox: Kann nicht entfernt werden: C:\\LOHN\\LIESMICH.TXT (Datenträger ist schreibgeschützt)\n"
+            "deplox: Kann nicht entfernt werden: C:\\LOHN\\DATEN\\BEISPIEL.DAT (Datenträger ist schreibgeschützt)\n"
+            "deplox: Kann nicht entfernt werden: C:\\LOHN\\DATEN (Datenträger ist schreibgeschützt)\n"
+            "deplox: Kann nicht entfernt werden: C:\\LOHN (Datenträger ist schreibgeschützt)\n"
+            "deplox: Das Installationsprotokoll bleibt: " + protokoll_.string() + "\n");
+  EXPECT_EQ(lauf.Ausgabe, "4 Dateien entfernt, 0 geändert und behalten, 0 Ordner entfernt\n") << "the menu files";
+  EXPECT_EQ(testhilfe::DateiLesen((programm_ / "LOHN.EXE").string()), "programm");
+  EXPECT_TRUE(fs::exists(protokoll_));
+
+  const TLauf nochmal = Deplox({"--entfernen", "LOHN", "--ja"});
+  EXPECT_EQ(nochmal.Rueckgabe, 0) << nochmal.Fehler;
+  EXPECT_EQ(nochmal.Ausgabe, "3 Dateien entfernt, 0 geändert und behalten, 2 Ordner entfernt\n");
+  EXPECT_FALSE(fs::exists(programm_));
+  EXPECT_FALSE(fs::exists(protokoll_));
 }
 
 TEST_F(Entfernen, FalscherAufruf) {
