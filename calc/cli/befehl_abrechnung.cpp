@@ -17,9 +17,9 @@ eines Eingabefeldes und wird nach denselben Regeln gelesen (ungültige Beträge 
 )";
 
 constexpr std::string_view kFuss = R"(  --json                     Eingabe und Ergebnis als JSON ausgeben
-  --pdf DATEI                die Abrechnung gedruckt, wie das Fenster sie druckt, als PDF-Datei
-                             (eine Seite, hochkant; ohne Fenster und Bildschirm). Eine vorhandene
-                             Datei wird erst am Ende ersetzt.
+  --pdf DATEI                die Abrechnung gedruckt, wie das Fenster sie druckt, als
+                             PDF-Datei (eine Seite, hochkant; ohne Fenster und Bildschirm).
+                             Eine vorhandene Datei wird erst am Ende ersetzt.
   --help                     diese Hilfe
 
 Werte auch als --brutto=4500, so auch leere Texte (--kinder=) und Texte mit "-" am Anfang.

@@ -20,38 +20,39 @@ namespace {
 constexpr std::string_view kKopf = R"(Aufruf: salrix kurve [OPTIONEN] [--von DM] [--bis DM] [--schritt DM]
                     (--png DATEI | --svg DATEI | --pdf DATEI) [--breite PX --hoehe PX]
        salrix kurve [OPTIONEN] [--von DM] [--bis DM] [--schritt DM] --csv DATEI
-       salrix kurve [OPTIONEN] [--von DM] [--bis DM] [--schritt DM] --fenster [--breite PX --hoehe PX]
+       salrix kurve [OPTIONEN] [--von DM] [--bis DM] [--schritt DM] --fenster
+                    [--breite PX --hoehe PX]
 
 Zeichnet, wohin der Bruttolohn eines Monats geht, über einen Bereich von Bruttolöhnen: als
-gestapelte Flächen der Auszahlungsbetrag, Lohnsteuer, Solidaritätszuschlag, Kirchensteuer und
-die vier Beiträge, zusammen der Bruttolohn (Arbeitgeberzuschüsse und Kindergeld, die die
-Auszahlung über den Bruttolohn hinaus enthält, unter der Achse); dazu auf einer zweiten Achse
-die Grenzbelastung, der Anteil der nächsten 100 DM Bruttolohn, der an Steuern und Beiträge
-geht, und die Beitragsbemessungsgrenzen des Jahres. Jeder Bruttolohn wird wie mit
+gestapelte Flächen der Auszahlungsbetrag, Lohnsteuer, Solidaritätszuschlag, Kirchensteuer
+und die vier Beiträge, zusammen der Bruttolohn (Arbeitgeberzuschüsse und Kindergeld, die die
+Auszahlung über den Bruttolohn hinaus enthält, unter der Achse); dazu auf einer zweiten
+Achse die Grenzbelastung, der Anteil der nächsten 100 DM Bruttolohn, der an Steuern und
+Beiträge geht, und die Beitragsbemessungsgrenzen des Jahres. Jeder Bruttolohn wird wie mit
 "salrix abrechnung --brutto" berechnet; die übrigen Optionen sind die von "abrechnung".
 
   --von DM                   kleinster Bruttolohn (Vorgabe 0)
   --bis DM                   größter Bruttolohn (Vorgabe 15000)
-  --schritt DM               Abstand der Bruttolöhne (Vorgabe 10); Beträge von 0 bis 1000000 DM
-                             in ganzen Pfennigen, höchstens 100000 Bruttolöhne
+  --schritt DM               Abstand der Bruttolöhne (Vorgabe 10); Beträge von 0 bis
+                             1000000 DM in ganzen Pfennigen, höchstens 100000 Bruttolöhne
 )";
 
 constexpr std::string_view kFuss = R"(  --png DATEI                das Bild als PNG-Datei
   --svg DATEI                das Bild als SVG-Datei
   --pdf DATEI                das Bild als PDF-Datei (eine Seite A4 quer)
-  --csv DATEI                die Zahlen des Bildes, eine Zeile je Bruttolohn: die Spalten der
-                             Ausgabe von "salrix stapel" (alle Eingabespalten, die Beträge wie
-                             auf der Abrechnung, Fehler) und dazu Grenzbelastung in Prozent;
-                             DATEI "-" ist die Standardausgabe
+  --csv DATEI                die Zahlen des Bildes, eine Zeile je Bruttolohn: die Spalten
+                             der Ausgabe von "salrix stapel" (alle Eingabespalten, die
+                             Beträge wie auf der Abrechnung, Fehler) und dazu Grenzbelastung
+                             in Prozent; DATEI "-" ist die Standardausgabe
   --fenster                  das Bild in einem eigenen Fenster (Esc schließt es)
-  --breite PX, --hoehe PX    Größe des Bildes in Bildpunkten, 100 bis 10000 (Vorgabe 1200 x 800);
-                             nicht mit --csv
+  --breite PX, --hoehe PX    Größe des Bildes in Bildpunkten, 100 bis 10000 (Vorgabe
+                             1200 x 800); nicht mit --csv
   --help                     diese Hilfe
 
-Die Dateien werden ohne Bildschirm gezeichnet und erst am Ende ganz geschrieben: eine vorhandene
-Datei bleibt bei einem Fehler, wie sie war.
-Rückgabewert: 0 bei Erfolg, 2 bei falschem Aufruf, ungültiger Steuerklasse oder wenn die Datei
-nicht geschrieben werden kann.
+Die Dateien werden ohne Bildschirm gezeichnet und erst am Ende ganz geschrieben: eine
+vorhandene Datei bleibt bei einem Fehler, wie sie war.
+Rückgabewert: 0 bei Erfolg, 2 bei falschem Aufruf, ungültiger Steuerklasse oder wenn die
+Datei nicht geschrieben werden kann.
 )";
 
 constexpr std::string_view kOhneFenstersystem =

@@ -27,74 +27,76 @@ namespace {
 
 constexpr std::string_view kHilfe = R"HILFE(Aufruf: salrix stapel [OPTIONEN] EINGABE.csv [AUSGABE.csv] [--pdf AUSGABE.pdf]
 
-Berechnet viele Gehaltsabrechnungen auf einmal. Die erste Zeile der Eingabe nennt die Spalten,
-in beliebiger Reihenfolge und Auswahl aus:
+Berechnet viele Gehaltsabrechnungen auf einmal. Die erste Zeile der Eingabe nennt die
+Spalten, in beliebiger Reihenfolge und Auswahl aus:
 
   Steuerklasse,Kinder,FreibetragMonat,BruttoMonat,KVWert,KVProzent,PVWert,PVProzent,
-  Kirchensteuersatz,Jahr,Beamter,NeueBundeslaender,KindergeldDurchArbeitgeber,Empfaenger,Monat,
-  NettoMonat
+  Kirchensteuersatz,Jahr,Beamter,NeueBundeslaender,KindergeldDurchArbeitgeber,Empfaenger,
+  Monat,NettoMonat
 
 Fehlende Spalten nehmen die Vorgaben des Fensters an. Statt BruttoMonat nennt die Spalte
-NettoMonat den gewünschten Nettolohn: Zu jeder Zeile wird dann der Bruttolohn gesucht wie mit
-"salrix brutto" und in der Spalte BruttoMonat vor den Ergebnissen ausgegeben.
+NettoMonat den gewünschten Nettolohn: Zu jeder Zeile wird dann der Bruttolohn gesucht wie
+mit "salrix brutto" und in der Spalte BruttoMonat vor den Ergebnissen ausgegeben.
 
 Jede Zelle ist ein Text, der nach der Regel seines Eingabefeldes gelesen wird; Schalter sind
 "1" oder "0". Eine Zelle eines Betrags, der Kinder oder des Jahres, die keine Zahl ist
-("4.500,00" ohne --dezimalkomma, "viel"), lässt ihre Zeile scheitern (Fehler: "Feld BruttoMonat ist keine Zahl: »viel«"), statt wie im Fenster
-als 0 zu zählen; eine leere Zelle gilt wie ein leeres Eingabefeld. Scheitern Zeilen, nennt am
-Ende eine Zeile auf der Standardfehlerausgabe, wie viele und die erste ("3 von 1000 Zeilen mit
-Fehlern (erste: Zeile 17)").
+("4.500,00" ohne --dezimalkomma, "viel"), lässt ihre Zeile scheitern
+(Fehler: "Feld BruttoMonat ist keine Zahl: »viel«"), statt wie im Fenster als 0 zu zählen;
+eine leere Zelle gilt wie ein leeres Eingabefeld. Scheitern Zeilen, nennt am Ende eine Zeile
+auf der Standardfehlerausgabe, wie viele und die erste
+("3 von 1000 Zeilen mit Fehlern (erste: Zeile 17)").
 
-Die Ausgabe wiederholt die Spalten der Eingabe, wie sie dastehen, und fügt jedes Ergebnisfeld
-und die Spalte Fehler an. Ohne AUSGABE.csv geht sie auf die Standardausgabe; EINGABE "-" liest
-die Standardeingabe. CSV nach RFC 4180, Felder mit Trennzeichen, Anführungszeichen oder
-Zeilenumbruch in Anführungszeichen; die Zeilen der Ausgabe enden wie die Kopfzeile der Eingabe
-(CR LF oder LF).
+Die Ausgabe wiederholt die Spalten der Eingabe, wie sie dastehen, und fügt jedes
+Ergebnisfeld und die Spalte Fehler an. Ohne AUSGABE.csv geht sie auf die Standardausgabe;
+EINGABE "-" liest die Standardeingabe. CSV nach RFC 4180, Felder mit Trennzeichen,
+Anführungszeichen oder Zeilenumbruch in Anführungszeichen; die Zeilen der Ausgabe enden wie
+die Kopfzeile der Eingabe (CR LF oder LF).
 
 Die Beträge stehen so da, wie die Gehaltsabrechnung sie zeigt: mit zwei Nachkommastellen,
 kaufmännisch gerundet, Abzüge (Lohnsteuer, Solidaritätszuschlag, Kirchensteuer, Renten- und
-Arbeitslosenversicherung, Beiträge zur Kranken- und Pflegeversicherung) negativ, Zuschüsse des
-Arbeitgebers, Kindergeld, Brutto und Auszahlung positiv, eine Null immer als "0.00". Die drei
-Jahreswerte (Vorsorgepauschale, JahresLohnsteuer, JahressteuerMitKinderfreibetraegen), die die
-Abrechnung nicht zeigt, stehen ebenso mit zwei Stellen da.
+Arbeitslosenversicherung, Beiträge zur Kranken- und Pflegeversicherung) negativ, Zuschüsse
+des Arbeitgebers, Kindergeld, Brutto und Auszahlung positiv, eine Null immer als "0.00". Die
+drei Jahreswerte (Vorsorgepauschale, JahresLohnsteuer, JahressteuerMitKinderfreibetraegen),
+die die Abrechnung nicht zeigt, stehen ebenso mit zwei Stellen da.
 
 Optionen der Eingabe (die Ausgabe folgt ihnen, wenn keine --ausgabe-… es anders sagt):
   --trennzeichen Z    trennt die Spalten mit Z: "," (Vorgabe), ";" oder "\t" (Tabulator)
   --dezimalkomma      Beträge mit "," als Dezimalzeichen und "." als Tausenderpunkt
                       ("4.500,00"); die Ausgabe schreibt "2621,82"
   --zeichensatz ZS    utf-8 (Vorgabe) oder cp1252 (Windows)
-  --excel             eine Datei, wie eine deutsche Tabellenkalkulation sie speichert: steht für
-                      --trennzeichen ';' --dezimalkomma --zeichensatz cp1252; jede dieser
-                      Optionen daneben gilt vor ihr (--excel --zeichensatz utf-8)
+  --excel             eine Datei, wie eine deutsche Tabellenkalkulation sie speichert: steht
+                      für --trennzeichen ';' --dezimalkomma --zeichensatz cp1252; jede
+                      dieser Optionen daneben gilt vor ihr (--excel --zeichensatz utf-8)
 
 Optionen der Ausgabe:
-  --ausgabe-trennzeichen Z      "," ";" oder "\t"; ist es das Dezimalzeichen, stehen die Beträge
-                                in Anführungszeichen
+  --ausgabe-trennzeichen Z      "," ";" oder "\t"; ist es das Dezimalzeichen, stehen die
+                                Beträge in Anführungszeichen
   --ausgabe-dezimalkomma        Beträge mit "," (ohne Tausenderpunkt)
   --ausgabe-dezimalpunkt        Beträge mit "."
   --ausgabe-zeichensatz ZS      utf-8 oder cp1252 (was cp1252 nicht kennt, wird "?")
   --ausgabe-zeilenende lf|crlf  die Zeilen enden mit LF oder CR LF
-  --exakt             schreibt jeden Betrag genau, wie er gerechnet ist: der kürzeste Text, der
-                      denselben 80-Bit-Wert ergibt, Abzüge positiv (Lohnsteuer 868.08,
+  --exakt             schreibt jeden Betrag genau, wie er gerechnet ist: der kürzeste Text,
+                      der denselben 80-Bit-Wert ergibt, Abzüge positiv (Lohnsteuer 868.08,
                       Krankenversicherung -303.75000000000000003)
 
 Abrechnungen drucken:
   --pdf DATEI         schreibt für jede Zeile, die sich berechnen lässt, eine Seite in die
-                      PDF-Datei, wie der Druckknopf des Fensters die Abrechnung druckt, in der
-                      Reihenfolge der Eingabe; eine Zeile mit Fehler bekommt keine und wird auf
-                      der Standardfehlerausgabe genannt ("Zeile 17 (keine Seite): …"). Ohne
-                      AUSGABE.csv gibt es dann keine CSV-Ausgabe ("-" schreibt sie auf die
-                      Standardausgabe). Ohne Fenster und Bildschirm; die Datei wird Seite für
-                      Seite geschrieben und ersetzt eine vorhandene erst am Ende.
+                      PDF-Datei, wie der Druckknopf des Fensters die Abrechnung druckt, in
+                      der Reihenfolge der Eingabe; eine Zeile mit Fehler bekommt keine und
+                      wird auf der Standardfehlerausgabe genannt
+                      ("Zeile 17 (keine Seite): …"). Ohne AUSGABE.csv gibt es dann keine
+                      CSV-Ausgabe ("-" schreibt sie auf die Standardausgabe). Ohne Fenster
+                      und Bildschirm; die Datei wird Seite für Seite geschrieben und ersetzt
+                      eine vorhandene erst am Ende.
 
 Weitere Optionen:
-  --threads N         rechnet auf N Threads, 1 bis 256 (Vorgabe: so viele, wie der Rechner Kerne
-                      hat). Ausgabe, Meldungen und Rückgabewert sind dieselben wie mit einem
-                      Thread; --threads 1 rechnet ohne weitere Threads.
+  --threads N         rechnet auf N Threads, 1 bis 256 (Vorgabe: so viele, wie der Rechner
+                      Kerne hat). Ausgabe, Meldungen und Rückgabewert sind dieselben wie mit
+                      einem Thread; --threads 1 rechnet ohne weitere Threads.
 
 Rückgabewert: 0 bei Erfolg, 1 wenn eine Zeile nicht berechnet werden konnte, 2 bei falschem
-Aufruf, einer fehlerhaften Zeile oder einem Dateifehler (eine schon vorhandene AUSGABE.csv bleibt
-dann unverändert).
+Aufruf, einer fehlerhaften Zeile oder einem Dateifehler (eine schon vorhandene AUSGABE.csv
+bleibt dann unverändert).
 )HILFE";
 
 const std::vector<TOptionDefinition> kOptionen = {

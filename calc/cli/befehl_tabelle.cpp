@@ -18,18 +18,20 @@ constexpr std::string_view kHilfe = R"(Aufruf: salrix tabelle [--start TEXT] [--
        salrix tabelle [--start TEXT] [--jahr TEXT] [--beamter] --pdf DATEI [--hochformat]
                       [--seiten N] [--schrift NAME] [--groesse PUNKTE]
 
-Gibt die monatliche Lohnsteuertabelle aus: 41 Lohnstufen zu 4,50 DM ab dem Startwert, je Stufe
-die Steuerklassen I bis VI mit Lohnsteuer, Solidaritätszuschlag und Kirchensteuer 8 % und 9 %
-für 0 bis 3,0 Kinderfreibeträge (Klassen V und VI nur 0).
+Gibt die monatliche Lohnsteuertabelle aus: 41 Lohnstufen zu 4,50 DM ab dem Startwert, je
+Stufe die Steuerklassen I bis VI mit Lohnsteuer, Solidaritätszuschlag und Kirchensteuer 8 %
+und 9 % für 0 bis 3,0 Kinderfreibeträge (Klassen V und VI nur 0).
 
   --start TEXT      monatliches Einkommen, ab dem die Tabelle beginnt (Vorgabe "4500";
                     höchstens 15 Zeichen werden gelesen, ein ungültiger Text zählt als 0)
   --jahr TEXT       Abrechnungsjahr, 1996 oder 1997 (Vorgabe "1997")
   --beamter         besondere Lohnsteuertabelle für Beamte
-  --csv             dieselben Zellen als CSV, eine Zeile je Lohn, Klasse und Kinderfreibetrag
-  --pdf DATEI       die Tabelle gedruckt, wie das Fenster sie druckt, als PDF-Datei: Seiten mit
-                    ganzen Lohnstufen, Kopfzeilen und Spaltenlinien, der Titel auf Seite 1;
-                    ohne Fenster und Bildschirm. Eine vorhandene Datei wird erst am Ende ersetzt.
+  --csv             dieselben Zellen als CSV, eine Zeile je Lohn, Klasse und
+                    Kinderfreibetrag
+  --pdf DATEI       die Tabelle gedruckt, wie das Fenster sie druckt, als PDF-Datei: Seiten
+                    mit ganzen Lohnstufen, Kopfzeilen und Spaltenlinien, der Titel auf
+                    Seite 1; ohne Fenster und Bildschirm. Eine vorhandene Datei wird erst am
+                    Ende ersetzt.
   --hochformat      hochkant drucken (Vorgabe quer)
   --seiten N        höchstens N Seiten, 0 bis 9 (Vorgabe 0: alle Seiten)
   --schrift NAME    Druckschrift, nichtproportional (Vorgabe "Courier New"); ein Name ohne
@@ -38,7 +40,8 @@ für 0 bis 3,0 Kinderfreibeträge (Klassen V und VI nur 0).
   --groesse PUNKTE  Schriftgröße in Punkten, 1 bis 72 (Vorgabe 6)
   --help            diese Hilfe
 
-Rückgabewert: 0 bei Erfolg, 2 bei falschem Aufruf oder wenn die Datei nicht geschrieben werden kann.
+Rückgabewert: 0 bei Erfolg, 2 bei falschem Aufruf oder wenn die Datei nicht geschrieben
+werden kann.
 )";
 
 const std::vector<TOptionDefinition> kOptionen = {
