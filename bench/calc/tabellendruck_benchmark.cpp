@@ -4,7 +4,7 @@
 
 #include "calc/reports/lohnsteuertabelle.h"
 #include "calc/reports/tabellendruck.h"
-#include "platform/druck/druckaufzeichnung.h"
+#include "tests/platform/attrappen/druckaufzeichnung.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ BENCHMARK(BM_TabelleBildenUndAufteilen)->Unit(benchmark::kMicrosecond);
 
 void BM_TabelleDruckenAufgezeichnet(benchmark::State& state) {
   for (auto _ : state) {
-    plattform::TDruckaufzeichnung drucker;
+    testhilfe::TDruckaufzeichnung drucker;
     drucker.Hoehe = kSeitenhoehe;
     drucker.Hoehenmass = [](const plattform::TSchrift&) { return 113; };
     TPrintSet druckrichtung(drucker);

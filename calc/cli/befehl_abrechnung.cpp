@@ -1,9 +1,10 @@
+#include "calc/cli/befehl.h"
+
 #include <iostream>
 #include <string>
 
 #include "calc/cli/abrechnen.h"
 #include "calc/cli/abrechnung_ausgabe.h"
-#include "calc/cli/befehle.h"
 
 namespace salrix::cli {
 namespace {

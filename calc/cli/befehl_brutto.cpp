@@ -1,10 +1,11 @@
+#include "calc/cli/befehl.h"
+
 #include <iostream>
 #include <string>
 
 #include "calc/cli/abrechnen.h"
 #include "calc/cli/abrechnung_ausgabe.h"
 #include "calc/cli/ausgabe.h"
-#include "calc/cli/befehle.h"
 #include "calc/engine/zahlen.h"
 
 namespace salrix::cli {

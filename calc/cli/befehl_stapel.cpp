@@ -1,3 +1,5 @@
+#include "calc/cli/befehl.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +11,6 @@
 #include <system_error>
 #include <thread>
 
-#include "calc/cli/befehle.h"
 #include "calc/cli/csv.h"
 #include "calc/cli/ausgabe.h"
 #include "calc/cli/pdf_ausgabe.h"

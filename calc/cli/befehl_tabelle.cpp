@@ -1,9 +1,10 @@
+#include "calc/cli/befehl.h"
+
 #include <charconv>
 #include <iostream>
 
 #include "calc/cli/abrechnen.h"
 #include "calc/cli/ausgabe.h"
-#include "calc/cli/befehle.h"
 #include "calc/cli/csv.h"
 #include "calc/cli/pdf_ausgabe.h"
 #include "calc/engine/eingabe_lesen.h"

@@ -3,14 +3,16 @@
 #include <iostream>
 #include <string>
 
+#include "calc/window/fenstermodul.h"
+#include "calc/window/kurvenmodul.h"
 #include "platform/modul/modul.h"
 #include "platform/zeichensatz/utf8.h"
 
 namespace salrix::cli {
 namespace {
 
-using TStarten = int (*)(int, char**, const char*);
-using TPdf = void (*)(const std::filesystem::path&, const std::function<void(plattform::TDrucker&)>&);
+using TStarten = decltype(&SalrixFensterStarten);
+using TPdf = decltype(&SalrixInPdfDrucken);
 
 std::filesystem::path Modul() { return plattform::ModulPfad("salrix", "salrix-fenster.so"); }
 
@@ -52,12 +54,12 @@ void ModulInPdfDrucken(const std::filesystem::path& datei, const std::function<v
 }
 
 void ModulKurveSchreiben(const TLohnkurve& kurve, int art, const std::filesystem::path& datei, int breite, int hoehe) {
-  using TSchreiben = void (*)(const TLohnkurve&, int, const std::filesystem::path&, int, int);
+  using TSchreiben = decltype(&SalrixKurveSchreiben);
   reinterpret_cast<TSchreiben>(Kurvensymbol("SalrixKurveSchreiben"))(kurve, art, datei, breite, hoehe);
 }
 
 int ModulKurveZeigen(const TLohnkurve& kurve, int breite, int hoehe, const char* ohneFenstersystem) {
-  using TZeigen = int (*)(const TLohnkurve&, int, int, const char*);
+  using TZeigen = decltype(&SalrixKurveZeigen);
   return reinterpret_cast<TZeigen>(Kurvensymbol("SalrixKurveZeigen"))(kurve, breite, hoehe, ohneFenstersystem);
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/cli/befehle.h"
+#include "calc/cli/befehl.h"
 #include "calc/cli/kurve_ausgabe.h"
 #include "calc/cli/pdf_ausgabe.h"
 #include "calc/reports/produkt.h"

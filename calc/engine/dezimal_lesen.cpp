@@ -1,3 +1,5 @@
+#include "calc/engine/dezimal_lesen.h"
+
 #include <locale.h>
 #include <stdlib.h>
 

@@ -8,6 +8,8 @@
 // The fast path works on the binary significand with integer arithmetic for magnitudes in
 // [2^-27, 2^50); everything else, and the reference for the tests, goes through the exact
 // decimal expansion that the C library prints.
+#include "calc/engine/dezimaltext.h"
+
 #include <array>
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,7 @@
 #pragma once
 // The number helpers every part of the calculator uses. All amounts are 80-bit extended values;
-// the only roundings are the ones named here.
+// the only roundings are the ones named here and in the decimal text (dezimaltext.h); amounts are
+// read by dezimal_lesen.h.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -8,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/engine/dezimal_lesen.h"
+#include "calc/engine/dezimaltext.h"
 #include "calc/engine/x87.h"
 
 namespace salrix {
@@ -34,15 +37,6 @@ inline long double Int(long double x) {
   return ganz;
 }
 
-struct TDezimalGelesen {
-  long double Wert = 0.0L;
-  int Fehlerposition = 0;  // 0: valid; otherwise the 1-based position of the first misfit
-};
-
-// Leading blanks, optional sign, digits, optional point and digits, optional exponent below 4999.
-// The value is the nearest 80-bit value of the text; the sign of zero is kept.
-TDezimalGelesen DezimalLesen(std::string_view text);
-
 // The first comma becomes a point; further commas stay.
 std::string KommaZuPunkt(std::string_view text);
 // DezimalLesen(KommaZuPunkt(text)), with the new text on the stack for a field's length.
@@ -50,12 +44,6 @@ TDezimalGelesen KommaDezimalLesen(std::string_view text);
 
 // Never fails: an invalid text gives the value of the part before its error position, or 0.
 long double TextZuZahl(std::string_view text);
-
-namespace detail {
-// AbschneidenStellen through the decimal text. Not inlined: the calculation takes in its small
-// functions, but the text's exact path is long.
-[[gnu::noinline]] long double AbschneidenStellenText(long double wert, int stellen);
-}  // namespace detail
 
 // Cuts (toward zero) after `stellen` decimals of the value's 18-significant-digit decimal text.
 //
@@ -96,25 +84,8 @@ inline long double AbschneidenStellen(long double wert, int stellen) {
 // To a multiple of 0.5: fraction >= 0.75 up, < 0.25 down, otherwise .5.
 long double AufHalbeRunden(long double wert);
 
-// Fixed-point text, rounded half away from zero at `stellen` decimals of the 18-digit form,
-// right-aligned to `breite`, never cut; "-" for every negative value, negative zero included.
-std::string FestkommaText(long double wert, int breite, int stellen);
-
 // The integer reading of the tax class and the year: leading blanks, sign, decimal digits or
 // "$" and hexadecimal digits, within the signed 32-bit range, nothing after.
 std::optional<std::int32_t> GanzzahlLesen(std::string_view text);
-
-namespace detail {
-// Plain digits with at most one separator, '.' or `trenner`, and at most 19 digits: true and
-// their value in `wert`, which is DezimalLesen's; false for any other text. Most cells are such.
-bool SchlichtLesen(std::string_view text, char trenner, long double& wert);
-// DezimalLesen without that quick way: its twin in the tests.
-TDezimalGelesen DezimalLesenAllgemein(std::string_view text);
-// The exact reference path of the decimal text, kept for comparison with the fast path.
-long double AbschneidenStellenGenau(long double wert, int stellen);
-std::string FestkommaTextGenau(long double wert, int breite, int stellen);
-// The fixed-point text with 18 decimals, without leading blanks ("-12.340000000000000000").
-std::string Dezimaltext18(long double wert);
-}  // namespace detail
 
 }  // namespace salrix

@@ -1,5 +1,7 @@
 // The window's entry for the salrix program, which loads this module only when it opens the
 // window or writes a PDF file: the batch and the other commands start without Qt's libraries.
+#include "calc/window/fenstermodul.h"
+
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -11,7 +13,6 @@
 #include "platform/fenster/anwendung.h"
 #include "platform/fenster/qt_drucker.h"
 
-// Nothing is thrown out of the window's start: its exit code and its message say it all.
 extern "C" int SalrixFensterStarten(int argc, char** argv, const char* ohneFenstersystem) {
   try {
     plattform::OhneFenstersystemBeenden(ohneFenstersystem);
@@ -22,8 +23,6 @@ extern "C" int SalrixFensterStarten(int argc, char** argv, const char* ohneFenst
   }
 }
 
-// The PDF printer of the command line. The printout it runs is the program's own code, whose
-// exceptions pass through to the program: both share the one C++ library.
 extern "C" void SalrixInPdfDrucken(const std::filesystem::path& datei,
                                    const std::function<void(plattform::TDrucker&)>& drucken) {
   plattform::DruckprogrammSetzen(salrix::kDruckprogramm);

@@ -1,5 +1,7 @@
 // The pay's chart for the salrix program, which loads this module only for `salrix kurve`: Qt
 // Charts and Qt Svg are loaded by nothing else.
+#include "calc/window/kurvenmodul.h"
+
 #include <QApplication>
 #include <exception>
 #include <filesystem>
@@ -21,8 +23,7 @@ char* argv[] = {name, nullptr};
 
 }  // namespace
 
-// The file is written whole at the end through the one writer that replaces a file. Its
-// exceptions pass through to the program: both share the one C++ library.
+// Its exceptions pass through to the program: both share the one C++ library.
 extern "C" void SalrixKurveSchreiben(const salrix::TLohnkurve& kurve, int art, const std::filesystem::path& datei,
                                      int breite, int hoehe) {
   // Charts are widgets of a scene and need the application object, but no display.

@@ -4,14 +4,15 @@
 #include <iostream>
 #include <string>
 
+#include "install/window/fenstermodul.h"
 #include "platform/modul/modul.h"
 #include "platform/zeichensatz/utf8.h"
 
 namespace deplox {
 namespace {
 
-using TStarten = int (*)(int, char**, const char* const*, std::size_t, const char*);
-using TFragen = int (*)(int, char**, const char*, const char*, const char* (*)(void*), void*);
+using TStarten = decltype(&DeploxFensterStarten);
+using TFragen = decltype(&DeploxEntfernenFragen);
 
 // The removal runs in the program, called back from the module; nothing is thrown across.
 struct TRueckruf {
@@ -70,7 +71,7 @@ std::optional<bool> FensterFrage(int argc, char** argv, const std::string& frage
 }
 
 void FensterFehler(int argc, char** argv, const std::string& text, const char* ohneFenstersystem) {
-  using TFehler = int (*)(int, char**, const char*, const char*);
+  using TFehler = decltype(&DeploxEntfernenFehler);
   const std::filesystem::path modul = plattform::ModulPfad("deplox", "deplox-fenster.so");
   std::string grund;
   const auto zeigen = reinterpret_cast<TFehler>(plattform::ModulSymbol(modul, "DeploxEntfernenFehler", true, grund));

@@ -1,6 +1,8 @@
 // The window's entry for the deplox program, which loads this module only when it opens the
 // window: the unattended mode and deplox arc start without Qt's libraries. Nothing is thrown
 // across the boundary: the module and the program each hold their own copy of the types.
+#include "install/window/fenstermodul.h"
+
 #include <cstddef>
 #include <exception>
 #include <iostream>
@@ -24,8 +26,6 @@ extern "C" int DeploxFensterStarten(int argc, char** argv, const char* const* pa
   }
 }
 
-// The question before a removal: 1 for "&Ja" (after `entfernen`, which the program runs, and its
-// report), 0 for "&Nein", -1 when the boxes could not be shown.
 extern "C" int DeploxEntfernenFragen(int argc, char** argv, const char* frage, const char* ohneFenstersystem,
                                      const char* (*entfernen)(void*), void* kontext) {
   try {
@@ -37,7 +37,6 @@ extern "C" int DeploxEntfernenFragen(int argc, char** argv, const char* frage, c
   }
 }
 
-// What keeps a removal from asking, in an error box; -1 when it could not be shown.
 extern "C" int DeploxEntfernenFehler(int argc, char** argv, const char* text, const char* ohneFenstersystem) {
   try {
     plattform::OhneFenstersystemBeenden(ohneFenstersystem);

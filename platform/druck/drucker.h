@@ -2,8 +2,7 @@
 // The class library's printer object behind one interface: the print job, the drawing surface
 // with its font and pen, and what the printer orientation component asks of the printer and its
 // driver. Texts are cp1252, coordinates device units from the top left of the printable area.
-// Qt prints in the program (platform/fenster/qt_drucker.h); a TDruckaufzeichnung records in
-// tests.
+// Qt prints in the program (platform/fenster/qt_drucker.h); tests set a recording one.
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -102,8 +101,8 @@ class TDrucker {
   virtual void LinieZiehen(int x, int y) = 0;
 };
 
-// The program's printer object: the window program's Qt printer, a TDruckaufzeichnung while one
-// lives, or else one that has no printer at all.
+// The program's printer object: the window program's Qt printer, the one a test set, or else
+// one that has no printer at all.
 TDrucker& Drucker();
 // Returns the one set before; nullptr restores the printer without a printer.
 TDrucker* DruckerSetzen(TDrucker* drucker);

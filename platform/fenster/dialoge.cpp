@@ -76,9 +76,13 @@ class TQtDialoge : public TDialoge {
   }
 };
 
-TDialoge*& Aktuelle() {
+TQtDialoge& Qt() {
   static TQtDialoge qt;
-  static TDialoge* aktuelle = &qt;
+  return qt;
+}
+
+TDialoge*& Aktuelle() {
+  static TDialoge* aktuelle = &Qt();
   return aktuelle;
 }
 
@@ -86,11 +90,16 @@ TDialoge*& Aktuelle() {
 
 TDialoge& Dialoge() { return *Aktuelle(); }
 
+TDialoge* DialogeSetzen(TDialoge* dialoge) {
+  TDialoge* vorher = Aktuelle();
+  Aktuelle() = dialoge != nullptr ? dialoge : &Qt();
+  return vorher;
+}
+
 TMeldungen& QtMeldungen() {
   static TQtMeldungen qt;
   return qt;
 }
-
 
 TKnopf Meldung(const QString& text, TMeldungsart art, std::initializer_list<TKnopf> knoepfe,
                int hilfekontext) {
@@ -108,58 +117,6 @@ int ModalZeigen(QDialog& dialog) { return Dialoge().Modal(dialog); }
 
 std::optional<QString> Ordnerwahl(const QString& titel, const QString& start) {
   return Dialoge().Ordnerwahl(titel, start);
-}
-
-TDialogSkript::TDialogSkript() : vorher_(Aktuelle()) { Aktuelle() = this; }
-
-TDialogSkript::~TDialogSkript() { Aktuelle() = vorher_; }
-
-bool TDialogSkript::Eingabe(const QString& titel, const QString& aufforderung, QString& wert) {
-  eingaben_.push_back({titel, aufforderung, wert});
-  if (texte_.empty()) {
-    Unbeantwortet(1);
-    return false;
-  }
-  const auto antwort = texte_.front();
-  texte_.pop_front();
-  if (!antwort) return false;
-  wert = *antwort;
-  return true;
-}
-
-int TDialogSkript::Modal(QDialog& dialog) {
-  modale_.push_back(dialog.objectName());
-  if (fenster_.empty()) {
-    Unbeantwortet(1);
-    return QDialog::Rejected;
-  }
-  const auto handeln = std::move(fenster_.front());
-  fenster_.pop_front();
-  return handeln(dialog);
-}
-
-std::optional<QString> TDialogSkript::Ordnerwahl(const QString& titel, const QString& start) {
-  ordnerfragen_.emplace_back(titel, start);
-  if (ordner_.empty()) {
-    Unbeantwortet(1);
-    return std::nullopt;
-  }
-  const auto antwort = ordner_.front();
-  ordner_.pop_front();
-  if (!antwort) return std::nullopt;
-  return *antwort;
-}
-
-std::optional<QFont> TDialogSkript::Schriftwahl(const QFont& aktuell) {
-  schriftangebote_.push_back(aktuell);
-  if (schriften_.empty()) {
-    Unbeantwortet(1);
-    return std::nullopt;
-  }
-  const TSchriftantwort antwort = schriften_.front();
-  schriften_.pop_front();
-  if (antwort.uebernehmen) return aktuell;
-  return antwort.schrift;
 }
 
 }  // namespace plattform

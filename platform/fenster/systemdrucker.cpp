@@ -4,13 +4,14 @@
 #include <map>
 #include <string>
 
+#include "platform/fenster/systemdrucker_modul.h"
 #include "platform/modul/modul.h"
 #include "platform/zeichensatz/utf8.h"
 
 namespace plattform {
 namespace {
 
-using THolen = const TSystemdruckerModul* (*)();
+using THolen = decltype(&PlattformSystemdrucker);
 
 const TSystemdruckerModul* Laden(const std::string& programm) {
   if (programm.empty()) return nullptr;

@@ -1,11 +1,12 @@
 // The module of systemdrucker.h: Qt's printers, and nothing of the platform's static libraries,
 // so that no object of theirs exists twice.
+#include "platform/fenster/systemdrucker_modul.h"
+
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStringList>
 
-#include "platform/fenster/systemdrucker.h"
 
 namespace {
 
@@ -41,6 +42,6 @@ constexpr plattform::TSystemdruckerModul kModul{Standarddrucker, Vorhanden, Oeff
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const plattform::TSystemdruckerModul* PlattformSystemdrucker() {
+const plattform::TSystemdruckerModul* PlattformSystemdrucker() {
   return &kModul;
 }

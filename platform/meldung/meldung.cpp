@@ -31,14 +31,12 @@ std::string& Titel() {
   return titel;
 }
 
-}  // namespace
-
-namespace intern {
-TMeldungen*& AntwortendesSkript() {
-  static TMeldungen* skript = nullptr;
-  return skript;
+TMeldungen*& Vorrangige() {
+  static TMeldungen* vorrangige = nullptr;
+  return vorrangige;
 }
-}  // namespace intern
+
+}  // namespace
 
 std::string Knopftext(TKnopf knopf) {
   switch (knopf) {
@@ -72,9 +70,15 @@ TMeldungen* MeldungenSetzen(TMeldungen* meldungen) {
   return vorher;
 }
 
+TMeldungen* VorrangigeMeldungenSetzen(TMeldungen* meldungen) {
+  TMeldungen* vorher = Vorrangige();
+  Vorrangige() = meldungen;
+  return vorher;
+}
+
 TMeldungen& Meldungen() {
   static TFehlerausgabe fehlerausgabe;
-  if (TMeldungen* skript = intern::AntwortendesSkript()) return *skript;
+  if (TMeldungen* vorrangige = Vorrangige()) return *vorrangige;
   if (TMeldungen* standard = Standard()) return *standard;
   return fehlerausgabe;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The class library's message boxes behind one interface, without any window system: the
 // program asks through Meldung(); Qt answers in the window programs, the terminal in the
-// installer's unattended mode, a TMeldungsSkript in tests, so that no test waits for a box.
+// installer's unattended mode, a test's scripted answers in tests, so that no test waits for a box.
 // A box's texts are UTF-8, which holds every path a host can name: the system's cp1252 texts
 // become UTF-8 where they enter (Meldung, AusnahmeZeigen), the controls' Unicode at the window's
 // own entry, and whoever shows a box takes them as they are.
@@ -43,8 +43,11 @@ class TMeldungen {
 
 // The program's own way of showing boxes (Qt's, the terminal's); nullptr restores the fallback,
 // which writes the text to standard error and answers with the box's cancel button. Returns the
-// one set before. A TMeldungsSkript that lives answers in its place.
+// one set before. Those of VorrangigeMeldungenSetzen answer in its place.
 TMeldungen* MeldungenSetzen(TMeldungen* meldungen);
+// Answers before the program's own way while set: a test's scripted answers, also in a program
+// whose application object has set Qt's boxes. Returns the one set before; nullptr ends it.
+TMeldungen* VorrangigeMeldungenSetzen(TMeldungen* meldungen);
 // Whoever answers now.
 TMeldungen& Meldungen();
 
@@ -72,10 +75,5 @@ void AnwendungstitelSetzen(std::string_view titel);
 std::string Anwendungstitel();
 // The program's file name, the caption of a plain message box.
 std::string Programmdateiname();
-
-namespace intern {
-// The youngest living TMeldungsSkript, or nullptr.
-TMeldungen*& AntwortendesSkript();
-}  // namespace intern
 
 }  // namespace plattform

@@ -1,8 +1,7 @@
 #pragma once
 // The Windows calls of the installer: GetVersion, MessageBeep, SetErrorMode and ExitWindows.
 // The defaults are those of a program without a window; the window program sets its own
-// (Qt's beep, the desktop session's logout, platform/windows/qt/); tests record them
-// (windows_aufzeichnung.h).
+// (Qt's beep, the desktop session's logout, platform/windows/qt/); tests record them.
 #include <cstdint>
 #include <optional>
 #include <string_view>

@@ -11,9 +11,9 @@
 #include <set>
 
 #include "platform/dos/ea_fehler.h"
-#include "platform/meldung/meldungs_skript.h"
+#include "tests/platform/attrappen/meldungs_skript.h"
 #include "platform/zeichensatz/cp1252.h"
-#include "platform/windows/windows_aufzeichnung.h"
+#include "tests/platform/attrappen/windows_aufzeichnung.h"
 #include "tests/install/arc/kodierer.h"
 #include "tests/install/installer_testhilfe.h"
 
@@ -26,7 +26,7 @@ using plattform::TMeldungsart;
 using L = std::vector<std::string>;
 
 // Answers like a TMeldungsSkript, and lets the test act while a box is open (put in a disk).
-class THandelndesSkript : public plattform::TMeldungsSkript {
+class THandelndesSkript : public testhilfe::TMeldungsSkript {
  public:
   std::function<void(const TMeldung&)> Beim;
   TKnopf Frage(const TMeldung& m) override {
@@ -76,7 +76,7 @@ class Installation : public TInstallerTest {
 
   std::optional<TStoerDateisystem> stoer_;
   THandelndesSkript skript_;
-  plattform::TWindowsAufzeichnung signale_;
+  testhilfe::TWindowsAufzeichnung signale_;
 };
 
 const std::string kSkript =

@@ -4,10 +4,11 @@
 
 #include "install/installationsende.h"
 #include "platform/dde/dde_server.h"
-#include "platform/meldung/meldungs_skript.h"
+#include "tests/platform/attrappen/uhr_attrappe.h"
+#include "tests/platform/attrappen/meldungs_skript.h"
 #include "platform/progman/progman_befehle.h"
 #include "platform/windows/nachrichten.h"
-#include "platform/windows/windows_aufzeichnung.h"
+#include "tests/platform/attrappen/windows_aufzeichnung.h"
 #include "tests/install/installer_testhilfe.h"
 #include "tests/platform/dde_testserver.h"
 #include "tests/platform/umgebung.h"
@@ -150,7 +151,7 @@ TEST(Programmgruppe, Version395ZaehltAlsNeu) {
   EXPECT_FALSE(VorWindows95({3, 95}));
   EXPECT_FALSE(VorWindows95({4, 0}));
   {
-    plattform::TWindowsAufzeichnung windows(3u | (10u << 8));
+    testhilfe::TWindowsAufzeichnung windows(3u | (10u << 8));
     EXPECT_EQ(WindowsVersionNehmen().Haupt, 3u);
     EXPECT_EQ(WindowsVersionNehmen().Neben, 10u);
   }
@@ -188,7 +189,7 @@ class Gruppe : public testing::Test {
     return n;
   }
 
-  plattform::TMeldungsSkript boxen_;
+  testhilfe::TMeldungsSkript boxen_;
   TInstallerzustand zustand_;
   test::TProtokollOberflaeche fenster_;
   plattform::TDdeClientConv conv_;
@@ -288,7 +289,7 @@ TEST_F(Gruppe, AblehnungenZeigenDieFehlerbox) {
 
 class Ende : public testing::Test {
  protected:
-  plattform::TUhrAttrappe uhr_;
+  testhilfe::TUhrAttrappe uhr_;
   test::TProtokollOberflaeche fenster_;
   TInstallationsende ende_{uhr_, fenster_};
 };

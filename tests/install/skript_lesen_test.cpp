@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "install/programm_ende.h"
-#include "platform/meldung/meldungs_skript.h"
+#include "tests/platform/attrappen/meldungs_skript.h"
 #include "install/system_ini.h"
 #include "platform/zeichensatz/cp1252.h"
 #include "tests/install/installer_testhilfe.h"
@@ -20,7 +20,7 @@ using L = std::vector<std::string>;
 
 class SkriptLesenTest : public TInstallerTest {
  protected:
-  plattform::TMeldungsSkript boxen_;
+  testhilfe::TMeldungsSkript boxen_;
 };
 
 const char* const kMindestens = "[options]\r\nProgramname=SALRIX.EXE\r\nProgramdisplay=Gehaltsrechner\r\n";
@@ -199,7 +199,7 @@ TEST_F(SkriptLesenTest, JederSkriptfehlerInSeinerBox) {
     if (f.skript) Skript(f.skript);
     zustand_ = {};
     dos_.reset();
-    plattform::TMeldungsSkript boxen;
+    testhilfe::TMeldungsSkript boxen;
     Lesen(f.argumente);
     EXPECT_TRUE(zustand_.StartAbbrechen) << f.text;
     ASSERT_EQ(boxen.Meldungen().size(), 1u) << f.text;
@@ -266,7 +266,7 @@ TEST_F(SkriptLesenTest, ShellNameAusSystemIni) {
 TEST_F(SkriptLesenTest, OhneBootEndetDasProgramm) {
   Skript(kMindestens);
   for (const char* system : {"", "[boot]\r\n[386Enh]\r\nshell=progman.exe\r\n"}) {
-    plattform::TMeldungsSkript boxen;
+    testhilfe::TMeldungsSkript boxen;
     try {
       Lesen({}, system);
       FAIL() << "the program goes on";

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <gtest/gtest.h>
 
+#include "tests/platform/attrappen/dialog_skript.h"
 #include "tests/platform/qt_druck.h"
 
 #include <stdexcept>
@@ -12,7 +13,7 @@
 
 namespace {
 
-using plattform::TDialogSkript;
+using testhilfe::TDialogSkript;
 
 class TWerfer : public QObject {
  public:

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "tests/platform/attrappen/dialog_skript.h"
 #include "tests/platform/qt_druck.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@
 
 namespace {
 
-using plattform::TDialogSkript;
+using testhilfe::TDialogSkript;
 using plattform::TKnopf;
 using plattform::TMeldungsart;
 

@@ -12,13 +12,13 @@
 #include "platform/datei/ersetzende_datei.h"
 #include "platform/dos/ea_fehler.h"
 
-#include "platform/meldung/meldungs_skript.h"
+#include "tests/platform/attrappen/meldungs_skript.h"
 
 namespace {
 
 using plattform::TKnopf;
 using plattform::TMeldungsart;
-using plattform::TMeldungsSkript;
+using testhilfe::TMeldungsSkript;
 
 TEST(Meldung, ArtenTragenIhreTitelUndKnoepfeIhreTexte) {
   EXPECT_EQ(plattform::Meldungstitel(TMeldungsart::Warnung), "Warnung");

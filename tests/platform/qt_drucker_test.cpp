@@ -17,6 +17,7 @@
 #include "platform/datei/ersetzende_datei.h"
 #include "platform/fenster/dialoge.h"
 #include "platform/fenster/systemdrucker.h"
+#include "tests/platform/attrappen/dialog_skript.h"
 #include "tests/platform/temp_ordner.h"
 
 namespace {
@@ -34,7 +35,7 @@ std::string Inhalt(const std::filesystem::path& pfad) {
 class QtDrucker : public ::testing::Test {
  protected:
   testhilfe::TTempOrdner ordner_;
-  plattform::TDialogSkript skript_;
+  testhilfe::TDialogSkript skript_;
 };
 
 TEST_F(QtDrucker, SeiteUndSchriftInGeraeteeinheiten) {
@@ -103,7 +104,7 @@ TEST_F(QtDrucker, PfadeAusserhalbVonCp1252InDenBoxen) {
   const auto ablage = ordner_.Pfad() / "Dokumente für Jürgen ☃";
   std::filesystem::create_directory(ablage);
   for (const auto& ordner : {ablage, ablage / "fehlt"}) {
-    plattform::TDialogSkript skript;
+    testhilfe::TDialogSkript skript;
     TQtDrucker d({{}, ordner, false});
     d.TitelSetzen("SALARIX V. 1.04");
     d.DokumentnameSetzen("SALARIX V. 1.04 Gehaltsabrechnung M\xFCller M\xE4rz 1997");

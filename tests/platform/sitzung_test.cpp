@@ -9,7 +9,7 @@
 #include <QProcess>
 #include <fstream>
 
-#include "platform/meldung/meldungs_skript.h"
+#include "tests/platform/attrappen/meldungs_skript.h"
 #include "platform/windows/nachrichten.h"
 #include "platform/windows/qt/qt_windows.h"
 #include "tests/platform/temp_ordner.h"
@@ -132,7 +132,7 @@ TEST_F(Sitzung, OhneVerwaltungNichts) {
 // ExitWindows asks the program's session bus; without a session manager there the user is told.
 TEST_F(Sitzung, ExitWindowsUeberDenSitzungsbus) {
   qputenv("DBUS_SESSION_BUS_ADDRESS", bus.Adresse().toUtf8());
-  plattform::TMeldungsSkript skript;
+  testhilfe::TMeldungsSkript skript;
   plattform::TWindowsMitQt qt;
   EXPECT_FALSE(plattform::Windows().ExitWindows(0, 0));
   ASSERT_EQ(skript.Meldungen().size(), 1u);

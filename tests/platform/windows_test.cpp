@@ -4,12 +4,12 @@
 
 #include <optional>
 
-#include "platform/meldung/meldungs_skript.h"
-#include "platform/windows/windows_aufzeichnung.h"
+#include "tests/platform/attrappen/meldungs_skript.h"
+#include "tests/platform/attrappen/windows_aufzeichnung.h"
 
 namespace {
 
-using plattform::TWindowsAufzeichnung;
+using testhilfe::TWindowsAufzeichnung;
 using plattform::TWindowsAufrufe;
 
 constexpr std::uint32_t Version(unsigned haupt, unsigned neben) { return haupt | (neben << 8); }
@@ -41,7 +41,7 @@ TEST(Windows, SetErrorModeWirdNurGemerkt) {
 
 // Without a window there is no desktop session to ask; the user is told, nothing is ended.
 TEST(Windows, OhneSitzungsverwaltungNurEineInformation) {
-  plattform::TMeldungsSkript skript;
+  testhilfe::TMeldungsSkript skript;
   TWindowsAufrufe windows;
   EXPECT_FALSE(windows.ExitWindows(0, 0));
   ASSERT_EQ(skript.Meldungen().size(), 1u);
@@ -51,7 +51,7 @@ TEST(Windows, OhneSitzungsverwaltungNurEineInformation) {
 }
 
 TEST(Windows, AufzeichnungAntwortetSolangeSieLebt) {
-  plattform::TMeldungsSkript skript;
+  testhilfe::TMeldungsSkript skript;
   {
     TWindowsAufzeichnung aussen(Version(3, 10));
     {

@@ -5,12 +5,12 @@
 
 #include "calc/engine/lohnabrechnung.h"
 #include "calc/reports/druckauftrag.h"
-#include "platform/druck/druckaufzeichnung.h"
+#include "tests/platform/attrappen/druckaufzeichnung.h"
 
 namespace salrix {
 namespace {
 
-using plattform::TDruckaufzeichnung;
+using testhilfe::TDruckaufzeichnung;
 using TArt = TDruckaufzeichnung::TArt;
 
 // 10 points: 33 units high, 14 points: 35; every character 10 units wide.

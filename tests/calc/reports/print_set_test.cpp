@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/druck/druckaufzeichnung.h"
+#include "tests/platform/attrappen/druckaufzeichnung.h"
 
 namespace salrix {
 namespace {
 
 using plattform::DM_ORIENTATION;
 using plattform::TAusrichtung;
-using plattform::TDruckaufzeichnung;
+using testhilfe::TDruckaufzeichnung;
 
 TEST(PrintSet, AusrichtungImEinstellungssatzUndAmDrucker) {
   TDruckaufzeichnung drucker;

@@ -7,12 +7,12 @@
 #include <algorithm>
 
 #include "calc/reports/lohnsteuertabelle.h"
-#include "platform/druck/druckaufzeichnung.h"
+#include "tests/platform/attrappen/druckaufzeichnung.h"
 
 namespace salrix {
 namespace {
 
-using plattform::TDruckaufzeichnung;
+using testhilfe::TDruckaufzeichnung;
 using TArt = TDruckaufzeichnung::TArt;
 
 constexpr int kH = 60;  // 50 units of text height x 1.2

@@ -13,7 +13,8 @@
 #include "calc/window/form1.h"
 #include "calc/window/hilfe_themen.h"
 #include "calc/window/kopfzeilen_label.h"
-#include "platform/druck/druckaufzeichnung.h"
+#include "tests/platform/attrappen/dialog_skript.h"
+#include "tests/platform/attrappen/druckaufzeichnung.h"
 #include "platform/fenster/dialoge.h"
 #include "tests/platform/qt_druck.h"
 #include "tests/platform/temp_ordner.h"
@@ -66,9 +67,9 @@ class TFensterTest : public ::testing::Test {
   }
 
   testhilfe::TTempOrdner ordner_;
-  plattform::TDialogSkript skript_;
+  testhilfe::TDialogSkript skript_;
   // Every printout of the window goes here, never to a printer or a file.
-  plattform::TDruckaufzeichnung drucker_;
+  testhilfe::TDruckaufzeichnung drucker_;
   TProgrammzustand zustand_;
   std::unique_ptr<TForm1> form_;
 };

@@ -19,13 +19,14 @@
 #include "calc/reports/lohnsteuertabelle.h"
 #include "platform/fenster/qt_drucker.h"
 #include "platform/fenster/text.h"
+#include "tests/platform/attrappen/dialog_skript.h"
 #include "tests/platform/programmlauf.h"
 #include "tests/calc/window/fenster_test.h"
 
 namespace salrix::test {
 namespace {
 
-using TArt = plattform::TDruckaufzeichnung::TArt;
+using TArt = testhilfe::TDruckaufzeichnung::TArt;
 
 class Tabellenansicht : public TFensterTest {
  protected:
@@ -65,7 +66,7 @@ TEST_F(Tabellenansicht, AbbrechenAendertNichts) {
 TEST_F(Tabellenansicht, UeberlaufLaesstDasFensterWieVorher) {
   for (const bool ausDerAnsicht : {false, true}) {
     SCOPED_TRACE(ausDerAnsicht ? "SpeedButton6" : "BitBtn3");
-    plattform::TDialogSkript skript;
+    testhilfe::TDialogSkript skript;
     TForm1 f(zustand_);
     f.show();
     if (ausDerAnsicht) {
@@ -241,19 +242,19 @@ TEST_F(Tabellenansicht, DruckInSeitenMitDerGewaehltenSchrift) {
 // before anything is printed; the table's print button works again (decided).
 TEST_F(Tabellenansicht, FehlerDerDruckrichtungInDerFehlerbox) {
   struct Fall {
-    void (*einrichten)(plattform::TDruckaufzeichnung&);
+    void (*einrichten)(testhilfe::TDruckaufzeichnung&);
     const char* text;
   };
   const Fall faelle[] = {
-      {[](plattform::TDruckaufzeichnung& d) { d.OhneGeraetemodus = true; }, "Error retrieving DeviceMode"},
-      {[](plattform::TDruckaufzeichnung& d) { d.TreiberFehlt = true; }, "Error loading driver AUFZEICH"},
-      {[](plattform::TDruckaufzeichnung& d) { d.OhneEinstellungen = true; }, "Error ExtDevCaps ist NIL!!!!!"},
-      {[](plattform::TDruckaufzeichnung& d) { d.Treiberantwort = 0; }, "Error updating printer driver."},
+      {[](testhilfe::TDruckaufzeichnung& d) { d.OhneGeraetemodus = true; }, "Error retrieving DeviceMode"},
+      {[](testhilfe::TDruckaufzeichnung& d) { d.TreiberFehlt = true; }, "Error loading driver AUFZEICH"},
+      {[](testhilfe::TDruckaufzeichnung& d) { d.OhneEinstellungen = true; }, "Error ExtDevCaps ist NIL!!!!!"},
+      {[](testhilfe::TDruckaufzeichnung& d) { d.Treiberantwort = 0; }, "Error updating printer driver."},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.text);
-    plattform::TDialogSkript skript;
-    plattform::TDruckaufzeichnung drucker;
+    testhilfe::TDialogSkript skript;
+    testhilfe::TDruckaufzeichnung drucker;
     fall.einrichten(drucker);
     TForm1 f(zustand_);
     f.show();
@@ -363,7 +364,7 @@ TEST_F(Tabellenansicht, AblagedateienSagenWasSieEnthalten) {
 TEST_F(Tabellenansicht, DruckschriftWieAufDerBefehlszeile) {
   for (const char* name : {"Arial", "Lucida Console", "DejaVu Sans Mono"}) {
     SCOPED_TRACE(name);
-    plattform::TDialogSkript skript;
+    testhilfe::TDialogSkript skript;
     std::ofstream(zustand_.Einstellungsdatei, std::ios::binary)
         << "[Options]\r\nFontName=" << name << "\r\nFontgr\xF6\xDF" "e=6\r\nSeiten=0\r\n";
     TForm1 f(zustand_);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/fenster/dialoge.h"
+#include "tests/platform/attrappen/dialog_skript.h"
 
 namespace deplox::test {
 namespace {
@@ -15,7 +16,7 @@ using plattform::TMeldungsart;
 const std::string kFrage = "SALRIX Nettolohnrechner und seine Dateien entfernen?\r\n\r\n/home/u/.local/share/deplox/c/SALRIX";
 
 TEST(EntfernenFragen, JaEntferntUndZeigtDenBericht) {
-  plattform::TDialogSkript skript;
+  testhilfe::TDialogSkript skript;
   skript.Knopf(TKnopf::Ja);
   int entfernt = 0;
   EXPECT_TRUE(EntfernenFragen(kFrage, [&] {
@@ -36,7 +37,7 @@ TEST(EntfernenFragen, JaEntferntUndZeigtDenBericht) {
 }
 
 TEST(EntfernenFragen, NeinEntferntNichts) {
-  plattform::TDialogSkript skript;
+  testhilfe::TDialogSkript skript;
   skript.Knopf(TKnopf::Nein);
   bool entfernt = false;
   EXPECT_FALSE(EntfernenFragen(kFrage, [&] {
@@ -50,7 +51,7 @@ TEST(EntfernenFragen, NeinEntferntNichts) {
 // Started from the menu for a group that is not recorded: the message in a box, not on a
 // terminal no one sees.
 TEST(EntfernenFragen, FehlerImKasten) {
-  plattform::TDialogSkript skript;
+  testhilfe::TDialogSkript skript;
   EntfernenFehlerZeigen("Keine Installation der Gruppe SALRIX verzeichnet; deplox --liste zeigt die verzeichneten.");
   ASSERT_EQ(skript.Meldungen().size(), 1u);
   EXPECT_EQ(skript.Meldungen()[0].art, TMeldungsart::Fehler);

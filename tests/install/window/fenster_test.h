@@ -15,14 +15,16 @@
 #include "platform/fenster/dialoge.h"
 #include "platform/progman/progman.h"
 #include "platform/windows/nachrichten.h"
-#include "platform/windows/windows_aufzeichnung.h"
+#include "tests/platform/attrappen/dialog_skript.h"
+#include "tests/platform/attrappen/uhr_attrappe.h"
+#include "tests/platform/attrappen/windows_aufzeichnung.h"
 #include "tests/install/installer_testhilfe.h"
 #include "tests/platform/dde_testserver.h"
 
 namespace deplox::test {
 
 // The scripted responder with a look at every box before it is answered (to put in a disk).
-class TFensterSkript : public plattform::TDialogSkript {
+class TFensterSkript : public testhilfe::TDialogSkript {
  public:
   std::function<void(const plattform::TMeldung&)> Beim;
   plattform::TKnopf Frage(const plattform::TMeldung& m) override {
@@ -62,8 +64,8 @@ class TFensterTest : public TInstallerTest {
   }
 
   TFensterSkript skript_;
-  plattform::TUhrAttrappe uhr_;
-  plattform::TWindowsAufzeichnung windows_;
+  testhilfe::TUhrAttrappe uhr_;
+  testhilfe::TWindowsAufzeichnung windows_;
   std::optional<plattform::TDesktopMenue> desktop_;
   std::optional<plattform::TProgman> progman_;
   std::vector<std::string> parameter_;

@@ -1,5 +1,5 @@
-// The output writer: one 65000-byte buffer, written in one block write when it is full and
-// when the file is closed.
+// Extraction's output buffer: one of 65000 bytes, written in one block write when it is full and
+// when the member's file is closed. (The archive writer is arc_schreiben.h.)
 #include "install/arc/arc_zustand.h"
 
 #include <cstring>

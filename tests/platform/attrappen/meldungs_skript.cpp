@@ -1,10 +1,10 @@
-#include "platform/meldung/meldungs_skript.h"
+#include "tests/platform/attrappen/meldungs_skript.h"
 
-namespace plattform {
+namespace testhilfe {
 
-TMeldungsSkript::TMeldungsSkript() : vorher_(intern::AntwortendesSkript()) { intern::AntwortendesSkript() = this; }
+TMeldungsSkript::TMeldungsSkript() : vorher_(plattform::VorrangigeMeldungenSetzen(this)) {}
 
-TMeldungsSkript::~TMeldungsSkript() { intern::AntwortendesSkript() = vorher_; }
+TMeldungsSkript::~TMeldungsSkript() { plattform::VorrangigeMeldungenSetzen(vorher_); }
 
 TKnopf TMeldungsSkript::Frage(const TMeldung& meldung) {
   meldungen_.push_back(meldung);
@@ -17,4 +17,4 @@ TKnopf TMeldungsSkript::Frage(const TMeldung& meldung) {
   return antwort;
 }
 
-}  // namespace plattform
+}  // namespace testhilfe

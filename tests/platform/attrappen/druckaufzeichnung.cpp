@@ -1,6 +1,13 @@
-#include "platform/druck/druckaufzeichnung.h"
+#include "tests/platform/attrappen/druckaufzeichnung.h"
 
-namespace plattform {
+namespace testhilfe {
+
+using plattform::DM_IN_BUFFER;
+using plattform::DM_ORIENTATION;
+using plattform::DM_OUT_BUFFER;
+using plattform::DruckerSetzen;
+using plattform::EPrinter;
+using plattform::IDOK;
 
 class TDruckaufzeichnung::TTreiber : public TDruckertreiber {
  public:
@@ -90,4 +97,4 @@ void TDruckaufzeichnung::Aufzeichnen(TArt art, int x, int y, std::string text) {
   aufrufe_.push_back({art, x, y, std::move(text), schrift_, stift_});
 }
 
-}  // namespace plattform
+}  // namespace testhilfe

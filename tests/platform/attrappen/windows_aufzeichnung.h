@@ -8,11 +8,11 @@
 
 #include "platform/windows/windows_aufrufe.h"
 
-namespace plattform {
+namespace testhilfe {
 
-class TWindowsAufzeichnung : public TWindowsAufrufe {
+class TWindowsAufzeichnung : public plattform::TWindowsAufrufe {
  public:
-  explicit TWindowsAufzeichnung(std::uint32_t version = kStandardversion);
+  explicit TWindowsAufzeichnung(std::uint32_t version = plattform::kStandardversion);
   ~TWindowsAufzeichnung() override;
   TWindowsAufzeichnung(const TWindowsAufzeichnung&) = delete;
   TWindowsAufzeichnung& operator=(const TWindowsAufzeichnung&) = delete;
@@ -28,7 +28,7 @@ class TWindowsAufzeichnung : public TWindowsAufrufe {
   const std::vector<std::pair<std::uint32_t, unsigned>>& Beendigungen() const { return beendigungen_; }
 
  private:
-  TWindowsAufrufe* vorher_;
+  plattform::TWindowsAufrufe* vorher_;
   std::uint32_t version_;
   unsigned fehlermodus_ = 0;
   std::vector<unsigned> toene_;
@@ -36,4 +36,4 @@ class TWindowsAufzeichnung : public TWindowsAufrufe {
   std::vector<std::pair<std::uint32_t, unsigned>> beendigungen_;
 };
 
-}  // namespace plattform
+}  // namespace testhilfe

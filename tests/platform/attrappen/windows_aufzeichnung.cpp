@@ -1,11 +1,11 @@
-#include "platform/windows/windows_aufzeichnung.h"
+#include "tests/platform/attrappen/windows_aufzeichnung.h"
 
-namespace plattform {
+namespace testhilfe {
 
 TWindowsAufzeichnung::TWindowsAufzeichnung(std::uint32_t version)
-    : vorher_(WindowsAufrufeSetzen(this)), version_(version) {}
+    : vorher_(plattform::WindowsAufrufeSetzen(this)), version_(version) {}
 
-TWindowsAufzeichnung::~TWindowsAufzeichnung() { WindowsAufrufeSetzen(vorher_); }
+TWindowsAufzeichnung::~TWindowsAufzeichnung() { plattform::WindowsAufrufeSetzen(vorher_); }
 
 unsigned TWindowsAufzeichnung::SetErrorMode(unsigned modus) {
   fehlermodi_.push_back(modus);
@@ -19,4 +19,4 @@ bool TWindowsAufzeichnung::ExitWindows(std::uint32_t rueckgabecode, unsigned res
   return true;
 }
 
-}  // namespace plattform
+}  // namespace testhilfe

@@ -1,8 +1,8 @@
-#include "platform/windows/zeitgeber.h"
+#include "tests/platform/attrappen/uhr_attrappe.h"
 
 #include <utility>
 
-namespace plattform {
+namespace testhilfe {
 
 void TUhrAttrappe::Wecken(double zeitpunkt, std::function<void()> wecken) {
   zeitpunkt_ = zeitpunkt;
@@ -10,7 +10,7 @@ void TUhrAttrappe::Wecken(double zeitpunkt, std::function<void()> wecken) {
 }
 
 void TUhrAttrappe::Vorspulen(double millisekunden) {
-  const double ziel = jetzt_ + millisekunden / kMillisekundenJeTag;
+  const double ziel = jetzt_ + millisekunden / plattform::kMillisekundenJeTag;
   while (wecken_ && zeitpunkt_ <= ziel) {
     if (zeitpunkt_ > jetzt_) jetzt_ = zeitpunkt_;
     std::function<void()> wecken = std::exchange(wecken_, nullptr);
@@ -19,4 +19,4 @@ void TUhrAttrappe::Vorspulen(double millisekunden) {
   jetzt_ = ziel;
 }
 
-}  // namespace plattform
+}  // namespace testhilfe

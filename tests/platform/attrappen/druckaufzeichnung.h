@@ -8,7 +8,13 @@
 
 #include "platform/druck/drucker.h"
 
-namespace plattform {
+namespace testhilfe {
+
+using plattform::TAusrichtung;
+using plattform::TDrucker;
+using plattform::TDruckertreiber;
+using plattform::TGeraetemodus;
+using plattform::TSchrift;
 
 class TDruckaufzeichnung : public TDrucker {
  public:
@@ -44,7 +50,7 @@ class TDruckaufzeichnung : public TDrucker {
   bool GeraetemodusErstNachIndex = false;
   bool TreiberFehlt = false;
   bool OhneEinstellungen = false;
-  int Treiberantwort = IDOK;
+  int Treiberantwort = plattform::IDOK;
   // The names it reports.
   std::string Geraet = "Aufzeichnung";
   std::string Treibername = "AUFZEICH";
@@ -103,4 +109,4 @@ class TDruckaufzeichnung : public TDrucker {
   TGeraetemodus auftrag_;
 };
 
-}  // namespace plattform
+}  // namespace testhilfe

@@ -7,9 +7,12 @@
 
 #include "platform/meldung/meldung.h"
 
-namespace plattform {
+namespace testhilfe {
 
-class TMeldungsSkript : public TMeldungen {
+using plattform::TKnopf;
+using plattform::TMeldung;
+
+class TMeldungsSkript : public plattform::TMeldungen {
  public:
   TMeldungsSkript();
   ~TMeldungsSkript() override;
@@ -27,10 +30,10 @@ class TMeldungsSkript : public TMeldungen {
   void Unbeantwortet(int mehr) { unbeantwortet_ += mehr; }
 
  private:
-  TMeldungen* vorher_;
+  plattform::TMeldungen* vorher_;
   std::deque<TKnopf> knoepfe_;
   std::vector<TMeldung> meldungen_;
   int unbeantwortet_ = 0;
 };
 
-}  // namespace plattform
+}  // namespace testhilfe

@@ -1,0 +1,1 @@
+int Lose() { return 2; }

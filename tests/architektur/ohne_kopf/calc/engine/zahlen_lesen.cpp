@@ -1,0 +1,2 @@
+#include "calc/engine/zahlen.h"
+int Zahl() { return 1; }

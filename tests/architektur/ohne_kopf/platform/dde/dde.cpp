@@ -1,0 +1,1 @@
+#include "platform/dde/dde_server.h"
