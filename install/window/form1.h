@@ -107,6 +107,10 @@ class TForm1 : public QMainWindow, public TInstallOberflaeche {
   void EreignisseVerbinden();
   // Where the stand-in fonts need more room than the design's, fields and window grow.
   void PlatzSchaffen();
+  // The host lines as high as their text needs beside the buttons, what lies below them moved
+  // down; the window grows for them, never shrinks.
+  void HostortLegen();
+  void FensterWachsenLassen();
   void NurLesen(QLineEdit* feld, bool nurLesen);
   void HostortZeigen();
   // One line of it: where a folder field's folder lies, as the run will take it.

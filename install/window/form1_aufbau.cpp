@@ -24,6 +24,9 @@ constexpr int kEntwurfBreite = 544;
 constexpr int kEntwurfHoehe = 480;
 // Between a caption and its field.
 constexpr int kLuecke = 4;
+// The host lines' designed height (two lines) and the countdown's place below them.
+constexpr int kHostortHoehe = 32;
+constexpr int kCountdownOben = 368;
 
 using plattform::Neu;
 
@@ -145,9 +148,12 @@ void TForm1::SteuerelementeAnlegen() {
   LabelHostort = Neu<QLabel>(flaeche, "LabelHostort");
   LabelHostort->setFont(Schrift("MS Sans Serif", 11));
   LabelHostort->setTextFormat(Qt::PlainText);
-  LabelHostort->setGeometry(46, 330, 433, 32);
+  // A line too long for its place breaks after a "/" or a blank: the whole path is seen.
+  LabelHostort->setWordWrap(true);
+  LabelHostort->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  LabelHostort->setGeometry(46, 330, 433, kHostortHoehe);
 
-  Label8 = Beschriftung(flaeche, "Label8", {40, 368}, QString(), Schrift("System", 13, true, true));
+  Label8 = Beschriftung(flaeche, "Label8", {40, kCountdownOben}, QString(), Schrift("System", 13, true, true));
   Label9 = Neu<QLabel>(flaeche, "Label9");
   Label9->setFont(Schrift("MS Sans Serif", 11));
   Label9->setTextFormat(Qt::PlainText);
@@ -208,7 +214,6 @@ void TForm1::NurLesen(QLineEdit* feld, bool nurLesen) {
 }
 
 void TForm1::PlatzSchaffen() {
-  QWidget* flaeche = centralWidget();
   // Captions keep their design places; where one runs into its field the fields move right.
   int rechts = 0;
   for (QLabel* l : {Label6, Label7, Label11}) {
@@ -232,13 +237,29 @@ void TForm1::PlatzSchaffen() {
                           Label8->fontMetrics().horizontalAdvance(
                               plattform::AusCp1252(TInstallationsende::Countdowntext(10)))),
                  Label8->sizeHint().height());
+  HostortLegen();
+}
+
+void TForm1::HostortLegen() {
+  // Left of the buttons, as high as its lines need: a host path of any home folder is read
+  // whole. The countdown and the progress line move down below it.
+  const int breite = BitBtn1->x() - 2 * kLuecke - LabelHostort->x();
+  LabelHostort->resize(breite, std::max(kHostortHoehe, LabelHostort->heightForWidth(breite)));
+  const int tiefer = std::max(kCountdownOben, LabelHostort->y() + LabelHostort->height() + 6) - Label8->y();
+  for (QLabel* l : {Label8, Label9}) l->move(l->x(), l->y() + tiefer);
+  FensterWachsenLassen();
+}
+
+void TForm1::FensterWachsenLassen() {
   int breite = 0;
   int hoehe = 0;
-  for (QWidget* w : {static_cast<QWidget*>(Panel3), static_cast<QWidget*>(Panel4), static_cast<QWidget*>(Label8),
-                     static_cast<QWidget*>(Label9), static_cast<QWidget*>(BitBtn1), static_cast<QWidget*>(BitBtn2)}) {
+  for (QWidget* w : {static_cast<QWidget*>(Panel3), static_cast<QWidget*>(Panel4), static_cast<QWidget*>(LabelHostort),
+                     static_cast<QWidget*>(Label8), static_cast<QWidget*>(Label9), static_cast<QWidget*>(BitBtn1),
+                     static_cast<QWidget*>(BitBtn2)}) {
     breite = std::max(breite, w->x() + w->width() + 16);
     hoehe = std::max(hoehe, w->y() + w->height() + 8);
   }
+  const QWidget* flaeche = centralWidget();
   const int menue = MainMenu1->sizeHint().height();
   if (breite > flaeche->width() || hoehe > flaeche->height())
     resize(std::max(width(), breite), std::max(height(), hoehe + menue));

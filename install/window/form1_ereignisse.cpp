@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 #include <cmath>
 
 #include "install/installation.h"
@@ -70,7 +71,8 @@ void TForm1::FormShow() {
   Label20->move(Label13->x() + Label13->width(), Label20->y());
   Label21->move(Label20->x() + Label20->width(), Label21->y());
   Memo1->setGeometry(0, 0, centralWidget()->width(), 277);
-  Panel5->resize(BitBtn2->x() - 2, Panel5->height());
+  // Down to the progress line, which long host lines may have moved down.
+  Panel5->resize(BitBtn2->x() - 2, std::max(Panel5->height(), Label9->y() + Label9->height() - Panel5->y()));
   // The first control the user can reach: the source field, or the button under the text.
   (Memo1->isHidden() ? static_cast<QWidget*>(Edit1) : static_cast<QWidget*>(BitBtn2))->setFocus();
 }
@@ -104,14 +106,13 @@ std::string TForm1::Hostortzeile(QLineEdit* feld) {
 
 void TForm1::HostortZeigen() {
   QStringList zeilen;
-  QStringList gekuerzt;
   for (QLineEdit* feld : {Edit2, Edit3}) {
     if (feld == Edit3 && Edit3->isHidden()) continue;
     zeilen << QString::fromStdString(Hostortzeile(feld));
-    gekuerzt << LabelHostort->fontMetrics().elidedText(zeilen.back(), Qt::ElideMiddle, LabelHostort->width());
   }
-  LabelHostort->setText(gekuerzt.join(QLatin1Char('\n')));
-  plattform::HinweisSetzen(LabelHostort, zeilen.join(QLatin1Char('\n')));
+  LabelHostort->setText(zeilen.join(QLatin1Char('\n')));
+  plattform::HinweisSetzen(LabelHostort, LabelHostort->text());
+  HostortLegen();
 }
 
 void TForm1::BitBtn1Click() {

@@ -84,6 +84,47 @@ TEST_F(Fenster, WoDieOrdnerAufDemRechnerLiegen) {
   EXPECT_EQ(Oeffnen().LabelHostort->text().toStdString(), "C:\\SALRIX = " + (c_ / "SALRIX").string());
 }
 
+// The host lines with drive C: in a home folder as long as a real one and longer: each line
+// whole, broken at "/" where it must, inside the label, and the label left of the buttons,
+// above the countdown and inside the window; so too when a longer path is typed into a field.
+class FensterHostorte : public TFensterTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  FensterHostorte() {
+    c_ = ordner_.Pfad() / GetParam();
+    fs::create_directories(c_);
+    laufwerke_.Setzen('C', c_);
+  }
+
+  static void Lesbar(TForm1& f, const std::string& erwartet) {
+    QLabel* l = f.LabelHostort;
+    EXPECT_EQ(l->text().toStdString(), erwartet) << "not shortened";
+    const QRect platz = l->contentsRect();
+    const QRect text = l->fontMetrics().boundingRect(QRect(0, 0, platz.width(), 100000), Qt::TextWordWrap, l->text());
+    EXPECT_LE(text.width(), platz.width()) << erwartet;
+    EXPECT_LE(text.height(), platz.height()) << erwartet;
+    for (QWidget* w : std::initializer_list<QWidget*>{f.BitBtn1, f.BitBtn2, f.Label8, f.Label9, f.Edit2, f.Edit3})
+      EXPECT_FALSE(l->geometry().intersects(w->geometry())) << w->objectName().toStdString();
+    EXPECT_TRUE(f.centralWidget()->rect().contains(l->geometry()));
+  }
+};
+
+TEST_P(FensterHostorte, GanzLesbarNebenDenKnoepfen) {
+  Skript(kKopf + "[database]\r\nPath=DATEN\r\n");
+  TForm1& f = Oeffnen();
+  f.Countdown(TInstallationsende::Countdowntext(10));
+  const std::string programm = (c_ / "SALRIX").string();
+  Lesbar(f, "C:\\SALRIX = " + programm + "\nC:\\SALRIX\\DATEN = " + programm + "/DATEN");
+
+  const std::string dos = "C:\\Lohn und Gehalt\\Abrechnungsprogramme der Buchhaltung\\SALRIX";
+  const fs::path host = c_ / "Lohn und Gehalt" / "Abrechnungsprogramme der Buchhaltung" / "SALRIX";
+  f.Edit2->setText(QString::fromStdString(dos));
+  Lesbar(f, dos + " = " + host.string() + "\n" + dos + "\\DATEN = " + host.string() + "/DATEN");
+}
+
+INSTANTIATE_TEST_SUITE_P(Heimordner, FensterHostorte,
+                         ::testing::Values("c", "home/mustermann/.local/share/deplox/c",
+                                           "home/erika.mustermann-schulze/Eigene Dateien/.local/share/deplox/c"));
+
 // Started from the desktop's menu item (no PATH=, in a folder without a script), DEPLOX asks for
 // the first disk's folder instead of ending with "INSTALL.INI nicht gefunden".
 TEST_F(Fenster, OhnePfadUndSkriptWirdDerOrdnerErfragt) {
