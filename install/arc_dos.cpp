@@ -192,7 +192,7 @@ std::int64_t TDosArcDateisystem::FreierPlatz(int laufwerk) {
 
 TArcAntwort TMeldungsNachfrage::Fragen(const TArcFrage& frage) {
   using plattform::TKnopf;
-  const std::string text = dateisystem_.DosPfad(frage.Zielpfad) + " \xFC" "berschreiben?";
+  const std::string text = dateisystem_.DosPfad(frage.Zielpfad) + " \374berschreiben?";
   switch (plattform::Meldung(text, plattform::TMeldungsart::Information, {TKnopf::Nein, TKnopf::OK, TKnopf::Alles})) {
     case TKnopf::Nein: return TArcAntwort::Nein;
     case TKnopf::OK: return TArcAntwort::OK;

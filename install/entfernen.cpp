@@ -49,7 +49,7 @@ class TEntfernen {
     bericht_.Fehlgeschlagen = true;
   }
   void Ausserhalb(const TDosHostPfad& pfad) {
-    Fehler("Liegt au\xC3\x9F" "erhalb der Ordner der Installation, bleibt unber\xC3\xBChrt: " +
+    Fehler("Liegt au\u00DFerhalb der Ordner der Installation, bleibt unber\xC3\xBChrt: " +
            plattform::Sichtbar(pfad.Host.string()));
   }
   void Systemfehler(const TDosHostPfad& pfad, int nummer) {

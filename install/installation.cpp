@@ -249,7 +249,7 @@ class TLauf {
   }
 
   TKnopf UeberschreibenFrage(const std::string& ordner, const std::string& name) {
-    return plattform::Meldung("Datei " + ordner + "\\" + name + " \xFC" "berschreiben?", TMeldungsart::Warnung,
+    return plattform::Meldung("Datei " + ordner + "\\" + name + " \374berschreiben?", TMeldungsart::Warnung,
                               {TKnopf::Nein, TKnopf::OK, TKnopf::Abbrechen, TKnopf::Alles});
   }
 

@@ -13,12 +13,14 @@ namespace salrix::cli {
 using plattform::TOptionDefinition;
 using plattform::TOptionen;
 
+// clang-format off
 const std::vector<TOptionDefinition> kEingabeOptionen = {
     {"steuerklasse", true}, {"kinder", true},  {"name", true},     {"freibetrag", true},
     {"kv", true},           {"kv-dm", false},  {"pv", true},       {"pv-dm", false},
     {"kirchensteuer", true}, {"jahr", true},   {"monat", true},    {"beamter", false},
     {"neue-bundeslaender", false}, {"kindergeld-arbeitsamt", false},
 };
+// clang-format on
 
 const std::string_view kEingabeHilfe = R"(  --steuerklasse TEXT        Steuerklasse 1 bis 6 (Vorgabe "1")
   --kinder TEXT              Kinderfreibeträge laut Lohnsteuerkarte (Vorgabe "0")

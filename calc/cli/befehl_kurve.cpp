@@ -57,7 +57,7 @@ Datei nicht geschrieben werden kann.
 )";
 
 constexpr std::string_view kOhneFenstersystem =
-    "salrix: Das Fenster der Kurve kann nicht ge\xC3\xB6" "ffnet werden: Es ist keine grafische Sitzung "
+    "salrix: Das Fenster der Kurve kann nicht ge\u00F6ffnet werden: Es ist keine grafische Sitzung "
     "erreichbar (DISPLAY oder WAYLAND_DISPLAY).\n"
     "Ohne Fenster zeichnet sie in eine Datei: salrix kurve --png DATEI\n";
 

@@ -148,7 +148,7 @@ TStapelform FormLesen(const TOptionen& o) {
   f.Ausgabe.Trennzeichen = TrennzeichenLesen(o, "ausgabe-trennzeichen", f.Eingabe.Trennzeichen);
   f.Ausgabe.Zeichensatz = ZeichensatzLesen(o, "ausgabe-zeichensatz", f.Eingabe.Zeichensatz);
   if (o.Gesetzt("ausgabe-dezimalkomma") && o.Gesetzt("ausgabe-dezimalpunkt")) {
-    throw EAufruf("Die Optionen --ausgabe-dezimalkomma und --ausgabe-dezimalpunkt schlie\xC3\x9F" "en einander aus.");
+    throw EAufruf("Die Optionen --ausgabe-dezimalkomma und --ausgabe-dezimalpunkt schlie\u00DFen einander aus.");
   }
   const bool komma = o.Gesetzt("ausgabe-dezimalkomma") || (f.Dezimalkomma && !o.Gesetzt("ausgabe-dezimalpunkt"));
   f.Zahlen.Dezimalzeichen = komma ? ',' : '.';
@@ -293,7 +293,7 @@ int Stapel(const std::vector<std::string>& argumente) {
     return kErfolg;
   }
   if (o.Argumente.empty() || o.Argumente.size() > 2) {
-    throw EAufruf("salrix stapel erwartet EINGABE.csv und h\xC3\xB6" "chstens AUSGABE.csv.");
+    throw EAufruf("salrix stapel erwartet EINGABE.csv und h\u00F6chstens AUSGABE.csv.");
   }
   const std::string& eingabePfad = o.Argumente[0];
   const std::string ausgabePfad = o.Argumente.size() > 1 ? o.Argumente[1] : std::string();
@@ -312,7 +312,7 @@ int Stapel(const std::vector<std::string>& argumente) {
   struct stat st {};
   if (eingabe.Fd() >= 0 && ::fstat(eingabe.Fd(), &st) == 0 && S_ISDIR(st.st_mode)) oeffnungsfehler = EISDIR;
   if (oeffnungsfehler != 0) {
-    std::cerr << "salrix: Kann " << eingabeName << " nicht \xC3\xB6" "ffnen: " << plattform::SystemfehlerText(oeffnungsfehler)
+    std::cerr << "salrix: Kann " << eingabeName << " nicht \u00F6ffnen: " << plattform::SystemfehlerText(oeffnungsfehler)
               << '\n';
     return kAufruffehler;
   }

@@ -283,7 +283,7 @@ bool TCsvLeser::ZeichenweiserSatz() {
       c = '\n';
     }
     if (c != trenner_ && c != '\n' && c != kEnde) {
-      Fehler("Nach dem schlie\xC3\x9F" "enden Anf\xC3\xBChrungszeichen muss " + std::string(TrennzeichenName(trenner_)) +
+      Fehler("Nach dem schlie\u00DFenden Anf\xC3\xBChrungszeichen muss " + std::string(TrennzeichenName(trenner_)) +
              " oder das Zeilenende folgen.");
     }
     if (oder >= 0x80) {

@@ -39,7 +39,7 @@ Optionen:
 )";
 
 constexpr std::string_view kOhneFenstersystem =
-    "salrix: Das Fenster kann nicht ge\xC3\xB6" "ffnet werden: Es ist keine grafische Sitzung erreichbar "
+    "salrix: Das Fenster kann nicht ge\u00F6ffnet werden: Es ist keine grafische Sitzung erreichbar "
     "(DISPLAY oder WAYLAND_DISPLAY).\n"
     "Die Befehlszeile rechnet ohne Fenster: salrix --help\n";
 

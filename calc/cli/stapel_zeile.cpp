@@ -163,7 +163,7 @@ std::vector<TSpalte> KopfLesen(const std::vector<std::string>& kopf, const TCsvD
   const auto hat = [&spalten](TSpalte s) { return std::find(spalten.begin(), spalten.end(), s) != spalten.end(); };
   if (hat(TSpalte::NettoMonat) && hat(TSpalte::BruttoMonat)) {
     throw ECsvFehler(
-        "Zeile 1: Die Spalten NettoMonat und BruttoMonat schlie\xC3\x9F" "en einander aus: Zu einem Nettolohn wird "
+        "Zeile 1: Die Spalten NettoMonat und BruttoMonat schlie\u00DFen einander aus: Zu einem Nettolohn wird "
         "der Bruttolohn gesucht.");
   }
   return spalten;

@@ -34,7 +34,7 @@ class EKonvertierungsfehler : public EAbrechnungsfehler {
 // An amount so large that the calculation leaves the 80-bit range.
 class EGleitkommaUeberlauf : public EAbrechnungsfehler {
  public:
-  EGleitkommaUeberlauf() : EAbrechnungsfehler("Gleitkomma\xFC" "berlauf") {}
+  EGleitkommaUeberlauf() : EAbrechnungsfehler("Gleitkomma\374berlauf") {}
 };
 
 }  // namespace salrix

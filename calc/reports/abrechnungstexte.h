@@ -21,7 +21,7 @@ inline constexpr std::string_view kLabel21 = "Arbeitslosenversicherung:";
 inline constexpr std::string_view kLabel28 = "Kindergeld:";
 inline constexpr std::string_view kLabel25 = "Auszahlungsbetrag:";
 inline constexpr std::string_view kLabel27 =
-    "Die Pflegeversicherung und Krankenkasse mu\xDF vom Arbeitnehmer selbst \xFC" "bernommen werden!";
+    "Die Pflegeversicherung und Krankenkasse mu\xDF vom Arbeitnehmer selbst \374bernommen werden!";
 inline constexpr std::string_view kLabel2 = "Zuerst eine g\xFCltige Steuerklasse eingeben (1-6)";
 
 // The captions of the health and care lines: a positive amount is the employer's subsidy.

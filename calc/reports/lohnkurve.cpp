@@ -129,7 +129,7 @@ TLohnkurve LohnkurveBerechnen(const TLohnEingabe& eingabe, const TKurvenbereich&
   k.AchseBrutto = "Bruttolohn/gehalt im Monat (DM)";
   k.AchseBetrag = "Betrag im Monat (DM)";
   k.AchseGrenzbelastung = "Grenzbelastung (%)";
-  k.NameGrenzbelastung = "Grenzbelastung: Abz\xFCge von den n\xE4" "chsten 100 DM";
+  k.NameGrenzbelastung = "Grenzbelastung: Abz\xFCge von den n\344chsten 100 DM";
   return k;
 }
 

@@ -71,7 +71,7 @@ std::vector<TEinstellung> TabelleBilden() {
                [](const TForm1& f) -> TEinstellungswert {
                  return plattform::NachCp1252(f.Zustand().TabellenSchrift.family());
                }});
-  t.push_back({kOptions, "Fontgr\xF6\xDF" "e", kSchriftgroesse,
+  t.push_back({kOptions, "Fontgr\366\337e", kSchriftgroesse,
                [](TForm1& f, const TEinstellungswert& w) {
                  // Qt knows no font of 0 points or less; such a size takes the default.
                  const std::int32_t punkte = std::get<std::int32_t>(w);

@@ -26,10 +26,12 @@ void Squash(TArcZustand& z) { arc::LzwEntpacken(z, true); }
 using TDekodierer = void (*)(TArcZustand&);
 
 // Indexed by the method byte; method 1 never gets here (the header reader makes it 2).
+// clang-format off
 constexpr TDekodierer kDekodierer[arc::kErsteUnbekannteMethode] = {
     nullptr,        arc::GespeichertKopieren, arc::GespeichertKopieren, arc::GepacktKopieren, Squeeze,
     CrunchAlt,      CrunchAltGepackt, CrunchNeu,       CrunchDynamisch, Squash,
 };
+// clang-format on
 
 void MitgliedExtrahieren(TArcZustand& z, const TArcMitglied& m, const std::string& zielpfad) {
   const TArcEintrag& e = m.Eintrag;

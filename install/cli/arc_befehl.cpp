@@ -262,7 +262,7 @@ TGelesen AufrufLesen(const std::vector<std::string>& argumente) {
   NurFuer(a.Sicherung, a.Befehl, "sicherung", "Die Option --sicherung gilt nur f\xC3\xBCr a, m, u, f, d und c.");
   NurFuer(a.Passwort.has_value(), a.Befehl, "passwort",
           "Die Option --passwort gilt nur f\xC3\xBCr a, m, u, f, c, x, t und p.");
-  if (a.Squash && a.Speichern) throw plattform::EAufruf("Die Optionen --squash und --speichern schlie\xC3\x9F" "en einander aus.");
+  if (a.Squash && a.Speichern) throw plattform::EAufruf("Die Optionen --squash und --speichern schlie\u00DFen einander aus.");
   if (a.Passwort && a.Passwort->empty()) throw plattform::EAufruf("Das Passwort darf nicht leer sein.");
   return g;
 }
@@ -302,7 +302,7 @@ arc::TArcAuswahl MaskenAuswahl(const std::vector<std::string>& masken) {
       throw plattform::EAufruf("Die Maske " + m + " ist " + f.what() + ".");
     }
     if (std::count(d.begin(), d.end(), '?') != std::count(m.begin(), m.end(), '?'))
-      throw plattform::EAufruf("Die Maske " + m + " hat Zeichen au\xC3\x9F" "erhalb der Codepage 850.");
+      throw plattform::EAufruf("Die Maske " + m + " hat Zeichen au\u00DFerhalb der Codepage 850.");
     dos.push_back(std::move(d));
   }
   return arc::TArcAuswahl(std::move(dos));

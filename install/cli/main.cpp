@@ -24,7 +24,7 @@ namespace {
 
 #if DEPLOX_MIT_FENSTER
 constexpr const char* kOhneFenstersystem =
-    "deplox: Das Installationsfenster kann nicht ge\xC3\xB6" "ffnet werden: Es ist keine grafische Sitzung "
+    "deplox: Das Installationsfenster kann nicht ge\u00F6ffnet werden: Es ist keine grafische Sitzung "
     "erreichbar (DISPLAY oder WAYLAND_DISPLAY).\n"
     "Ohne Fenster installiert deplox --unbeaufsichtigt; deplox --help beschreibt es.\n";
 constexpr const char* kFrageOhneFenstersystem =

@@ -100,7 +100,7 @@ std::optional<fs::path> Rest(const fs::path& ordner, const fs::path& pfad) {
 bool Voll(int fehler) { return fehler == ENOSPC || fehler == EDQUOT; }
 
 // What failed, in the words the programs' messages use.
-constexpr const char* kOeffnen = "Datei kann nicht ge\xF6" "ffnet werden";
+constexpr const char* kOeffnen = "Datei kann nicht ge\366ffnet werden";
 constexpr const char* kLesen = "Datei kann nicht gelesen werden";
 constexpr const char* kSchreiben = "Datei kann nicht geschrieben werden";
 
@@ -322,7 +322,7 @@ TDosDatei TDosDateisystem::Eintragen(TOffen offen) {
 
 TDosDateisystem::TOffen& TDosDateisystem::Offen(TDosDatei datei) {
   const auto it = offen_.find(datei);
-  if (it == offen_.end()) throw EEAFehler(EBADF, "Datei ist nicht ge\xF6" "ffnet", std::to_string(datei));
+  if (it == offen_.end()) throw EEAFehler(EBADF, "Datei ist nicht ge\366ffnet", std::to_string(datei));
   return it->second;
 }
 

@@ -113,6 +113,7 @@ TEST_F(Installation, MeldungenDerTabelle) {
     TMeldung erwartet;  // the last box of the run
   };
   const std::string mitDaten = kSkript + "[database]\r\nPath=DATEN\r\n";
+  // clang-format off
   const std::vector<Fall> faelle = {
       {"1", mitDaten, [this] { fenster_.Edit3 = "D:\\DATEN"; }, {},
        {TMeldungsart::Fehler, "Fehler",
@@ -136,12 +137,13 @@ TEST_F(Installation, MeldungenDerTabelle) {
        [this] { fenster_.Edit1 = "C:\\VORHANDEN"; }, {TKnopf::OK, TKnopf::Abbrechen},
        {TMeldungsart::Fehler, "Fehler", "Keine zu kopierenden Dateien gefunden!", {TKnopf::OK, TKnopf::Abbrechen}}},
       {"8", kSkript, [this] { DateiSchreiben(c_ / "APPKIT" / "A.TXT", "alt"); }, {TKnopf::Abbrechen},
-       {TMeldungsart::Warnung, "Warnung", "Datei C:\\APPKIT\\A.TXT \xFC" "berschreiben?",
+       {TMeldungsart::Warnung, "Warnung", "Datei C:\\APPKIT\\A.TXT \374berschreiben?",
         {TKnopf::Nein, TKnopf::OK, TKnopf::Abbrechen, TKnopf::Alles}}},
       {"9", kSkript, [this] { Stoer().VollBei = "A.TXT"; }, {TKnopf::OK, TKnopf::Abbruch},
        {TMeldungsart::Fehler, "Fehler", "Fehler beim Kopieren von Datei A.TXT nach C:\\APPKIT",
         {TKnopf::Abbruch, TKnopf::Ignorieren}}},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string("row ") + f.name);
     testhilfe::TTempOrdner frisch;
@@ -218,6 +220,7 @@ TEST_F(Installation, OrdnerWerdenMitAllenOrdnernDarueberAngelegt) {
 TEST_F(Installation, HostpfadeInDenFeldern) {
   const std::string c = plattform::Utf8ZuCp1252(c_.string(), plattform::TUngueltigesUtf8::Fehler);
   const std::string a = plattform::Utf8ZuCp1252(a_.string(), plattform::TUngueltigesUtf8::Fehler);
+  // clang-format off
   const struct {
     std::string quelle, ziel, daten;
     bool relativ;
@@ -233,13 +236,14 @@ TEST_F(Installation, HostpfadeInDenFeldern) {
       {"A:\\", "C:\\APPKIT", "/nirgends", false, {"Datenverzeichnis: kein Laufwerk erreicht /nirgends"}, {}, {}},
       // Longer than a folder may be: refused, never cut into another folder.
       {"A:\\", c + "/" + std::string(98, 'L'), "DATEN", true,
-       {"Zielverzeichnis: der Pfad ist 101 Zeichen lang, m\xF6glich sind h\xF6" "chstens 100: C:\\" + std::string(98, 'L')},
+       {"Zielverzeichnis: der Pfad ist 101 Zeichen lang, m\xF6glich sind h\366chstens 100: C:\\" + std::string(98, 'L')},
        {}, {}},
       {"A:\\", "C:\\" + std::string(93, 'L'), "DATEN", true,
-       {"Datenverzeichnis: der Pfad ist 102 Zeichen lang, m\xF6glich sind h\xF6" "chstens 100: C:\\" + std::string(93, 'L') +
+       {"Datenverzeichnis: der Pfad ist 102 Zeichen lang, m\xF6glich sind h\366chstens 100: C:\\" + std::string(93, 'L') +
         "\\DATEN"},
        {}, {}},
   };
+  // clang-format on
   AufA("SALRIX.EXE", "p");
   AufA("BEISPIEL.DAT", "d");
   for (const auto& f : faelle) {
@@ -278,6 +282,7 @@ TEST_F(Installation, DatenordnerAufDemEigenenLaufwerk) {
 }
 
 TEST_F(Installation, ProgrammUndDatenordnerDurchgaenge) {
+  // clang-format off
   struct Fall {
     const char* name;
     std::string abschnitte;
@@ -294,6 +299,7 @@ TEST_F(Installation, ProgrammUndDatenordnerDurchgaenge) {
       {"a data folder without PROGRAMFILES gets nothing", "", true,
        {"SALRIX.EXE", "HILFE.HLP", "BEISPIEL.DAT", "INSTALL.INI", "DATEN"}, {}},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     fs::remove_all(c_ / "APPKIT");
@@ -343,11 +349,11 @@ TEST_F(Installation, UeberschreibenFragenJeAntwort) {
     EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "A.TXT"), f.a);
     EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "B.TXT"), f.b);
     ASSERT_EQ(boxen.Meldungen().size(), f.fragen);
-    EXPECT_EQ(Cp1252(boxen.Meldungen()[0].text), "Datei C:\\APPKIT\\A.TXT \xFC" "berschreiben?");
+    EXPECT_EQ(Cp1252(boxen.Meldungen()[0].text), "Datei C:\\APPKIT\\A.TXT \374berschreiben?");
     if (f.fragen == 2) {
       const TMeldung& arc = boxen.Meldungen()[1];
       EXPECT_EQ(arc.art, TMeldungsart::Information);
-      EXPECT_EQ(Cp1252(arc.text), "C:\\APPKIT\\B.TXT \xFC" "berschreiben?");
+      EXPECT_EQ(Cp1252(arc.text), "C:\\APPKIT\\B.TXT \374berschreiben?");
       EXPECT_EQ(arc.knoepfe, (std::vector<TKnopf>{TKnopf::Nein, TKnopf::OK, TKnopf::Alles}));
     }
   }
@@ -362,7 +368,7 @@ TEST_F(Installation, AbbruchImDatenordnerUeberspringtNur) {
   Lesen(kSkript + "[database]\r\nPath=DATEN\r\n[PROGRAMFILES]\r\nSALRIX.EXE\r\n[NOCOPY]\r\nINSTALL.INI\r\n");
   skript_.Knopf(TKnopf::Abbrechen);
   EXPECT_TRUE(Lauf().Beendet);
-  EXPECT_EQ(Texte(), L{"Datei C:\\APPKIT\\DATEN\\A.DAT \xFC" "berschreiben?"});
+  EXPECT_EQ(Texte(), L{"Datei C:\\APPKIT\\DATEN\\A.DAT \374berschreiben?"});
   EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "DATEN" / "A.DAT"), "alt");
   EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "DATEN" / "B.DAT"), "neu");
 }
@@ -457,7 +463,7 @@ TEST_F(Installation, ArchivmitgliederWieKopien) {
     EXPECT_TRUE(e.Beendet);
     const L alle = Texte();
     const L texte(alle.begin() + static_cast<std::ptrdiff_t>(vorher), alle.end());
-    EXPECT_EQ(std::count(texte.begin(), texte.end(), "C:\\APPKIT\\BIG.DAT \xFC" "berschreiben?"), f.ueberschreiben ? 0 : 1);
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), "C:\\APPKIT\\BIG.DAT \374berschreiben?"), f.ueberschreiben ? 0 : 1);
     std::map<std::string, std::string> danach;
     for (const std::string& name : Namen(f.ordner))
       if (name != "SALRIX.EXE") danach[name] = DateiInhalt(f.ordner / name);
@@ -495,7 +501,7 @@ TEST_F(Installation, BeschaedigtesArchivInDerWarnung) {
   EXPECT_EQ(w.knoepfe, std::vector<TKnopf>{TKnopf::OK});
   EXPECT_EQ(Cp1252(w.text),
             "Beim Entpacken der Archive wurden Fehler gemeldet:\r\n\r\nEINS.ARC:\r\nK.TXT: CRC-Fehler\r\n\r\n"
-            "DREI.ARC:\r\nDREI.ARC ist kein Archiv oder besch\xE4" "digt\r\nDREI.ARC ist kein Archiv oder besch\xE4" "digt");
+            "DREI.ARC:\r\nDREI.ARC ist kein Archiv oder besch\344digt\r\nDREI.ARC ist kein Archiv oder besch\344digt");
   EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "G.TXT"), "gut") << "the rest of the archive is extracted";
   EXPECT_EQ(fenster_.LetzteDiskettenFertig, 1);
 }

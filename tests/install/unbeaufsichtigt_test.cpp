@@ -164,6 +164,7 @@ TEST_F(Unbeaufsichtigt, OrdnerDerBefehlszeileWerdenGeprueft) {
       " ist kein vollständiger Pfad; erwartet wird ein Laufwerk mit Pfad (C:\\SALRIX) oder ein Pfad des Systems, der "
       "mit / beginnt";
   const std::string nurMit = " das Hauptverzeichnis eines Laufwerks; dorthin installiert deplox nur mit --hauptverzeichnis";
+  // clang-format off
   const struct {
     std::string skript;
     std::optional<std::string> ziel, daten;
@@ -196,6 +197,7 @@ TEST_F(Unbeaufsichtigt, OrdnerDerBefehlszeileWerdenGeprueft) {
       {eigenes, {}, "DATEN", false, "--daten: DATEN" + nichtVollstaendig, {}, {}},
       {eigenes, {}, "C:\\EIGENE DATEN", false, "", "APPKIT", "EIGENE DATEN"},
   };
+  // clang-format on
   DateiSchreiben(a_ / "SALRIX.EXE", "p");
   DateiSchreiben(a_ / "BEISPIEL.DAT", "d");
   for (const auto& f : faelle) {

@@ -294,7 +294,7 @@ TEST_F(DosDateisystem, FehlertexteNennenVorgangPfadUndGrund) {
     return std::string("kein Fehler");
   };
   EXPECT_EQ(text([&] { dos.Oeffnen("C:\\FEHLT.TXT"); }),
-            "Datei kann nicht ge\xF6" "ffnet werden: C:\\FEHLT.TXT (Datei oder Ordner nicht gefunden)");
+            "Datei kann nicht ge\366ffnet werden: C:\\FEHLT.TXT (Datei oder Ordner nicht gefunden)");
   EXPECT_EQ(text([&] { dos.Anlegen("Q:\\X"); }), "Datei kann nicht angelegt werden: Q:\\X (Laufwerk Q: nicht vorhanden)");
   EXPECT_EQ(text([&] { dos.OrdnerAnlegen("C:\\A:B"); }),
             "Verzeichnis kann nicht angelegt werden: C:\\A:B (kein g\xFCltiger Pfad)");

@@ -72,6 +72,7 @@ TEST(IniGanzzahl, DezimalOderHexadezimalSonstVorgabe) {
     bool gueltig;
     std::int32_t wert;
   };
+  // clang-format off
   const Fall faelle[] = {
       {"6", true, 6},           {" -1 ", true, -1},         {"+7", true, 7},
       {"0x0A", true, 10},       {"0X1f", true, 31},         {"0x7FFFFFFF", true, 2147483647},
@@ -82,6 +83,7 @@ TEST(IniGanzzahl, DezimalOderHexadezimalSonstVorgabe) {
       {"2147483648", false, 0}, {"0x80000000", false, 0},   {"+-1", false, 0},
       {"1.5", false, 0},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     std::int32_t wert = 99;
     EXPECT_EQ(plattform::IniGanzzahl(f.text, wert), f.gueltig) << f.text;
@@ -90,8 +92,8 @@ TEST(IniGanzzahl, DezimalOderHexadezimalSonstVorgabe) {
 }
 
 TEST_F(IniDatei, ZahlenUndWahrheitswerte) {
-  Anlegen("[Options]\nFontgr\xF6\xDF" "e=0x0A\nSeiten=abc\nBeruf=2\nAus=0\nKaputt=ja\n");
-  EXPECT_EQ(ini_.GanzzahlLesen("options", "FONTGR\xD6\xDF" "E", 6), 10);
+  Anlegen("[Options]\nFontgr\366\337e=0x0A\nSeiten=abc\nBeruf=2\nAus=0\nKaputt=ja\n");
+  EXPECT_EQ(ini_.GanzzahlLesen("options", "FONTGR\326\337E", 6), 10);
   EXPECT_EQ(ini_.GanzzahlLesen("Options", "Seiten", 6), 6);
   EXPECT_TRUE(ini_.WahrheitswertLesen("Options", "Beruf", false));
   EXPECT_FALSE(ini_.WahrheitswertLesen("Options", "Aus", true));
@@ -103,10 +105,10 @@ TEST_F(IniDatei, NeueDateiHaeltAbschnitteUndSchluesselInSchreibfolge) {
   ini_.TextSchreiben("Alte Werte", "Steuerklasse", "3");
   ini_.GanzzahlSchreiben("Alte Werte", "Monat", -1);
   ini_.WahrheitswertSchreiben("Options", "SofHilfe", false);
-  ini_.GanzzahlSchreiben("Options", "Fontgr\xF6\xDF" "e", 6);
+  ini_.GanzzahlSchreiben("Options", "Fontgr\366\337e", 6);
   EXPECT_EQ(Inhalt(),
             "[Alte Werte]\r\nSteuerklasse=3\r\nMonat=-1\r\n\r\n"
-            "[Options]\r\nSofHilfe=0\r\nFontgr\xF6\xDF" "e=6\r\n");
+            "[Options]\r\nSofHilfe=0\r\nFontgr\366\337e=6\r\n");
 }
 
 TEST_F(IniDatei, SchreibenBehaeltJedesAndereByte) {

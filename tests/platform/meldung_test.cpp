@@ -27,6 +27,7 @@ TEST(Meldung, ArtenTragenIhreTitelUndKnoepfeIhreTexte) {
   EXPECT_EQ(plattform::Meldungstitel(TMeldungsart::Bestaetigung), "Bestätigen");
   EXPECT_EQ(plattform::Meldungstitel(TMeldungsart::Ohne), "plattform_tests");
 
+  // clang-format off
   const std::pair<TKnopf, const char*> knoepfe[] = {
       {TKnopf::Ja, "&Ja"},           {TKnopf::Nein, "&Nein"},
       {TKnopf::OK, "&OK"},           {TKnopf::Abbrechen, "&Abbruch"},
@@ -34,13 +35,14 @@ TEST(Meldung, ArtenTragenIhreTitelUndKnoepfeIhreTexte) {
       {TKnopf::Ignorieren, "&Ignorieren"}, {TKnopf::Alles, "&Alles"},
       {TKnopf::Hilfe, "&Hilfe"},
   };
+  // clang-format on
   for (const auto& [knopf, text] : knoepfe) EXPECT_EQ(plattform::Knopftext(knopf), text);
 }
 
 TEST(Meldung, SkriptAntwortetDerReiheNachUndZeichnetAuf) {
   TMeldungsSkript skript;
   skript.Knopf(TKnopf::Alles);
-  EXPECT_EQ(plattform::Meldung("Datei \xFC" "berschreiben?", TMeldungsart::Warnung,
+  EXPECT_EQ(plattform::Meldung("Datei \374berschreiben?", TMeldungsart::Warnung,
                                {TKnopf::Nein, TKnopf::OK, TKnopf::Abbrechen, TKnopf::Alles}),
             TKnopf::Alles);
   // Without a prepared answer the first button counts, and the test can see it.
@@ -94,7 +96,7 @@ TEST(Meldung, AusnahmetexteInEinerKodierung) {
   } faelle[] = {
       {[&] { throw plattform::ESchreibfehler(umlaute, ENOSPC); },
        "Kann nicht nach /home/jürgen/Dokumente/Lohn ☃/SALARIX.pdf schreiben: Kein Speicherplatz mehr auf dem Datenträger"},
-      {[] { throw std::runtime_error("Gleitkomma\xFC" "berlauf"); }, "Gleitkommaüberlauf"},
+      {[] { throw std::runtime_error("Gleitkomma\374berlauf"); }, "Gleitkommaüberlauf"},
       {[] { throw plattform::EEAFehler(EACCES, "Datei kann nicht angelegt werden", "C:\\M\xDCLL"); },
        "Datei kann nicht angelegt werden: C:\\MÜLL (Zugriff verweigert)"},
       {[&] { throw std::filesystem::filesystem_error("x", umlaute, std::make_error_code(std::errc::no_space_on_device)); },

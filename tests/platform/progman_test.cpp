@@ -115,9 +115,9 @@ TEST(DesktopMenue, SichereNamen) {
       {"C:\\TEMP", "C:_TEMP"},
       {".versteckt", "_versteckt"},
       {"..", "_."},
-      {"a\tb\nc\x7f" "d", "a_b_c_d"},
+      {"a\tb\nc\177d", "a_b_c_d"},
       {"\xC2\x81x", "_x"},  // a C1 control, as cp1252's byte 0x81 arrives
-      {"a\xC0\xAF" "b", "a__b"},  // an overlong "/" is no character: each byte replaced
+      {"a\300\257b", "a__b"},  // an overlong "/" is no character: each byte replaced
       {"\xE2\x82", "__"},         // a sequence cut short
       {"", "_"},
       // Cut at 80 bytes, never inside a character.
@@ -350,7 +350,7 @@ TEST_F(Progman, GruppeMitZweiEintraegenUndEinemEntfernten) {
 
 TEST_F(Progman, UmlauteLeerzeichenUndSchraegstricheWerdenSicher) {
   // cp1252, as the installer's texts are: "Lohn & Gehalt/Büro", "Über .Lohn"
-  EXPECT_EQ(Senden({"[CreateGroup(Lohn & Gehalt/B\xFCro)]", "[AddItem(C:\\SALRIX\\salrix,\xDC" "ber .Lohn)]"}),
+  EXPECT_EQ(Senden({"[CreateGroup(Lohn & Gehalt/B\xFCro)]", "[AddItem(C:\\SALRIX\\salrix,\334ber .Lohn)]"}),
             (std::vector<bool>{true, true}));
   const fs::path eintrag = temp.Pfad() / "daten/applications/deplox-Lohn_&_Gehalt_Büro-Über_.Lohn.desktop";
   ASSERT_TRUE(fs::exists(eintrag));

@@ -10,7 +10,7 @@ using plattform::AusCp1252;
 using plattform::NachCp1252;
 
 TEST(Textgrenze, UmlauteUndEuroKommenAlsUnicodeAn) {
-  EXPECT_EQ(AusCp1252("Empf\xE4nger \x80 Gr\xF6\xDF" "e"), QStringLiteral("Empfänger € Größe"));
+  EXPECT_EQ(AusCp1252("Empf\xE4nger \x80 Gr\366\337e"), QStringLiteral("Empfänger € Größe"));
   EXPECT_EQ(NachCp1252(QStringLiteral("Müller €")), "M\xFCller \x80");
 }
 

@@ -43,7 +43,7 @@ TEST(Utf8, NurKuerzesteFormenVonUnicodeWerten) {
 TEST(Utf8, EinRegelFuerUngueltigeFolgen) {
   // Read from the user: refused, with the place of the first bad byte.
   try {
-    plattform::Utf8ZuCp1252("Gr\xC3\xB6\xC3\x9F" "e \xC0\xAF", TUngueltigesUtf8::Fehler);
+    plattform::Utf8ZuCp1252("Gr\u00F6\u00DFe \xC0\xAF", TUngueltigesUtf8::Fehler);
     FAIL() << "no error";
   } catch (const plattform::EUngueltigesUtf8& f) {
     EXPECT_EQ(f.Stelle(), 8u);
@@ -51,7 +51,7 @@ TEST(Utf8, EinRegelFuerUngueltigeFolgen) {
   }
   EXPECT_THROW(plattform::Utf8ZuCp850("\xED\xA0\x80", TUngueltigesUtf8::Fehler), plattform::EUngueltigesUtf8);
   // Only shown: each bad byte is a "?", and an overlong "/" or NUL stays no "/" or NUL.
-  EXPECT_EQ(plattform::Utf8ZuCp1252("a\xC0\xAF" "b\xC0\x80", TUngueltigesUtf8::Fragezeichen), "a??b??");
+  EXPECT_EQ(plattform::Utf8ZuCp1252("a\300\257b\xC0\x80", TUngueltigesUtf8::Fragezeichen), "a??b??");
   EXPECT_EQ(plattform::Utf8ZuCp850("\xF4\x90\x80\x80", TUngueltigesUtf8::Fragezeichen), "????");
   // A valid character that the code page lacks is one "?" under both rules.
   EXPECT_EQ(plattform::Utf8ZuCp1252("€😀", TUngueltigesUtf8::Fehler), "\x80?");
@@ -61,7 +61,7 @@ TEST(Utf8, Cp850HinUndZurueck) {
   std::string alle;
   for (int b = 1; b < 256; ++b) alle.push_back(static_cast<char>(b));
   EXPECT_EQ(plattform::Utf8ZuCp850(plattform::Cp850ZuUtf8(alle), TUngueltigesUtf8::Fehler), alle);
-  EXPECT_EQ(plattform::Utf8ZuCp850("ÜBERSICHT.TXT €", TUngueltigesUtf8::Fehler), "\x9A" "BERSICHT.TXT ?");
+  EXPECT_EQ(plattform::Utf8ZuCp850("ÜBERSICHT.TXT €", TUngueltigesUtf8::Fehler), "\232BERSICHT.TXT ?");
 }
 
 TEST(Utf8, SichtbarMaskiertSteuerzeichenUndFremdeBytes) {
@@ -74,7 +74,7 @@ TEST(Utf8, SichtbarMaskiertSteuerzeichenUndFremdeBytes) {
       {std::string("x\0y", 3), "x\\x00y"},
       {"\x1b[31mrot", "\\x1b[31mrot"},
       {"\x7f", "\\x7f"},
-      {"\xC2\x9B" "2J", "\\xc2\\x9b2J"},  // U+009B, the one-byte CSI of C1
+      {"\302\2332J", "\\xc2\\x9b2J"},  // U+009B, the one-byte CSI of C1
       {"\xFF\xC0\xAF", "\\xff\\xc0\\xaf"},
       {"C:\\DOS\\X", "C:\\DOS\\X"},     // backslashes stay as they are
   };

@@ -65,6 +65,7 @@ std::uint64_t Zehnerpotenz(int n) {
 // The slip's text of an amount: FestkommaText's two decimals without the blanks, and no sign on
 // a zero.
 TEST(Abrechnungsbetrag, ZweiStellenWieDerAbrechnungszettel) {
+  // clang-format off
   const struct {
     long double betrag;
     const char* text;
@@ -74,6 +75,7 @@ TEST(Abrechnungsbetrag, ZweiStellenWieDerAbrechnungszettel) {
       {-0.005L, "-0.01"},    {0.15L, "0.15"},       {1e20L, "100000000000000000000.00"},
       {123456789012345678.9L, "123456789012345679.00"},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     EXPECT_EQ(Abrechnungsbetrag(f.betrag), f.text) << static_cast<double>(f.betrag);
     EXPECT_EQ(detail::AbrechnungsbetragAllgemein(f.betrag, '.'), f.text) << static_cast<double>(f.betrag);

@@ -108,7 +108,7 @@ TEST_F(CsvTeiler, ZeilenendenAnfuehrungenUndLeerzeilen) {
       {"Zahlen mit Komma", "a,b\n\"4500,50\",\"13,5\"\n"},
       {"nur der Kopf", "a,b\n"},
       {"Kopf ohne Zeilenende", "a,b"},
-      {"Umlaute", "a,b\nM\xC3\xBCller,Stra\xC3\x9F" "e\n"},
+      {"Umlaute", "a,b\nM\xC3\xBCller,Stra\u00DFe\n"},
   };
   for (const auto& [wie, inhalt] : faelle) Vergleichen(inhalt, wie);
 }

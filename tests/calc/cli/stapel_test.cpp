@@ -48,7 +48,7 @@ class SalrixStapel : public ::testing::Test {
 
 TEST_F(SalrixStapel, RechnetJedeZeileUndWiederholtDieEingabe) {
   DateiSchreiben(Pfad("ein.csv"),
-                 "\xEF\xBB\xBF" "Empfaenger,BruttoMonat,Steuerklasse\r\n"
+                 "\uFEFFEmpfaenger,BruttoMonat,Steuerklasse\r\n"
                  "\"Müller, Erika\",4500,1\r\n"
                  "\"Sagt \"\"Hallo\"\"\",\"7200,50\",3\r\n"
                  "Kaputt,4500,9\r\n");
@@ -270,7 +270,7 @@ TEST_F(SalrixStapel, DeutscheTabellenkalkulationHinUndZurueck) {
       "J\xFCrgen \x80 Gro\xDF;3;7.200,50;13,5;9;1,5;7200,50;7200,50;-1226,66;-72,57;-87,09;-730,85;-234,01;"
       "415,13;52,28;330,00;5646,72;1;7830,00;14720,00;11612,00;\r\n"
       // A point without groups of three is no thousands mark: the cell is no amount.
-      "Kaputt;1;4500.00;13,5;0;0;;;;;;;;;;;;;;;;Feld BruttoMonat ist keine Zahl: \xBB" "4500.00\xAB\r\n";
+      "Kaputt;1;4500.00;13,5;0;0;;;;;;;;;;;;;;;;Feld BruttoMonat ist keine Zahl: \2734500.00\xAB\r\n";
   DateiSchreiben(Pfad("ein.csv"), eingabe);
   for (const std::vector<std::string>& optionen :
        {std::vector<std::string>{"--excel"}, {"--trennzeichen", ";", "--dezimalkomma", "--zeichensatz", "cp1252"},
@@ -353,7 +353,7 @@ TEST_F(SalrixStapel, AndererDialektNenntDieOption) {
        "Zeile 1: Unbekannte Spalte \"Steuerklasse,BruttoMonat\". Die Kopfzeile trennt ihre Spalten mit \",\": "
        "--trennzeichen , liest sie so."},
       {{"--trennzeichen", ";"}, "Empfaenger;Monat\nM\xFCller;M\xE4rz\n", "Zeile 2: Feld 1 ist kein gültiges UTF-8 (Byte 2)." + kCp1252Hinweis},
-      {{"--excel"}, "\xEF\xBB\xBF" "Empfaenger;BruttoMonat\nM\xC3\xBCller;4500\n",
+      {{"--excel"}, "\uFEFFEmpfaenger;BruttoMonat\nM\xC3\xBCller;4500\n",
        "Zeile 1: Die Datei beginnt mit der Kennung von UTF-8 (EF BB BF) und ist kein Text in cp1252. --zeichensatz "
        "utf-8 liest sie so (auch zusammen mit --excel)."},
       // A name that is wrong in any dialect says no more.
@@ -369,7 +369,7 @@ TEST_F(SalrixStapel, AndererDialektNenntDieOption) {
   }
   // Excel's "CSV UTF-8": --excel with the encoding set apart.
   const auto utf8 = Ausfuehren(kSalrix, {"stapel", "--excel", "--zeichensatz", "utf-8", "-"},
-                               "\xEF\xBB\xBF" "Empfaenger;BruttoMonat\r\nM\xC3\xBCller;4.500,00\r\n");
+                               "\uFEFFEmpfaenger;BruttoMonat\r\nM\xC3\xBCller;4.500,00\r\n");
   EXPECT_EQ(utf8.Rueckgabe, 0) << utf8.Fehler;
   EXPECT_NE(utf8.Ausgabe.find("\r\nM\xC3\xBCller;4.500,00;4500,00;"), std::string::npos) << utf8.Ausgabe;
 

@@ -159,7 +159,7 @@ TEST(Lohnabrechnung, EineBasisFuerAlleFehler) {
   };
   EXPECT_EQ(text([] { SteuerklasseLesen("7"); }), "Steuerklasse");
   EXPECT_EQ(text([] { SteuerklasseLesen("a"); }), "'a' ist kein g\xFCltiger Integerwert");
-  EXPECT_EQ(text([] { LohnabrechnungBerechnen(Eingabe(1e4931L)); }), "Gleitkomma\xFC" "berlauf");
+  EXPECT_EQ(text([] { LohnabrechnungBerechnen(Eingabe(1e4931L)); }), "Gleitkomma\374berlauf");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ struct TLesefall {
 };
 
 TEST(DezimalLesen, GrammatikWertUndFehlerposition) {
+  // clang-format off
   const TLesefall faelle[] = {
       {"4500", 4500.0L, 0},     {" 4500", 4500.0L, 0},    {"4500 ", 0.0L, 5},     {"", 0.0L, 1},
       {"   ", 0.0L, 4},         {"+1.5", 1.5L, 0},        {"-0", -0.0L, 0},       {"-0.00", -0.0L, 0},
@@ -38,6 +39,7 @@ TEST(DezimalLesen, GrammatikWertUndFehlerposition) {
       // Too large for 80 bits: invalid, the whole text was read.
       {"1e4950", 0.0L, 7},      {"-2e4940", 0.0L, 8},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     const TDezimalGelesen g = DezimalLesen(f.text);
     EXPECT_EQ(g.Fehlerposition, f.fehlerposition) << '"' << f.text << '"';
@@ -112,12 +114,14 @@ TEST(TextZuZahl, UngueltigerTextGibtSeinenGueltigenAnfang) {
 
 TEST(Int, SchneidetZurNullHinUndBehaeltDasVorzeichenDerNull) {
   const long double knappUnter2hoch63 = std::nextafterl(9223372036854775808.0L, 0.0L);
+  // clang-format off
   const std::pair<long double, long double> faelle[] = {
       {2.999999L, 2.0L},  {-2.5L, -2.0L},     {-0.3L, -0.0L},    {0.3L, 0.0L},      {-0.0L, -0.0L},
       {888.96L, 888.0L},  {1e30L, 1e30L},     {-1e300L, -1e300L},
       // 2^63 - 0.5: the sum with 2^63 rounds up to 2^64, one more than the whole part.
       {knappUnter2hoch63, 9223372036854775807.0L}, {4503599627370496.5L, 4503599627370496.0L},
   };
+  // clang-format on
   for (const auto& [wert, soll] : faelle) {
     EXPECT_TRUE(Gleich(Int(wert), soll)) << static_cast<double>(wert);
     EXPECT_TRUE(Gleich(Int(wert), std::truncl(wert))) << static_cast<double>(wert);
@@ -137,6 +141,7 @@ TEST(AufHalbeRunden, ZuHalbenEinheiten) {
 }
 
 TEST(GanzzahlLesen, DezimalHexadezimalUndBereich) {
+  // clang-format off
   const std::pair<const char*, std::optional<std::int32_t>> faelle[] = {
       {"1", 1},           {" 3", 3},          {"+3", 3},          {"-3", -3},        {"01", 1},
       {"$10", 16},        {"$ff", 255},       {"-$A", -10},       {"2147483647", 2147483647},
@@ -145,6 +150,7 @@ TEST(GanzzahlLesen, DezimalHexadezimalUndBereich) {
       {"0x10", std::nullopt}, {"$", std::nullopt}, {"-", std::nullopt}, {"1.0", std::nullopt},
       {"99999999999999999999", std::nullopt},
   };
+  // clang-format on
   for (const auto& [text, soll] : faelle) EXPECT_EQ(GanzzahlLesen(text), soll) << '"' << text << '"';
 }
 

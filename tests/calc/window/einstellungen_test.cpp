@@ -36,7 +36,7 @@ const std::string kFrischeDatei =
     "[Options]\r\n"
     "SofHilfe=1\r\n"
     "FontName=Courier New\r\n"
-    "Fontgr\xF6\xDF" "e=6\r\n"
+    "Fontgr\366\337e=6\r\n"
     "Tabelle quer drucken=1\r\n"
     "Seiten=6\r\n";
 
@@ -165,14 +165,14 @@ TEST_F(Einstellungen, SeltsameWerteBeimLesen) {
   };
   const std::string alte = "[Alte Werte]\r\n";
   {
-    TForm1& f = Starten("[Options]\r\nSeiten=15\r\nFontgr\xF6\xDF" "e=0x0A\r\n[Alte Werte]\r\nBeruf=2\r\nMonat=12\r\n");
+    TForm1& f = Starten("[Options]\r\nSeiten=15\r\nFontgr\366\337e=0x0A\r\n[Alte Werte]\r\nBeruf=2\r\nMonat=12\r\n");
     EXPECT_EQ(f.SpinEdit1->value(), 9);
     EXPECT_EQ(zustand_.TabellenSchrift.pointSize(), 10);
     EXPECT_TRUE(f.CheckBox3->isChecked());
     EXPECT_EQ(f.ComboBox1->currentIndex(), -1) << "a month outside 0..11 selects none";
     f.close();
     EXPECT_NE(Datei().find("Seiten=9\r\n"), std::string::npos);
-    EXPECT_NE(Datei().find("Fontgr\xF6\xDF" "e=10\r\n"), std::string::npos);
+    EXPECT_NE(Datei().find("Fontgr\366\337e=10\r\n"), std::string::npos);
     form_.reset();
   }
   {
@@ -183,10 +183,10 @@ TEST_F(Einstellungen, SeltsameWerteBeimLesen) {
   }
   // Qt has no font of 0 points or less: such a size is the default of 6, and so is what is kept.
   for (const char* groesse : {"0", "-3"}) {
-    TForm1& f = Starten(std::string("[Options]\r\nFontgr\xF6\xDF" "e=") + groesse + "\r\n");
+    TForm1& f = Starten(std::string("[Options]\r\nFontgr\366\337e=") + groesse + "\r\n");
     EXPECT_EQ(zustand_.TabellenSchrift.pointSize(), 6) << groesse;
     f.close();
-    EXPECT_NE(Datei().find("Fontgr\xF6\xDF" "e=6\r\n"), std::string::npos) << groesse;
+    EXPECT_NE(Datei().find("Fontgr\366\337e=6\r\n"), std::string::npos) << groesse;
     form_.reset();
   }
 }

@@ -162,6 +162,7 @@ TEST_F(Ereignisse, HilfehinweiseEinUndAus) {
 
 TEST_F(Ereignisse, F1ZeigtDasThemaDesFeldes) {
   TForm1& f = Starten();
+  // clang-format off
   const std::pair<QWidget*, const char*> faelle[] = {
       {f.Edit3, "MName"},          {f.ComboBox1, "MMonat"},  {f.Edit1, "MSteuerklasse"},
       {f.Edit2, "MKinder"},        {f.Edit4, "MMonatsfreibetrag"}, {f.Edit5, "MBruttolohn"},
@@ -170,6 +171,7 @@ TEST_F(Ereignisse, F1ZeigtDasThemaDesFeldes) {
       {f.CheckBox3, "MBeamter"},   {f.CheckBox4, "MNeueBuL"}, {f.CheckBox1, "MProzent"},
       {f.CheckBox2, "MProzent"},   {f.BitBtn3, "MLohnsteuertabelle"}, {f.BitBtnClose, "MAbbruch"},
   };
+  // clang-format on
   for (const auto& [feld, thema] : faelle) {
     feld->setFocus();
     QTest::keyClick(feld, Qt::Key_F1);

@@ -45,6 +45,7 @@ struct TFall {
   bool hinweis;            // Label27
 };
 
+// clang-format off
 const TFall kFaelle[] = {
     {"Abzuege von 0 zeigen -0.00", "1996", 0, "", "1", "0", "0", "4500", "13", true, "1", true, "0",
      "Gehaltsabrechnung für , Januar 1996", "(Steuerbrutto: 4500.00)", "-868.08", "-65.10", "-0.00",
@@ -79,6 +80,7 @@ const TFall kFaelle[] = {
      "-398.50", "-0.00", "-16.80", "Krankenkassenbeitrag", "-303.75", "Pflegeversicherung", "-38.25",
      "-432.00", "-146.25", "300.00", "3464.45", false},
 };
+// clang-format on
 
 class Neuberechnung : public TFensterTest {};
 

@@ -232,7 +232,7 @@ TEST_F(Tabellenansicht, DruckInSeitenMitDerGewaehltenSchrift) {
   f.SpeedButton8->click();
   f.close();
   const std::string ini = Datei();
-  for (const char* zeile : {"FontName=Liberation Mono\r\n", "Fontgr\xF6\xDF" "e=7\r\n", "Tabelle quer drucken=0\r\n",
+  for (const char* zeile : {"FontName=Liberation Mono\r\n", "Fontgr\366\337e=7\r\n", "Tabelle quer drucken=0\r\n",
                             "Seiten=3\r\n"}) {
     EXPECT_NE(ini.find(zeile), std::string::npos) << zeile;
   }
@@ -366,7 +366,7 @@ TEST_F(Tabellenansicht, DruckschriftWieAufDerBefehlszeile) {
     SCOPED_TRACE(name);
     testhilfe::TDialogSkript skript;
     std::ofstream(zustand_.Einstellungsdatei, std::ios::binary)
-        << "[Options]\r\nFontName=" << name << "\r\nFontgr\xF6\xDF" "e=6\r\nSeiten=0\r\n";
+        << "[Options]\r\nFontName=" << name << "\r\nFontgr\366\337e=6\r\nSeiten=0\r\n";
     TForm1 f(zustand_);
     f.show();
     const auto fenster = ordner_.Pfad() / "fenster.pdf";

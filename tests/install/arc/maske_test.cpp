@@ -15,6 +15,7 @@ TEST(Maske, FaelleDerMasken) {
     const char* Name;
     bool Passt;
   };
+  // clang-format off
   const Fall faelle[] = {
       {"*.*", "README.TXT", true},     {"*.*", "MAKEFILE", true},         {"*.*", "a.b.c", true},
       {"*.TXT", "README.TXT", true},   {"*.TXT", "readme.txt", true},     {"*.txt", "README.TXT", true},
@@ -28,6 +29,7 @@ TEST(Maske, FaelleDerMasken) {
       {"*.?", "A.B", true},            {"*.?", "A.BC", false},            {"?", "", true},
       {"A*B.TXT", "AXYZ.TXT", true},   // the rest of a part after "*" is not compared
   };
+  // clang-format on
   for (const Fall& f : faelle) EXPECT_EQ(MaskePasst(f.Maske, f.Name), f.Passt) << f.Maske << " " << f.Name;
 }
 

@@ -27,7 +27,7 @@ TEST(Passwort, WieArcGSchreibt) {
       {"abc", "96d35b8afc1f10fb20e9fb60708b6b37"},
       {"Geheim", "90d4508ef71116fc2bedf06e768c6033"},
       // Only ASCII letters go to capitals: the UTF-8 bytes of "Äb" stay as they are.
-      {"\xC3\x84" "b", "14155a083a1e923d216b3d61f24d6ab5"},
+      {"\u00C4b", "14155a083a1e923d216b3d61f24d6ab5"},
   };
   for (const Fall& f : faelle) {
     TBytes b = klar;

@@ -63,7 +63,7 @@ TTestMitglied MitZeit(TTestMitglied m) {
 }
 
 TEST_F(ArcBefehlTest, ListeMitSpaltenUndSumme) {
-  const std::string archiv = Schreiben("t.arc", Archiv({MitZeit(Kodiert(3, "\x9A" "BERSCH.TXT", TBytes(100, 'x'))),
+  const std::string archiv = Schreiben("t.arc", Archiv({MitZeit(Kodiert(3, "\232BERSCH.TXT", TBytes(100, 'x'))),
                                                         MitZeit(Kodiert(1, "ALT.DAT", Bytes("1234")))}));
   EXPECT_EQ(Aufruf({"l", archiv}), kAusgangOk);
   EXPECT_EQ(aus.str(),
@@ -79,7 +79,7 @@ TEST_F(ArcBefehlTest, ListeMitSpaltenUndSumme) {
 }
 
 TEST_F(ArcBefehlTest, AusfuehrlicheListeWieArcV) {
-  const std::string archiv = Schreiben("t.arc", Archiv({MitZeit(Kodiert(3, "\x9A" "BERSCH.TXT", TBytes(100, 'x'))),
+  const std::string archiv = Schreiben("t.arc", Archiv({MitZeit(Kodiert(3, "\232BERSCH.TXT", TBytes(100, 'x'))),
                                                         MitZeit(Kodiert(2, "Z.DAT", Bytes("1234")))}));
   EXPECT_EQ(Aufruf({"v", archiv}), kAusgangOk);
   EXPECT_EQ(aus.str(),
@@ -137,7 +137,7 @@ TEST_F(ArcBefehlTest, PruefenNenntJedesMitgliedUndSchreibtNichts) {
 
 TEST_F(ArcBefehlTest, ExtrahierenMitFortschrittUndUtf8Namen) {
   const TBytes text = Bytes("Lohnsteuertabelle 1997\r\n");
-  const std::string archiv = Schreiben("t.arc", Archiv({Kodiert(9, "\x9A" "BERSCH.TXT", text), Kodiert(8, "B.TXT", text)}));
+  const std::string archiv = Schreiben("t.arc", Archiv({Kodiert(9, "\232BERSCH.TXT", text), Kodiert(8, "B.TXT", text)}));
   EXPECT_EQ(Aufruf({"x", archiv, (ordner / "ziel").string()}), kAusgangOk);
   EXPECT_EQ(aus.str(), "unSquashing : ÜBERSCH.TXT\nunCrunching : B.TXT\n");
   EXPECT_EQ(Lesen(ordner / "ziel" / "ÜBERSCH.TXT"), text);
@@ -355,7 +355,7 @@ TEST(Dateifehler, TexteDerFehlernummern) {
 }
 
 TEST_F(ArcBefehlTest, DateifehlerNennenDateiUndGrund) {
-  const std::string archiv = Schreiben("t.arc", Archiv({Kodiert(2, "\x9A" "BER.TXT", Bytes("neu"))}));
+  const std::string archiv = Schreiben("t.arc", Archiv({Kodiert(2, "\232BER.TXT", Bytes("neu"))}));
   Schreiben("datei", Bytes("x"));
   struct Fall {
     std::vector<std::string> Aufruf;
@@ -549,7 +549,7 @@ TEST_F(ArcBefehlTest, FalscheAufrufeMitDenTextenVonSalrix) {
 }
 
 TEST(Anzeige, GemischteTexteUndDosZeiten) {
-  EXPECT_EQ(AnzeigeText("Unzulässiger Dateiname im Archiv: \x9A" "BER\\X"), "Unzulässiger Dateiname im Archiv: ÜBER\\X");
+  EXPECT_EQ(AnzeigeText("Unzulässiger Dateiname im Archiv: \232BER\\X"), "Unzulässiger Dateiname im Archiv: ÜBER\\X");
   EXPECT_EQ(AnzeigeText("\x8E\x99\x9A\xE1"), "ÄÖÜß");
   EXPECT_EQ(plattform::Cp850ZuUtf8("\x84\x94\x81\xDB\xFF"), "äöü█\u00A0");
   EXPECT_EQ(DosDatum(0x2194), "20.12.1996");
