@@ -193,9 +193,9 @@ TEST_F(QtDrucker, AbgebrochenUndUnschreibbarBleibtNichts) {
 // The printers' module beside the programs answers as Qt's print support does, and makes the
 // printer as the printer object asks for it. The tests' own is built as a program's is.
 TEST(Systemdrucker, ModulAntwortetWieQt) {
-  const plattform::TSystemdruckerModul* modul = plattform::Systemdrucker("plattform-tests");
-  ASSERT_NE(modul, nullptr) << "lib/plattform-tests/qt-drucker.so beside bin/";
-  EXPECT_EQ(modul, plattform::Systemdrucker("plattform-tests")) << "loaded once";
+  const plattform::TSystemdruckerModul* modul = plattform::Systemdrucker("plattform_fenster_tests");
+  ASSERT_NE(modul, nullptr) << "lib/plattform_fenster_tests/qt-drucker.so beside bin/";
+  EXPECT_EQ(modul, plattform::Systemdrucker("plattform_fenster_tests")) << "loaded once";
   EXPECT_EQ(plattform::Systemdrucker(""), nullptr) << "no program, no system printer";
   const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
   EXPECT_EQ(modul->Standarddrucker(), standard.isNull() ? QString() : standard.printerName());
