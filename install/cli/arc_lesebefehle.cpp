@@ -262,7 +262,8 @@ int Extrahieren(const TArcAufruf& a, std::ostream& aus, std::ostream& fehler, st
   THostDateisystem& host = lesen.Host();
   TTerminalNachfrage frage(ein, fehler, terminal,
                           [&host](const std::string& p) { return plattform::Sichtbar(host.HostPfad(p)); });
-  // Two members whose names give one host file: arc's own archives may hold "a.txt" and "A.TXT".
+  // Two members whose names give one host file: one name twice, or two that the host takes for
+  // one file (a file system without regard to case).
   bool doppelt = false;
   host.DoppelteNamen(a.Ueberschreiben, [&](const std::string& mitglied, const std::string& datei, bool ersetzt) {
     fehler << "deplox: Name im Archiv kommt doppelt vor: " << plattform::Sichtbar(mitglied)

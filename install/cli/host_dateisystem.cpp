@@ -1,6 +1,7 @@
 #include "install/cli/host_dateisystem.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <climits>
@@ -83,10 +84,26 @@ std::optional<std::string> THostDateisystem::Vorhandener(const std::string& mitg
     }
   }
   const auto it = verzeichnis_->find(GrossCp850(mitglied));
-  if (it == verzeichnis_->end() || it->second.empty()) return std::nullopt;
-  // A file of exactly the member's name goes before others of that name in another case.
+  if (it == verzeichnis_->end()) return std::nullopt;
+  // A file of exactly the member's name goes before others of that name in another case, and of
+  // those only one the folder held before counts: a file an earlier member wrote has a name of
+  // its own, and the host holds "a.txt" beside "A.TXT" as the archive does.
   const std::string genau = plattform::Cp850ZuUtf8(mitglied);
-  return std::find(it->second.begin(), it->second.end(), genau) != it->second.end() ? genau : it->second.front();
+  if (std::find(it->second.begin(), it->second.end(), genau) != it->second.end()) return genau;
+  for (const std::string& name : it->second)
+    if (!geschrieben_.count(name)) return name;
+  return std::nullopt;
+}
+
+std::optional<std::string> THostDateisystem::Eigene(const std::string& name) const {
+  if (geschrieben_.count(name)) return name;
+  // A host that finds one file under two names (without regard to case, say) finds an earlier
+  // member's under this one.
+  struct stat st {};
+  if (eigene_.empty() || ::lstat(Im(name).c_str(), &st) != 0) return std::nullopt;
+  const auto it = eigene_.find({st.st_dev, st.st_ino});
+  if (it == eigene_.end()) return std::nullopt;
+  return it->second;
 }
 
 std::string THostDateisystem::Im(const std::string& name) const {
@@ -144,9 +161,9 @@ bool THostDateisystem::Vorhanden(const std::string& pfad) {
   if (nurPruefen_) return false;
   const auto m = Mitglied(pfad);
   if (!m) return TDosArcDateisystem::Vorhanden(pfad);
+  if (Eigene(Hostname(*m))) return ueberschreiben_;
   const auto name = Vorhandener(*m);
   if (!name) return false;
-  if (geschrieben_.count(*name)) return ueberschreiben_;
   try {
     Dos.Schliessen(Dos.HostOeffnen(Im(*name), ""));
   } catch (const plattform::EEAFehler&) {
@@ -173,13 +190,14 @@ TDateiNummer THostDateisystem::Anlegen(const std::string& pfad) {
     offen_[datei] = pfad;
     return datei;
   }
-  const std::string name = Hostname(*m);
-  if (geschrieben_.count(name)) {
-    if (doppelt_) doppelt_(plattform::Cp850ZuUtf8(*m), name, ueberschreiben_);
+  std::string name = Hostname(*m);
+  if (const auto eigene = Eigene(name)) {
+    if (doppelt_) doppelt_(plattform::Cp850ZuUtf8(*m), *eigene, ueberschreiben_);
     if (!ueberschreiben_) {
       angelegt_.erase(pfad);
       return Attrappe(pfad);
     }
+    name = *eigene;
   }
   const std::string host = Im(name);
   const TDateiNummer datei = Gemeldet(pfad, [&] { return Dos.HostAnlegen(host, ""); });
@@ -188,6 +206,8 @@ TDateiNummer THostDateisystem::Anlegen(const std::string& pfad) {
     if (std::find(namen.begin(), namen.end(), name) == namen.end()) namen.push_back(name);
   }
   geschrieben_.insert(name);
+  std::erase_if(eigene_, [&](const auto& e) { return e.second == name; });
+  if (struct stat st {}; ::lstat(host.c_str(), &st) == 0) eigene_[{st.st_dev, st.st_ino}] = name;
   angelegt_[pfad] = host;
   offen_[datei] = pfad;
   return datei;

@@ -1,9 +1,12 @@
 #pragma once
 // The archive unit's file system on the host, for the command line: the archive by its host path
 // under the name the unit was given, and the target folder as drive C: ("C:\"). Member names
-// (code page 850) become UTF-8 file names in the target folder, matched against its files
-// without regard to case; a name that code page 850 cannot hold matches none. File errors are
-// told as the command line tells them.
+// (code page 850) become UTF-8 file names in the target folder, matched against the files it
+// held before without regard to case (a name that code page 850 cannot hold matches none), and
+// against those this run wrote by their exact names. File errors are told as the command line
+// tells them.
+#include <sys/types.h>
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -37,8 +40,9 @@ class THostDateisystem : private intern::TDosHalter, public TDosArcDateisystem {
   // With `nurPruefen` nothing is written: outputs are counted and dropped.
   THostDateisystem(std::string archivName, std::string archivPfad, std::string zielordner, bool nurPruefen);
 
-  // Two members of one run whose names give one host file: the second replaces the first only
-  // with `ueberschreiben`; each such member is told to `melden`.
+  // Two members of one run whose names give one host file (one name twice, or two names the
+  // host takes for one file): the second replaces the first only with `ueberschreiben`; each
+  // such member is told to `melden`.
   void DoppelteNamen(bool ueberschreiben, TDoppelterName melden);
 
   // The host path of one of the unit's paths: a member's by the file of its name that the
@@ -64,8 +68,12 @@ class THostDateisystem : private intern::TDosHalter, public TDosArcDateisystem {
   auto Gemeldet(const std::string& pfad, F aufruf) const -> decltype(aufruf());
   // The member name (cp850) of a path in the target folder; none for any other path.
   std::optional<std::string> Mitglied(const std::string& pfad) const;
-  // The name of the folder's file for a member, as the host spells it; none when it has none.
+  // The name of the folder's file for a member, as the host spells it: one of exactly its name,
+  // else one the folder held before of its name in another case; none when it has none.
   std::optional<std::string> Vorhandener(const std::string& mitglied) const;
+  // The file an earlier member of this run wrote that a host name stands for: the file of that
+  // name, or the same file under another name; none when the name stands for none of them.
+  std::optional<std::string> Eigene(const std::string& name) const;
   // The host file name a member is written to.
   std::string Hostname(const std::string& mitglied) const;
   // A host file of the target folder.
@@ -84,6 +92,7 @@ class THostDateisystem : private intern::TDosHalter, public TDosArcDateisystem {
   // what this run creates and deletes.
   mutable std::optional<std::map<std::string, std::vector<std::string>>> verzeichnis_;
   std::set<std::string> geschrieben_;          // host names this run has written
+  std::map<std::pair<dev_t, ino_t>, std::string> eigene_;  // their files, by device and inode
   std::map<std::string, std::string> angelegt_;  // unit path to the host file of its last output
   std::map<TDateiNummer, std::string> offen_;      // outputs written, by their unit paths
   std::map<TDateiNummer, std::string> attrappen_;  // outputs dropped

@@ -15,6 +15,7 @@
 
 #include "install/arc/crc16.h"
 #include "install/cli/anzeige.h"
+#include "install/cli/host_dateisystem.h"
 #include "platform/zeichensatz/cp850.h"
 #include "tests/install/arc/inhalte.h"
 #include "tests/install/arc/kodierer.h"
@@ -162,25 +163,20 @@ TEST_F(ArcBefehlTest, Cp850NamenKommenAlsUtf8Zurueck) {
   EXPECT_EQ(std::distance(fs::directory_iterator(ordner / "bx"), {}), 3);
 }
 
-// Two members whose names give one host file (arc keeps "a.txt" beside "A.TXT"): the second is
-// reported, and replaces the first only with -o; its date is not given to the first's file.
+// Two members whose names give one host file (one name twice): the second is reported, and
+// replaces the first only with -o; its date is not given to the first's file. Names apart only
+// in their case are two files, as on the host.
 TEST_F(ArcBefehlTest, DoppelteNamenImArchivWerdenGemeldet) {
-  TTestMitglied zweites = MitZeit(Kodiert(2, "A.TXT", Bytes("GROSS")));
-  const std::string archiv = Schreiben("t.arc", Archiv({Kodiert(2, "a.txt", Bytes("klein")), zweites,
-                                                        Kodiert(2, "B.TXT", Bytes("b1")), Kodiert(8, "B.TXT", Text(500))}));
+  const std::string archiv =
+      Schreiben("t.arc", Archiv({Kodiert(2, "a.txt", Bytes("klein")), Kodiert(2, "A.TXT", Bytes("GROSS")),
+                                 Kodiert(2, "B.TXT", Bytes("b1")), MitZeit(Kodiert(8, "B.TXT", Text(500)))}));
   struct Fall {
     std::vector<std::string> Optionen;
-    std::string Meldungen, A, B;
+    std::string Meldungen, B;
   };
   const Fall faelle[] = {
-      {{"--zeit"},
-       "deplox: Name im Archiv kommt doppelt vor: A.TXT (nicht geschrieben, es bleibt a.txt)\n"
-       "deplox: Name im Archiv kommt doppelt vor: B.TXT (nicht geschrieben, es bleibt B.TXT)\n",
-       "klein", "b1"},
-      {{"-o"},
-       "deplox: Name im Archiv kommt doppelt vor: A.TXT (ersetzt a.txt)\n"
-       "deplox: Name im Archiv kommt doppelt vor: B.TXT (ersetzt B.TXT)\n",
-       "GROSS", ""},
+      {{"--zeit"}, "deplox: Name im Archiv kommt doppelt vor: B.TXT (nicht geschrieben, es bleibt B.TXT)\n", "b1"},
+      {{"-o"}, "deplox: Name im Archiv kommt doppelt vor: B.TXT (ersetzt B.TXT)\n", ""},
   };
   for (const Fall& f : faelle) {
     const fs::path ziel = ordner / ("z" + f.Optionen[0]);
@@ -188,12 +184,70 @@ TEST_F(ArcBefehlTest, DoppelteNamenImArchivWerdenGemeldet) {
     aufruf.insert(aufruf.end(), f.Optionen.begin(), f.Optionen.end());
     EXPECT_EQ(Aufruf(aufruf), kAusgangFehler) << f.Optionen[0];
     EXPECT_EQ(fehler.str(), f.Meldungen);
-    EXPECT_EQ(Lesen(ziel / "a.txt"), Bytes(f.A));
+    EXPECT_EQ(Lesen(ziel / "a.txt"), Bytes("klein"));
+    EXPECT_EQ(Lesen(ziel / "A.TXT"), Bytes("GROSS"));
     EXPECT_EQ(Lesen(ziel / "B.TXT"), f.B.empty() ? Text(500) : Bytes(f.B));
-    EXPECT_EQ(std::distance(fs::directory_iterator(ziel), {}), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(ziel), {}), 3);
     struct stat st {};
-    ASSERT_EQ(::stat((ziel / "a.txt").c_str(), &st), 0);
+    ASSERT_EQ(::stat((ziel / "B.TXT").c_str(), &st), 0);
     EXPECT_GT(st.st_mtime, 1000000000);  // not the second member's 1996
+  }
+}
+
+bool ArcVorhanden() { return std::system("command -v arc >/dev/null 2>&1") == 0; }
+
+// Debian's arc keeps "a.txt" beside "A.TXT", and so does the host: both come out with their own
+// bytes, as arc x writes them. Extracted again, each finds its own file to ask about.
+TEST_F(ArcBefehlTest, NamenDieSichNurImFallUnterscheidenKommenBeideHeraus) {
+  if (!ArcVorhanden()) GTEST_SKIP() << "Debians arc ist nicht installiert";
+  const fs::path quelle = ordner / "quelle";
+  fs::create_directories(quelle);
+  Schreiben("quelle/a.txt", Bytes("klein"));
+  Schreiben("quelle/A.TXT", Bytes("GROSS, und länger"));
+  ASSERT_EQ(std::system(("cd '" + quelle.string() + "' && arc a ../fall.arc a.txt A.TXT </dev/null >/dev/null 2>&1").c_str()), 0);
+  const std::string archiv = (ordner / "fall.arc").string();
+  for (const char* option : {"--zeit", "-o"}) {
+    const fs::path ziel = ordner / (std::string("z") + option);
+    EXPECT_EQ(Aufruf({"x", archiv, ziel.string(), option}), kAusgangOk) << option;
+    EXPECT_EQ(fehler.str(), "") << option;
+    EXPECT_EQ(aus.str(), "Extracting  : A.TXT\nExtracting  : a.txt\n");
+    EXPECT_EQ(Lesen(ziel / "a.txt"), Bytes("klein"));
+    EXPECT_EQ(Lesen(ziel / "A.TXT"), Bytes("GROSS, und länger"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(ziel), {}), 2);
+  }
+  Schreiben("z-o/a.txt", Bytes("eigenes klein"));
+  EXPECT_EQ(Aufruf({"x", archiv, (ordner / "z-o").string()}), kAusgangOk);
+  EXPECT_THAT(fehler.str(), HasSubstr("A.TXT überschreiben? [N]ein/[O]K/[A]lles N\n"));
+  EXPECT_THAT(fehler.str(), HasSubstr("a.txt überschreiben? [N]ein/[O]K/[A]lles N\n"));
+  EXPECT_EQ(Lesen(ordner / "z-o" / "a.txt"), Bytes("eigenes klein"));
+  EXPECT_EQ(Lesen(ordner / "z-o" / "A.TXT"), Bytes("GROSS, und länger"));
+}
+
+// A host that finds one file under two names (a file system without regard to case): the second
+// member meets the first one's file under its own name and is reported as one name twice, with
+// no question about it. A hard link made between the two stands in for such a file system.
+TEST_F(ArcBefehlTest, HostMitEinerDateiUnterZweiNamen) {
+  const fs::path ziel = ordner / "ziel";
+  for (const bool ueberschreiben : {false, true}) {
+    fs::remove_all(ziel);
+    fs::create_directories(ziel);
+    THostDateisystem dateisystem("T.ARC", (ordner / "t.arc").string(), ziel.string(), false);
+    std::vector<std::string> gemeldet;
+    dateisystem.DoppelteNamen(ueberschreiben, [&](const std::string& mitglied, const std::string& datei, bool ersetzt) {
+      gemeldet.push_back(mitglied + " " + datei + (ersetzt ? " ersetzt" : ""));
+    });
+    const auto schreiben = [&](const std::string& pfad, const std::string& inhalt) {
+      const TDateiNummer d = dateisystem.Anlegen(pfad);
+      dateisystem.Schreiben(d, reinterpret_cast<const std::uint8_t*>(inhalt.data()), inhalt.size());
+      dateisystem.Schliessen(d);
+    };
+    EXPECT_FALSE(dateisystem.Vorhanden("C:\\a.txt"));
+    schreiben("C:\\a.txt", "klein");
+    fs::create_hard_link(ziel / "a.txt", ziel / "A.TXT");
+    EXPECT_EQ(dateisystem.Vorhanden("C:\\A.TXT"), ueberschreiben);
+    schreiben("C:\\A.TXT", "GROSS");
+    EXPECT_EQ(gemeldet, std::vector<std::string>{ueberschreiben ? "A.TXT a.txt ersetzt" : "A.TXT a.txt"});
+    EXPECT_EQ(Lesen(ziel / "a.txt"), Bytes(ueberschreiben ? "GROSS" : "klein"));
   }
 }
 
