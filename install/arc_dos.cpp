@@ -24,8 +24,9 @@ std::string Cp850ZuCp1252(const std::string& text) {
 // The target folder as the unit is given it: the root of its drive, or as it stands when it
 // names none.
 std::string ZielDerEinheit(const std::string& zielordner) {
-  const bool laufwerk = zielordner.size() >= 3 && zielordner[1] == ':' && zielordner.back() == '\\' &&
-                        ((zielordner[0] >= 'A' && zielordner[0] <= 'Z') || (zielordner[0] >= 'a' && zielordner[0] <= 'z'));
+  const bool laufwerk =
+      zielordner.size() >= 3 && zielordner[1] == ':' && zielordner.back() == '\\' &&
+      ((zielordner[0] >= 'A' && zielordner[0] <= 'Z') || (zielordner[0] >= 'a' && zielordner[0] <= 'z'));
   return laufwerk ? std::string{zielordner[0], ':', '\\'} : Cp1252ZuCp850(zielordner);
 }
 
@@ -42,7 +43,8 @@ TDosArcDateisystem::TDosArcDateisystem(plattform::TDosDateisystem& dos, const st
 
 std::string TDosArcDateisystem::DosPfad(const std::string& pfad) const {
   if (pfad == archivEinheit_) return archiv_;
-  if (!zielEinheit_.empty() && pfad.rfind(zielEinheit_, 0) == 0) return ziel_ + Cp850ZuCp1252(pfad.substr(zielEinheit_.size()));
+  if (!zielEinheit_.empty() && pfad.rfind(zielEinheit_, 0) == 0)
+    return ziel_ + Cp850ZuCp1252(pfad.substr(zielEinheit_.size()));
   return Cp850ZuCp1252(pfad);
 }
 

@@ -34,7 +34,9 @@ std::string AnzeigeText(std::string_view text) {
   return plattform::Sichtbar(utf8);
 }
 
-std::string NamensText(const TArcEintrag& eintrag) { return plattform::Sichtbar(plattform::Cp850ZuUtf8(NameText(eintrag))); }
+std::string NamensText(const TArcEintrag& eintrag) {
+  return plattform::Sichtbar(plattform::Cp850ZuUtf8(NameText(eintrag)));
+}
 
 std::string MeldungsText(const TArcMeldung& meldung, std::string_view zielordner, bool mitName) {
   const TArcMitglied* m = meldung.Mitglied;
@@ -47,7 +49,8 @@ std::string MeldungsText(const TArcMeldung& meldung, std::string_view zielordner
     if (m->MethodeImArchiv >= arc::kErsteUnbekannteMethode) return genannt("Unbekannte Methode " + methode);
     return genannt("Falsche Codebreite bei Methode " + methode) + " (mit 12 Bit gelesen)";
   }
-  if (meldung.Text == kMeldungMediumVoll && m) return genannt(std::string(kMeldungMediumVoll)) + " " + PlatzGrund(meldung);
+  if (meldung.Text == kMeldungMediumVoll && m)
+    return genannt(std::string(kMeldungMediumVoll)) + " " + PlatzGrund(meldung);
   if (meldung.Text == kMeldungZuwenigSpeicher && !zielordner.empty())
     return std::string(kMeldungZuwenigSpeicher) + ": " + plattform::Sichtbar(zielordner) + " " + PlatzGrund(meldung);
   return AnzeigeText(meldung.Text);

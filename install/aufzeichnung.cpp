@@ -4,9 +4,9 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
-#include <utility>
-#include <unordered_map>
 #include <system_error>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/dos/ea_fehler.h"
 #include "platform/meldung/meldung.h"
@@ -61,13 +61,14 @@ class TKanonisch {
 
 }  // namespace
 
-TInstallationsaufzeichnung::TInstallationsaufzeichnung(plattform::TDosDateisystem& dos, plattform::TDesktopMenue& desktop,
-                                                       TDeploxOrte orte)
+TInstallationsaufzeichnung::TInstallationsaufzeichnung(plattform::TDosDateisystem& dos,
+                                                       plattform::TDesktopMenue& desktop, TDeploxOrte orte)
     : dos_(dos),
       desktop_(desktop),
       vorher_(dos.BeobachterSetzen(this)),
       orte_(std::move(orte)),
-      summen_(std::make_unique<plattform::TPruefsummenRechner>(plattform::TPruefsummenRechner::FreieThreads(SummenThreads()))) {
+      summen_(std::make_unique<plattform::TPruefsummenRechner>(
+          plattform::TPruefsummenRechner::FreieThreads(SummenThreads()))) {
   desktop_.GeschriebenMelden([this](const fs::path& datei) {
     menuedateien_.push_back(datei);
     if (!entfernenDatei_.empty() && datei.extension() == ".menu") entfernenImMenue_ = true;
@@ -111,7 +112,8 @@ std::string Inhalt(const fs::path& datei) {
 void TInstallationsaufzeichnung::EntfernenEintragVormerken(const TInstallOptionen& o) {
   const std::string& gruppe = o.Gruppenname;
   entfernenDatei_ = desktop_.EintragsdateiAnlegen(
-      gruppe, gruppe + " entfernen", {{orte_.Programm.string(), "--entfernen", plattform::Cp1252ZuUtf8(gruppe)}, {}, "edit-delete"});
+      gruppe, gruppe + " entfernen",
+      {{orte_.Programm.string(), "--entfernen", plattform::Cp1252ZuUtf8(gruppe)}, {}, "edit-delete"});
   entfernenInhalt_ = Inhalt(entfernenDatei_);
   entfernenImMenue_ = false;
 }
@@ -129,8 +131,9 @@ void TInstallationsaufzeichnung::EntfernenEintragAbschliessen(const TInstallOpti
   if (Inhalt(datei) != entfernenInhalt_) {
     // A command of the script took its title or removed it: DEPLOX's own comes last.
     const std::string& gruppe = o.Gruppenname;
-    desktop_.EintragAnlegen(gruppe, gruppe + " entfernen",
-                            {{orte_.Programm.string(), "--entfernen", plattform::Cp1252ZuUtf8(gruppe)}, {}, "edit-delete"});
+    desktop_.EintragAnlegen(
+        gruppe, gruppe + " entfernen",
+        {{orte_.Programm.string(), "--entfernen", plattform::Cp1252ZuUtf8(gruppe)}, {}, "edit-delete"});
   } else if (!entfernenImMenue_) {
     desktop_.MenueErneuern(o.Gruppenname);
   }

@@ -191,7 +191,8 @@ std::string EntfernenFrage(const TInstallationsprotokoll& p) {
     ordner += "\r\n" + plattform::Sichtbar(inst.Programmordner.Host.string());
   }
   if (namen.empty()) namen = plattform::Cp1252ZuUtf8(p.Gruppe);
-  const char* const seine = p.Installationen.size() > 1 ? " und ihre Dateien entfernen?" : " und seine Dateien entfernen?";
+  const char* const seine =
+      p.Installationen.size() > 1 ? " und ihre Dateien entfernen?" : " und seine Dateien entfernen?";
   return namen + seine + (ordner.empty() ? "" : "\r\n" + ordner);
 }
 

@@ -36,7 +36,7 @@ struct TInstallOptionen {
   std::vector<std::string> Diskettenkennungen;  // line 1: the file on disk 2, and so on
   std::vector<std::string> Archive;
   std::vector<std::string> ArchivZiele;  // parallel to Archive
-  std::string Gruppenname;  // 255: "Groupname"
+  std::string Gruppenname;               // 255: "Groupname"
   bool LiesmichAnlegen = false;
   bool ProgrammordnerWaehlbar = false;
   bool DatenordnerWaehlbar = false;

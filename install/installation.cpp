@@ -60,7 +60,8 @@ class TArchivmeldungen : public TArcBeobachter {
 // The unit's overwrite question; a file the user keeps is told to the record.
 class TBehaltendeNachfrage : public TArcNachfrage {
  public:
-  TBehaltendeNachfrage(TArcNachfrage& frage, const TDosArcDateisystem& dateisystem, TInstallationsaufzeichnung* aufzeichnung)
+  TBehaltendeNachfrage(TArcNachfrage& frage, const TDosArcDateisystem& dateisystem,
+                       TInstallationsaufzeichnung* aufzeichnung)
       : frage_(frage), dateisystem_(dateisystem), aufzeichnung_(aufzeichnung) {}
   TArcAntwort Fragen(const TArcFrage& frage) override {
     const TArcAntwort antwort = frage_.Fragen(frage);
@@ -224,9 +225,9 @@ class TLauf {
     if (dos_.Wechsellaufwerk(o_.Quellordner) && DiskettePruefen(kennung)) return;
     for (int versuch = 0; versuch < kDiskettenVersuche; ++versuch) {
       plattform::Windows().MessageBeep(plattform::kMbIconQuestion);
-      const TKnopf antwort = plattform::Meldung(
-          "Bitte legen Sie Diskette Nr. " + std::to_string(z_.DiskettenNummer + 1) + " ein", TMeldungsart::Ohne,
-          {TKnopf::OK});
+      const TKnopf antwort =
+          plattform::Meldung("Bitte legen Sie Diskette Nr. " + std::to_string(z_.DiskettenNummer + 1) + " ein",
+                             TMeldungsart::Ohne, {TKnopf::OK});
       if (DiskettePruefen(kennung)) return;
       // A box closed without its one button (the terminal's input ended) gives up at once.
       if (antwort != TKnopf::OK) break;
@@ -267,7 +268,8 @@ class TLauf {
 
   void ProgrammordnerDurchgang() {
     for (const std::string& name : z_.Dateiliste) {
-      bool nehmen = (o_.Programmdateien.empty() || InListe(name, o_.Programmdateien)) && !InListe(name, o_.NichtKopieren);
+      bool nehmen =
+          (o_.Programmdateien.empty() || InListe(name, o_.Programmdateien)) && !InListe(name, o_.NichtKopieren);
       if (nehmen && z_.UeberschreibenFragen && InListe(name, z_.ProgrammordnerInhalt)) {
         switch (UeberschreibenFrage(o_.Programmordner, name)) {
           case TKnopf::Abbrechen: throw TLaufEnde{};

@@ -20,8 +20,8 @@ struct TArchivbericht {
 
 // How far a run came, for the unattended mode's exit code; the window needs none of it.
 struct TLaufergebnis {
-  bool Beendet = false;       // every disk was done
-  bool DateiFehler = false;   // a copy failed and the user went on ("&Ignorieren")
+  bool Beendet = false;      // every disk was done
+  bool DateiFehler = false;  // a copy failed and the user went on ("&Ignorieren")
   std::vector<TArchivbericht> Archivberichte;
 };
 

@@ -12,7 +12,7 @@ namespace deplox {
 class TInstallationsende {
  public:
   // In days, as the design counts time.
-  static constexpr double kPause = 0.00003;           // 2.592 seconds
+  static constexpr double kPause = 0.00003;            // 2.592 seconds
   static constexpr double kCountdown = 0.00011574074;  // 10 seconds
   static constexpr double kAuffrischung = 0.00001157;  // 0.99965 seconds
   static constexpr double kSekunde = 0.000011574074;

@@ -73,7 +73,9 @@ class TSchreiber {
   void Wert(std::string_view schluessel, std::string_view wert) {
     text_ += std::string(schluessel) + "=" + Maskiert(wert) + "\n";
   }
-  void Text(std::string_view schluessel, const std::string& cp1252) { Wert(schluessel, plattform::Cp1252ZuUtf8(cp1252)); }
+  void Text(std::string_view schluessel, const std::string& cp1252) {
+    Wert(schluessel, plattform::Cp1252ZuUtf8(cp1252));
+  }
   void Pfad(const TDosHostPfad& pfad) {
     Text("Dos", pfad.Dos);
     Wert("Host", pfad.Host.string());
@@ -135,7 +137,9 @@ class TLeser {
   }
   plattform::TSha256Wert Summe(std::string_view schluessel) const {
     const auto wert = plattform::Sha256AusText(Roh(schluessel));
-    if (!wert) Fehler(e_.Zeile, std::string(schluessel) + " ist keine SHA-256-Prüfsumme: " + plattform::Sichtbar(Roh(schluessel)));
+    if (!wert)
+      Fehler(e_.Zeile,
+             std::string(schluessel) + " ist keine SHA-256-Prüfsumme: " + plattform::Sichtbar(Roh(schluessel)));
     return *wert;
   }
 
@@ -157,8 +161,8 @@ std::vector<TEintrag> Eintraege(std::string_view text) {
     if (z.front() == '[') {
       if (z.back() != ']') Fehler(zeile, "Abschnitt ohne \"]\": " + plattform::Sichtbar(z));
       const std::string_view name = z.substr(1, z.size() - 2);
-      const auto art = std::find_if(std::begin(kArten), std::end(kArten),
-                                    [&](const TAbschnittsart& a) { return a.Name == name; });
+      const auto art =
+          std::find_if(std::begin(kArten), std::end(kArten), [&](const TAbschnittsart& a) { return a.Name == name; });
       if (art == std::end(kArten)) Fehler(zeile, "unbekannter Abschnitt [" + plattform::Sichtbar(name) + "]");
       eintraege.push_back(TEintrag{&*art, zeile, {}});
       continue;
@@ -171,7 +175,8 @@ std::vector<TEintrag> Eintraege(std::string_view text) {
     const bool bekannt = std::any_of(e.Art->Schluessel.begin(), e.Art->Schluessel.end(),
                                      [&](const auto& s) { return s.first == schluessel; });
     if (!bekannt)
-      Fehler(zeile, "unbekannter Schlüssel " + plattform::Sichtbar(schluessel) + " in [" + std::string(e.Art->Name) + "]");
+      Fehler(zeile,
+             "unbekannter Schlüssel " + plattform::Sichtbar(schluessel) + " in [" + std::string(e.Art->Name) + "]");
     if (!e.Werte.emplace(std::string(schluessel), Demaskiert(z.substr(gleich + 1), zeile)).second)
       Fehler(zeile, "Schlüssel " + std::string(schluessel) + " doppelt");
   }
@@ -320,12 +325,14 @@ TProtokollSperre::TProtokollSperre(const fs::path& ordner) {
   fs::create_directories(ordner, fehler);
   fd_ = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd_ < 0)
-    throw std::runtime_error("Kann den Ordner " + ordner.string() + " nicht öffnen: " + plattform::SystemfehlerText(errno));
+    throw std::runtime_error("Kann den Ordner " + ordner.string() +
+                             " nicht öffnen: " + plattform::SystemfehlerText(errno));
   while (::flock(fd_, LOCK_EX) != 0)
     if (errno != EINTR) {
       const int nummer = errno;
       ::close(fd_);
-      throw std::runtime_error("Kann den Ordner " + ordner.string() + " nicht sperren: " + plattform::SystemfehlerText(nummer));
+      throw std::runtime_error("Kann den Ordner " + ordner.string() +
+                               " nicht sperren: " + plattform::SystemfehlerText(nummer));
     }
 }
 

@@ -35,7 +35,7 @@ struct TProtokollInstallation {
   std::string Programm;  // the program's file name
   std::string Anzeige;   // its display text
   std::string Datum;     // "2026-12-20 14:03:22", local time
-  TDosHostPfad Quelle;  // the source folder on the disk the installation started from
+  TDosHostPfad Quelle;   // the source folder on the disk the installation started from
   TDosHostPfad Programmordner;
   TDosHostPfad Datenordner;  // both empty without a data folder
   friend bool operator==(const TProtokollInstallation&, const TProtokollInstallation&) = default;

@@ -16,8 +16,9 @@ std::string DosOrdner(const plattform::TDosDateisystem& dos, const std::string& 
 void OrdnerlaengePruefen(std::string_view ordner) {
   if (!ordner.empty() && ordner.back() == '\\') ordner.remove_suffix(1);
   if (ordner.size() > kOrdnerlaenge)
-    throw EOrdnerangabe("der Pfad ist " + std::to_string(ordner.size()) + " Zeichen lang, m\xF6glich sind h\366chstens " +
-                        std::to_string(kOrdnerlaenge) + ": " + std::string(ordner));
+    throw EOrdnerangabe("der Pfad ist " + std::to_string(ordner.size()) +
+                        " Zeichen lang, m\xF6glich sind h\366chstens " + std::to_string(kOrdnerlaenge) + ": " +
+                        std::string(ordner));
 }
 
 std::string DatenordnerDesLaufs(bool relativ, std::string_view programmordner, std::string_view datenordner) {

@@ -26,8 +26,8 @@ std::string Parameter(std::string_view wert) {
   std::string text(wert);
   std::replace(text.begin(), text.end(), '"', '\'');
   const auto leer = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  const bool anfuehren = text.find_first_of(",()[]") != std::string::npos ||
-                         (!text.empty() && (leer(text.front()) || leer(text.back())));
+  const bool anfuehren =
+      text.find_first_of(",()[]") != std::string::npos || (!text.empty() && (leer(text.front()) || leer(text.back())));
   return anfuehren ? "\"" + text + "\"" : text;
 }
 
@@ -35,8 +35,7 @@ std::string Parameter(std::string_view wert) {
 
 TWindowsVersion WindowsVersionNehmen() {
   const char* vorgabe = std::getenv(kWindowsVersionVariable);
-  const std::optional<std::uint32_t> gewaehlt =
-      vorgabe == nullptr ? std::nullopt : plattform::VersionAusText(vorgabe);
+  const std::optional<std::uint32_t> gewaehlt = vorgabe == nullptr ? std::nullopt : plattform::VersionAusText(vorgabe);
   const std::uint32_t version = gewaehlt ? *gewaehlt : plattform::Windows().GetVersion();
   return TWindowsVersion{version & 0xFFu, (version >> 8) & 0xFFu};
 }
@@ -136,8 +135,8 @@ TGruppenergebnis ProgrammgruppeAnlegen(TInstallerzustand& zustand, plattform::TD
     ablehnungenMelden();
   }
   // The confirmations still under way, before the link drops them.
-  for (int durchgang = 0; durchgang < kLetzteBestaetigungen && conv.Offen() &&
-                          conv.Ausgefuehrt() + conv.Abgelehnt() < gesendet;
+  for (int durchgang = 0;
+       durchgang < kLetzteBestaetigungen && conv.Offen() && conv.Ausgefuehrt() + conv.Abgelehnt() < gesendet;
        ++durchgang)
     plattform::NachrichtenVerarbeiten();
   ablehnungenMelden();

@@ -30,7 +30,8 @@ bool OrdnerDerBefehlszeile(TInstallerzustand& zustand, plattform::TDosDateisyste
   for (const std::string& parameter : argumente) {
     if (plattform::Cp1252Gross(parameter).find("PATH") == std::string::npos) continue;
     const auto gleich = parameter.find('=');
-    const std::string ordner = Kurz(gleich == std::string::npos ? parameter : parameter.substr(gleich + 1), kOrdnerlaenge);
+    const std::string ordner =
+        Kurz(gleich == std::string::npos ? parameter : parameter.substr(gleich + 1), kOrdnerlaenge);
     // A host path is taken in its DOS form; one that no drive reaches cannot be entered.
     const bool hostpfad = !ordner.empty() && ordner.front() == '/';
     const std::string dosOrdner = hostpfad ? Kurz(dos.DosForm(plattform::Cp1252ZuUtf8(ordner)), kOrdnerlaenge) : ordner;

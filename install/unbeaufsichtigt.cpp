@@ -74,8 +74,7 @@ class TTerminalMeldungen : public plattform::TMeldungen {
   TKnopf Frage(const TMeldung& m) override {
     // The one plain box of the run is the request for the next disk.
     if (m.art == TMeldungsart::Ohne) {
-      fehler_ << plattform::Sichtbar(m.text) << " und die Eingabetaste drücken: "
-              << std::flush;
+      fehler_ << plattform::Sichtbar(m.text) << " und die Eingabetaste drücken: " << std::flush;
       std::string zeile;
       if (std::getline(ein_, zeile)) return TKnopf::OK;
       fehler_ << '\n';

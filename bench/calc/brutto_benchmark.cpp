@@ -43,7 +43,8 @@ void BM_BruttoSuchen(benchmark::State& state) {
     }
   }
   const double antworten = static_cast<double>(kNetze) * static_cast<double>(state.iterations());
-  state.counters["je_Antwort"] = benchmark::Counter(antworten, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["je_Antwort"] =
+      benchmark::Counter(antworten, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["laengste"] = laengste;
   state.counters["Abrechnungen_je_Antwort"] = rechnungen / antworten;
   state.counters["Abrechnungen_hoechstens"] = static_cast<double>(meiste);

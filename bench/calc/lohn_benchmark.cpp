@@ -38,7 +38,8 @@ BENCHMARK(BM_EingabeLesenUndAbrechnen);
 
 void BM_Lohnsteuertabelle(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(LohnsteuertabelleZeilen("4500", false, 1997));
-  state.counters["Zellen"] = benchmark::Counter(1230.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["Zellen"] =
+      benchmark::Counter(1230.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Lohnsteuertabelle)->Unit(benchmark::kMicrosecond);
 

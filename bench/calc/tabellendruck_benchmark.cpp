@@ -36,8 +36,7 @@ void BM_TabelleDruckenAufgezeichnet(benchmark::State& state) {
     TPrintSet druckrichtung(drucker);
     const std::vector<std::string> zeilen = LohnsteuertabelleZeilen("4500", false, 1997);
     TabelleDrucken(drucker, druckrichtung, zeilen, "SALARIX Monatliche Lohnsteuertabelle 1997", "SALARIX V. 1.04",
-                   "SALARIX V. 1.04 Lohnsteuertabelle 1997",
-                   {"Courier New", 6}, true, 0);
+                   "SALARIX V. 1.04 Lohnsteuertabelle 1997", {"Courier New", 6}, true, 0);
     benchmark::DoNotOptimize(drucker.Aufrufe().size());
   }
 }

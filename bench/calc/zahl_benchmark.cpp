@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "calc/cli/kuerzeste_zahl.h"
-#include "calc/engine/lohnabrechnung.h"
 #include "calc/engine/lohn_ergebnis.h"
+#include "calc/engine/lohnabrechnung.h"
 
 namespace {
 
@@ -26,10 +26,10 @@ const std::vector<long double>& Betraege() {
     for (int i = 0; i < 2000; ++i) {
       e.BruttoMonat = 800.0L + 7.1L * i;
       const TLohnErgebnis r = LohnabrechnungBerechnen(e);
-      for (const long double w : {r.SVBrutto, r.SteuerBrutto, r.Lohnsteuer, r.Solidaritaetszuschlag, r.Kirchensteuer,
-                                  r.Rentenversicherung, r.Arbeitslosenversicherung, r.Krankenversicherung,
-                                  r.Pflegeversicherung, r.Kindergeld, r.Auszahlung, r.Vorsorgepauschale,
-                                  r.JahresLohnsteuer, r.JahressteuerMitKinderfreibetraegen}) {
+      for (const long double w :
+           {r.SVBrutto, r.SteuerBrutto, r.Lohnsteuer, r.Solidaritaetszuschlag, r.Kirchensteuer, r.Rentenversicherung,
+            r.Arbeitslosenversicherung, r.Krankenversicherung, r.Pflegeversicherung, r.Kindergeld, r.Auszahlung,
+            r.Vorsorgepauschale, r.JahresLohnsteuer, r.JahressteuerMitKinderfreibetraegen}) {
         b.push_back(w);
       }
     }

@@ -81,7 +81,7 @@ void Crc16Puffer(benchmark::State& state) {
   for (std::size_t i = 0; i < puffer.size(); ++i) puffer[i] = static_cast<std::uint8_t>(i * 131 + i / 977);
   std::uint16_t crc = 0;
   for (auto _ : state) {
-    crc = weg == 0 ? deplox::arc::Crc16Tabelle(puffer, crc)
+    crc = weg == 0   ? deplox::arc::Crc16Tabelle(puffer, crc)
           : weg == 1 ? deplox::arc::Crc16Falten(puffer, crc)
                      : deplox::arc::Crc16Falten512(puffer, crc);
     benchmark::DoNotOptimize(crc);

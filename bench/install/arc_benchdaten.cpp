@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
   }
   const std::string ordner = argv[1];
   auto schreiben = [](const std::string& pfad, const deplox::bench::TBytes& daten) {
-    std::ofstream(pfad, std::ios::binary).write(reinterpret_cast<const char*>(daten.data()), static_cast<std::streamsize>(daten.size()));
+    std::ofstream(pfad, std::ios::binary)
+        .write(reinterpret_cast<const char*>(daten.data()), static_cast<std::streamsize>(daten.size()));
   };
   for (const deplox::test::TInhalt& i : deplox::bench::BenchInhalte()) schreiben(ordner + "/" + i.Name, i.Daten);
   for (int methode = 1; methode <= 9; ++methode)

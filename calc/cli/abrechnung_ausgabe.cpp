@@ -146,8 +146,8 @@ void AbrechnungJsonAnhaengen(TJsonObjekt& objekt, const TLohnEingabe& e, const T
   anzeige.Ende();
 }
 
-void AbrechnungPdfSchreiben(const std::filesystem::path& datei, const TEingabeTexte& texte,
-                            const TLohnEingabe& eingabe, const TLohnErgebnis& ergebnis) {
+void AbrechnungPdfSchreiben(const std::filesystem::path& datei, const TEingabeTexte& texte, const TLohnEingabe& eingabe,
+                            const TLohnErgebnis& ergebnis) {
   const TAbrechnungstexte t = AbrechnungstexteBilden(eingabe, ergebnis);
   InPdfDrucken(datei, [&](plattform::TDrucker& drucker) {
     TPrintSet druckrichtung(drucker);

@@ -46,7 +46,7 @@ class TJsonObjekt {
 void AbrechnungJsonAnhaengen(TJsonObjekt& objekt, const TLohnEingabe& eingabe, const TLohnErgebnis& ergebnis);
 
 // The page the window's printer button prints, into `datei`.
-void AbrechnungPdfSchreiben(const std::filesystem::path& datei, const TEingabeTexte& texte,
-                            const TLohnEingabe& eingabe, const TLohnErgebnis& ergebnis);
+void AbrechnungPdfSchreiben(const std::filesystem::path& datei, const TEingabeTexte& texte, const TLohnEingabe& eingabe,
+                            const TLohnErgebnis& ergebnis);
 
 }  // namespace salrix::cli

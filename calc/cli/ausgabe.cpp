@@ -49,9 +49,7 @@ void JsonTextAnhaengen(std::string& ziel, std::string_view utf8) {
 }
 
 std::string Utf8(std::string_view cp1252) { return plattform::Cp1252ZuUtf8(cp1252); }
-std::string Cp1252(std::string_view utf8) {
-  return plattform::Utf8ZuCp1252(utf8, plattform::TUngueltigesUtf8::Fehler);
-}
+std::string Cp1252(std::string_view utf8) { return plattform::Utf8ZuCp1252(utf8, plattform::TUngueltigesUtf8::Fehler); }
 
 std::string OptionstextCp1252(const plattform::TOptionen& optionen, std::string_view name, std::string_view vorgabe) {
   const std::string* wert = optionen.Wert(name);

@@ -1,10 +1,9 @@
-#include "calc/cli/befehl.h"
-
 #include <iostream>
 #include <string>
 
 #include "calc/cli/abrechnen.h"
 #include "calc/cli/abrechnung_ausgabe.h"
+#include "calc/cli/befehl.h"
 
 namespace salrix::cli {
 namespace {

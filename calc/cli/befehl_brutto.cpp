@@ -1,11 +1,10 @@
-#include "calc/cli/befehl.h"
-
 #include <iostream>
 #include <string>
 
 #include "calc/cli/abrechnen.h"
 #include "calc/cli/abrechnung_ausgabe.h"
 #include "calc/cli/ausgabe.h"
+#include "calc/cli/befehl.h"
 #include "calc/engine/zahlen.h"
 
 namespace salrix::cli {
@@ -25,7 +24,8 @@ darum nicht durch Halbieren, sondern genau über alle Bruttolöhne.
   --netto BETRAG             gewünschter Auszahlungsbetrag in DM ("3000" oder "3000,00")
 )";
 
-constexpr std::string_view kFuss = R"(  --json                     Ergebnis als JSON: wie "salrix abrechnung --json", dazu
+constexpr std::string_view kFuss =
+    R"(  --json                     Ergebnis als JSON: wie "salrix abrechnung --json", dazu
                              "gesucht" (der Nettobetrag) und "brutto" (der Bruttolohn)
   --pdf DATEI                die Abrechnung des Bruttolohns gedruckt, wie das Fenster sie
                              druckt, als PDF-Datei (eine Seite, hochkant)

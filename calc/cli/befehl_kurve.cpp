@@ -1,11 +1,10 @@
-#include "calc/cli/befehl.h"
-
 #include <iostream>
 #include <string>
 
 #include "calc/cli/abrechnen.h"
 #include "calc/cli/abrechnung_ausgabe.h"
 #include "calc/cli/ausgabe.h"
+#include "calc/cli/befehl.h"
 #include "calc/cli/csv.h"
 #include "calc/cli/ergebnisspalten.h"
 #include "calc/cli/kurve_ausgabe.h"
@@ -87,8 +86,8 @@ TKurvenbereich BereichLesen(const TOptionen& o) {
   b.Schritt = BetragLesen(o, "schritt", b.Schritt);
   if (b.Schritt == 0) throw EAufruf("Die Schrittweite --schritt muss größer als 0 sein: " + *o.Wert("schritt"));
   if (b.Von > b.Bis) {
-    throw EAufruf("Der Anfang --von " + FestkommaText(BruttoAusPfennig(b.Von), 0, 2) + " DM liegt über dem Ende --bis " +
-                  FestkommaText(BruttoAusPfennig(b.Bis), 0, 2) + " DM.");
+    throw EAufruf("Der Anfang --von " + FestkommaText(BruttoAusPfennig(b.Von), 0, 2) +
+                  " DM liegt über dem Ende --bis " + FestkommaText(BruttoAusPfennig(b.Bis), 0, 2) + " DM.");
   }
   if (b.Punkte() > kPunkteHoechstens) {
     throw EAufruf("Die Kurve hätte " + std::to_string(b.Punkte()) + " Punkte; höchstens " +

@@ -1,5 +1,3 @@
-#include "calc/cli/befehl.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,8 +9,9 @@
 #include <system_error>
 #include <thread>
 
-#include "calc/cli/csv.h"
 #include "calc/cli/ausgabe.h"
+#include "calc/cli/befehl.h"
+#include "calc/cli/csv.h"
 #include "calc/cli/pdf_ausgabe.h"
 #include "calc/cli/stapel_lauf.h"
 #include "calc/reports/abrechnungsdruck.h"
@@ -26,7 +25,8 @@
 namespace salrix::cli {
 namespace {
 
-constexpr std::string_view kHilfe = R"HILFE(Aufruf: salrix stapel [OPTIONEN] EINGABE.csv [AUSGABE.csv] [--pdf AUSGABE.pdf]
+constexpr std::string_view kHilfe =
+    R"HILFE(Aufruf: salrix stapel [OPTIONEN] EINGABE.csv [AUSGABE.csv] [--pdf AUSGABE.pdf]
 
 Berechnet viele Gehaltsabrechnungen auf einmal. Die erste Zeile der Eingabe nennt die
 Spalten, in beliebiger Reihenfolge und Auswahl aus:
@@ -170,7 +170,8 @@ std::string TrennzeichenHinweis(char passend) {
   switch (passend) {
     case ';':
       return "Die Kopfzeile trennt ihre Spalten mit \";\": --trennzeichen ';' liest sie so, --excel zudem mit "
-             "Dezimalkomma und in cp1252, " + std::string(kTabellenkalkulation) + ".";
+             "Dezimalkomma und in cp1252, " +
+             std::string(kTabellenkalkulation) + ".";
     case '\t': return "Die Kopfzeile trennt ihre Spalten mit Tabulatoren: --trennzeichen '\\t' liest sie so.";
     default: return "Die Kopfzeile trennt ihre Spalten mit \",\": --trennzeichen , liest sie so.";
   }
@@ -179,7 +180,8 @@ std::string TrennzeichenHinweis(char passend) {
 std::string ZeichensatzHinweis(TZeichensatz passend) {
   if (passend == TZeichensatz::Cp1252) {
     return "In cp1252 (Windows) ist es ein Text: --zeichensatz cp1252 liest die Datei so, --excel zudem mit \";\" "
-           "und Dezimalkomma, " + std::string(kTabellenkalkulation) + ".";
+           "und Dezimalkomma, " +
+           std::string(kTabellenkalkulation) + ".";
   }
   return "--zeichensatz utf-8 liest sie so (auch zusammen mit --excel).";
 }
@@ -312,8 +314,8 @@ int Stapel(const std::vector<std::string>& argumente) {
   struct stat st {};
   if (eingabe.Fd() >= 0 && ::fstat(eingabe.Fd(), &st) == 0 && S_ISDIR(st.st_mode)) oeffnungsfehler = EISDIR;
   if (oeffnungsfehler != 0) {
-    std::cerr << "salrix: Kann " << eingabeName << " nicht \u00F6ffnen: " << plattform::SystemfehlerText(oeffnungsfehler)
-              << '\n';
+    std::cerr << "salrix: Kann " << eingabeName
+              << " nicht \u00F6ffnen: " << plattform::SystemfehlerText(oeffnungsfehler) << '\n';
     return kAufruffehler;
   }
 

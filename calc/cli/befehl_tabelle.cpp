@@ -1,10 +1,9 @@
-#include "calc/cli/befehl.h"
-
 #include <charconv>
 #include <iostream>
 
 #include "calc/cli/abrechnen.h"
 #include "calc/cli/ausgabe.h"
+#include "calc/cli/befehl.h"
 #include "calc/cli/csv.h"
 #include "calc/cli/pdf_ausgabe.h"
 #include "calc/engine/eingabe_lesen.h"
@@ -45,10 +44,15 @@ Rückgabewert: 0 bei Erfolg, 2 bei falschem Aufruf oder wenn die Datei nicht ges
 werden kann.
 )";
 
-const std::vector<TOptionDefinition> kOptionen = {
-    {"start", true},      {"jahr", true},   {"beamter", false}, {"csv", false},
-    {"pdf", true, 0, plattform::Datei("pdf")},
-    {"hochformat", false}, {"seiten", true}, {"schrift", true},  {"groesse", true}};
+const std::vector<TOptionDefinition> kOptionen = {{"start", true},
+                                                  {"jahr", true},
+                                                  {"beamter", false},
+                                                  {"csv", false},
+                                                  {"pdf", true, 0, plattform::Datei("pdf")},
+                                                  {"hochformat", false},
+                                                  {"seiten", true},
+                                                  {"schrift", true},
+                                                  {"groesse", true}};
 
 // The print options' defaults are those of SALRIX.INI.
 constexpr int kSeitenVorgabe = 0;
@@ -102,7 +106,8 @@ int Tabelle(const std::vector<std::string>& argumente) {
     return kErfolg;
   }
   for (const char* nurPdf : {"hochformat", "seiten", "schrift", "groesse"}) {
-    if (o.Gesetzt(nurPdf) || o.Wert(nurPdf) != nullptr) throw EAufruf("Die Option --" + std::string(nurPdf) + " gilt nur mit --pdf.");
+    if (o.Gesetzt(nurPdf) || o.Wert(nurPdf) != nullptr)
+      throw EAufruf("Die Option --" + std::string(nurPdf) + " gilt nur mit --pdf.");
   }
 
   std::string aus;

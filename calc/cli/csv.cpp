@@ -133,8 +133,8 @@ void TCsvLeser::FeldPruefen(const std::string& feld) const {
   if (dialekt_.Zeichensatz != TZeichensatz::Utf8) return;
   const std::size_t stelle = plattform::Utf8Fehlerstelle(feld);
   if (stelle == std::string::npos) return;
-  const std::string text = "Zeile " + std::to_string(anfangszeile_) + ": Feld " + std::to_string(felderzahl_) + " ist " +
-                           plattform::EUngueltigesUtf8(stelle).what() + ".";
+  const std::string text = "Zeile " + std::to_string(anfangszeile_) + ": Feld " + std::to_string(felderzahl_) +
+                           " ist " + plattform::EUngueltigesUtf8(stelle).what() + ".";
   if (plattform::Cp1252Belegt(feld)) throw ECsvZeichensatz(text, TZeichensatz::Cp1252);
   throw ECsvFehler(text);
 }

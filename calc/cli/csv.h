@@ -128,8 +128,8 @@ class TCsvLeser {
   std::vector<std::string_view> felder_;  // views of the buffer or of kopien_
   std::size_t behalten_ = 0;              // the kept ones among them
   std::string_view satztext_;
-  std::vector<std::string> kopien_;       // the fields read byte by byte
-  std::string ueberzaehlig_;  // the field being read beyond the limit
+  std::vector<std::string> kopien_;  // the fields read byte by byte
+  std::string ueberzaehlig_;         // the field being read beyond the limit
   bool zeichenweise_ = false;
   bool erstes_ = true;
   bool gequotet_ = false;

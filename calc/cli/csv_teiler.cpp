@@ -32,9 +32,9 @@ constexpr auto kBesonders = [] {
 static_assert(kSuchfenster < kHoechsteSatzlaenge);
 
 struct TZeilenenden {
-  const char* Ende;   // after the last LF taken; the start if none
+  const char* Ende;  // after the last LF taken; the start if none
   std::size_t Anzahl;
-  bool Schnitt;       // the last one taken reached `hoechstens` or `grenze`
+  bool Schnitt;  // the last one taken reached `hoechstens` or `grenze`
 };
 
 // The LFs of [q, e) in order, sixteen bytes at a time: up to the `hoechstens`-th (at least 1),

@@ -16,8 +16,8 @@
 namespace salrix::cli {
 
 struct TCsvTeil {
-  std::string Daten;     // whole records, and leading empty lines
-  long ErsteZeile = 1;   // the line of its first byte
+  std::string Daten;    // whole records, and leading empty lines
+  long ErsteZeile = 1;  // the line of its first byte
   // It ends inside a record longer than kHoechsteSatzlaenge; nothing follows it.
   bool Abgeschnitten = false;
 };

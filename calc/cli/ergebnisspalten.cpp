@@ -152,13 +152,15 @@ std::string detail::AbrechnungsbetragAllgemein(long double betrag, char dezimalz
 
 std::string Abrechnungsbetrag(long double betrag, char dezimalzeichen) {
   char text[32];
-  if (const char* ende = SchnellSchreiben(text, betrag, false, dezimalzeichen)) return std::string(text, static_cast<std::size_t>(ende - text));
+  if (const char* ende = SchnellSchreiben(text, betrag, false, dezimalzeichen))
+    return std::string(text, static_cast<std::size_t>(ende - text));
   return detail::AbrechnungsbetragAllgemein(betrag, dezimalzeichen);
 }
 
 std::string Ergebnisfeldtext(const TErgebnisfeld& f, const TLohnErgebnis& r, const TZahlform& form) {
   char text[kMaxZahltext];
-  if (const char* ende = FeldSchreiben(text, f, r, form)) return std::string(text, static_cast<std::size_t>(ende - text));
+  if (const char* ende = FeldSchreiben(text, f, r, form))
+    return std::string(text, static_cast<std::size_t>(ende - text));
   return detail::AbrechnungsbetragAllgemein(Slipwert(f, r), form.Dezimalzeichen);
 }
 

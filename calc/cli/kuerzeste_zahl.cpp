@@ -25,7 +25,8 @@ constexpr std::uint64_t kZehnHoch19 = 10000000000000000000ULL;
 // "00" to "99": two digits at a time, the first in the lower byte.
 constexpr auto kZweiZiffern = [] {
   std::array<std::uint16_t, 100> t{};
-  for (int i = 0; i < 100; ++i) t[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(('0' + i / 10) | (('0' + i % 10) << 8));
+  for (int i = 0; i < 100; ++i)
+    t[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(('0' + i / 10) | (('0' + i % 10) << 8));
   return t;
 }();
 

@@ -11,7 +11,8 @@ TKurvenzeichner& Zeichner() {
 }
 
 void Pruefen() {
-  if (Zeichner().Schreiben == nullptr) throw plattform::EAufruf("Dieses SALRIX ist ohne Qt gebaut und zeichnet keine Kurven.");
+  if (Zeichner().Schreiben == nullptr)
+    throw plattform::EAufruf("Dieses SALRIX ist ohne Qt gebaut und zeichnet keine Kurven.");
 }
 
 }  // namespace

@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
       std::cout << kHilfe;
     } else if (name == "--version") {
       if (rest.size() > 0) throw EAufruf("Unerwartetes Argument: " + rest.front());
-      std::cout << plattform::VersionText("salrix", salrix::kProduktname, salrix::kAboutVersion, plattform::Quellrevision());
+      std::cout << plattform::VersionText("salrix", salrix::kProduktname, salrix::kAboutVersion,
+                                          plattform::Quellrevision());
     } else if (name == "--bash-vervollstaendigung") {
       if (rest.size() > 0) throw EAufruf("Unerwartetes Argument: " + rest.front());
       std::cout << plattform::BashVervollstaendigung("salrix", Befehlsform());

@@ -15,7 +15,8 @@ TPdfDrucken& Drucken() {
 void PdfDruckenSetzen(TPdfDrucken drucken) { Drucken() = drucken; }
 
 void InPdfDrucken(const std::filesystem::path& datei, const std::function<void(plattform::TDrucker&)>& drucken) {
-  if (Drucken() == nullptr) throw plattform::EAufruf("Dieses SALRIX ist ohne Qt gebaut und schreibt keine PDF-Dateien.");
+  if (Drucken() == nullptr)
+    throw plattform::EAufruf("Dieses SALRIX ist ohne Qt gebaut und schreibt keine PDF-Dateien.");
   Drucken()(datei, drucken);
 }
 

@@ -142,8 +142,8 @@ struct alignas(kFadenAbstand) TRechnerplatz {
 // stops the threads and waits for them, also while an exception leaves the run.
 class TWerkstatt {
  public:
-  TWerkstatt(int faeden, const TStapelkopf& kopf, const TStapelEinstellungen& e, TCsvTeiler& teiler,
-             TSammler& sammler, bool mitSeiten)
+  TWerkstatt(int faeden, const TStapelkopf& kopf, const TStapelEinstellungen& e, TCsvTeiler& teiler, TSammler& sammler,
+             bool mitSeiten)
       : spaltenzahl_(kopf.Spalten.size()),
         mitSeiten_(mitSeiten),
         dialekt_(e.Form.Eingabe),
@@ -404,11 +404,11 @@ class TWerkstatt {
   std::mutex m_;
   std::condition_variable freiCv_;  // the worker that waits for a block to cut into
   std::vector<std::unique_ptr<TBlock>> bloecke_;
-  std::deque<TBlock*> reihe_;  // cut, not yet given out, in the input's order
-  std::vector<TBlock*> frei_;  // given out
-  std::deque<TBlock*> seitenReihe_;  // given out, their pages not yet handed on
+  std::deque<TBlock*> reihe_;         // cut, not yet given out, in the input's order
+  std::vector<TBlock*> frei_;         // given out
+  std::deque<TBlock*> seitenReihe_;   // given out, their pages not yet handed on
   std::condition_variable seitenCv_;  // the caller that waits for pages
-  int laufend_ = 0;  // workers that have not ended
+  int laufend_ = 0;                   // workers that have not ended
   bool ausgebend_ = false;
   bool schneiderWartet_ = false;
   bool gestoppt_ = false;
@@ -447,7 +447,7 @@ TStapelbilanz StapelRechnen(TCsvLeser& leser, const TStapelkopf& kopf, const TSt
   TSammler sammler(schreiben);
   sammler.Puffer().append(AusgabekopfBilden(kopf.Namen, einstellungen.Form));
   const TStapelbilanz bilanz = einstellungen.Faeden <= 1 ? EinFaden(leser, kopf, einstellungen, sammler, seiten)
-                                                          : VieleFaeden(leser, kopf, einstellungen, sammler, seiten);
+                                                         : VieleFaeden(leser, kopf, einstellungen, sammler, seiten);
   sammler.Ende();
   return bilanz;
 }

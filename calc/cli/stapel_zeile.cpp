@@ -251,8 +251,8 @@ TZeilenrechner::TZeilenrechner(const std::vector<std::string>& kopf, const std::
 }
 
 void TZeilenrechner::KeineZahl(std::string_view zelle, std::size_t spalte) const {
-  throw EZeilenfehler("Feld " + kopf_[spalte] + " ist keine Zahl: \xC2\xBB" + Zeigbar(zelle, form_.Eingabe.Zeichensatz) +
-                      "\xC2\xAB");
+  throw EZeilenfehler("Feld " + kopf_[spalte] + " ist keine Zahl: \xC2\xBB" +
+                      Zeigbar(zelle, form_.Eingabe.Zeichensatz) + "\xC2\xAB");
 }
 
 inline void TZeilenrechner::ZelleSetzen(std::size_t i, std::string_view zelle, bool ascii) {

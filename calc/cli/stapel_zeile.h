@@ -19,8 +19,21 @@
 namespace salrix::cli {
 
 enum class TSpalte {
-  Steuerklasse, Kinder, FreibetragMonat, BruttoMonat, KVWert, KVProzent, PVWert, PVProzent,
-  Kirchensteuersatz, Jahr, Beamter, NeueBundeslaender, KindergeldDurchArbeitgeber, Empfaenger, Monat,
+  Steuerklasse,
+  Kinder,
+  FreibetragMonat,
+  BruttoMonat,
+  KVWert,
+  KVProzent,
+  PVWert,
+  PVProzent,
+  Kirchensteuersatz,
+  Jahr,
+  Beamter,
+  NeueBundeslaender,
+  KindergeldDurchArbeitgeber,
+  Empfaenger,
+  Monat,
   // In place of BruttoMonat: the net wanted, for which the row's gross is searched.
   NettoMonat
 };

@@ -7,8 +7,7 @@ long double BeitragBerechnen(long double satzOderBetrag, long double jahreslohn,
   return jahreslohn <= grenze ? satzOderBetrag * jahreslohn : satzOderBetrag * grenze;
 }
 
-TBeitraege BeitraegeBerechnen(long double jahreslohn, const TLohnEingabe& eingabe,
-                              const TJahresParameter& parameter) {
+TBeitraege BeitraegeBerechnen(long double jahreslohn, const TLohnEingabe& eingabe, const TJahresParameter& parameter) {
   const long double G = eingabe.NeueBundeslaender ? parameter.BBGOst : parameter.BBGWest;
   const long double GKV = G * parameter.KVBBGAnteil;
   TBeitraege b{};
@@ -29,7 +28,7 @@ TBeitraege BeitraegeBerechnen(long double jahreslohn, const TLohnEingabe& eingab
 long double KindergeldBerechnen(long double kinder, std::int16_t jahr, bool durchArbeitgeber) {
   if (!(kinder > 0.0L && durchArbeitgeber)) return 0.0L;
   const auto& kg = JahresParameterFuer(jahr).Kindergeld;
-  const long double bisZwei = kg[0] + kg[1];  // 400 or 440
+  const long double bisZwei = kg[0] + kg[1];    // 400 or 440
   const long double bisDrei = bisZwei + kg[2];  // 700 or 740
   const long double bisVier = bisDrei + kg[3];  // 1050 or 1090
   if (kinder < 2.0L) return kinder * kg[0];

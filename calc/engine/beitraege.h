@@ -16,11 +16,10 @@ struct TBeitraege {
   long double AV;
   long double KV;
   long double PV;
-  bool UeberBBG;   // the annual wage lies above the health ceiling
+  bool UeberBBG;  // the annual wage lies above the health ceiling
 };
 
-TBeitraege BeitraegeBerechnen(long double jahreslohn, const TLohnEingabe& eingabe,
-                              const TJahresParameter& parameter);
+TBeitraege BeitraegeBerechnen(long double jahreslohn, const TLohnEingabe& eingabe, const TJahresParameter& parameter);
 
 // Monthly child benefit; 0 unless the count is above 0 and the employer pays it out.
 long double KindergeldBerechnen(long double kinder, std::int16_t jahr, bool durchArbeitgeber);

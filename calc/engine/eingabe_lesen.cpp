@@ -118,9 +118,9 @@ std::uint8_t SteuerklasseLesen(std::string_view edit1) {
 }
 
 TEingabeSichten Sichten(const TEingabeTexte& t) {
-  return {t.Steuerklasse, t.Kinder,    t.Empfaenger,       t.FreibetragMonat, t.BruttoMonat,
-          t.KVWert,       t.KVProzent, t.PVWert,           t.PVProzent,       t.Kirchensteuersatz,
-          t.Jahr,         t.Monat,     t.Beamter,          t.NeueBundeslaender, t.KindergeldDurchArbeitgeber};
+  return {t.Steuerklasse, t.Kinder,    t.Empfaenger, t.FreibetragMonat,   t.BruttoMonat,
+          t.KVWert,       t.KVProzent, t.PVWert,     t.PVProzent,         t.Kirchensteuersatz,
+          t.Jahr,         t.Monat,     t.Beamter,    t.NeueBundeslaender, t.KindergeldDurchArbeitgeber};
 }
 
 TLohnEingabe EingabeLesen(const TEingabeTexte& t, std::string& tabellenStart) {

@@ -33,20 +33,20 @@ std::uint8_t SteuerklasseLesen(std::string_view edit1);
 
 // The window's inputs as texts and check box states; the defaults are the window's design values.
 struct TEingabeTexte {
-  std::string Steuerklasse = "1";       // Edit1
-  std::string Kinder = "0";             // Edit2
-  std::string Empfaenger;               // Edit3
-  std::string FreibetragMonat = "0";    // Edit4
-  std::string BruttoMonat = "4500";     // Edit5
-  std::string KVWert = "13.5";          // Edit6
-  bool KVProzent = true;                // CheckBox1
-  std::string PVWert = "1.7";           // Edit7
-  bool PVProzent = true;                // CheckBox2
-  std::string Kirchensteuersatz = "0";  // Edit8
-  std::string Jahr = "1997";            // Edit9
-  std::string Monat = "Januar";         // ComboBox1
-  bool Beamter = false;                 // CheckBox3
-  bool NeueBundeslaender = false;       // CheckBox4
+  std::string Steuerklasse = "1";          // Edit1
+  std::string Kinder = "0";                // Edit2
+  std::string Empfaenger;                  // Edit3
+  std::string FreibetragMonat = "0";       // Edit4
+  std::string BruttoMonat = "4500";        // Edit5
+  std::string KVWert = "13.5";             // Edit6
+  bool KVProzent = true;                   // CheckBox1
+  std::string PVWert = "1.7";              // Edit7
+  bool PVProzent = true;                   // CheckBox2
+  std::string Kirchensteuersatz = "0";     // Edit8
+  std::string Jahr = "1997";               // Edit9
+  std::string Monat = "Januar";            // ComboBox1
+  bool Beamter = false;                    // CheckBox3
+  bool NeueBundeslaender = false;          // CheckBox4
   bool KindergeldDurchArbeitgeber = true;  // CheckBox6
 };
 
@@ -81,7 +81,9 @@ struct TZahlfelder {
   bool PVWert = true;
   bool Kirchensteuersatz = true;
   bool Jahr = true;
-  bool Alle() const { return Kinder && FreibetragMonat && BruttoMonat && KVWert && PVWert && Kirchensteuersatz && Jahr; }
+  bool Alle() const {
+    return Kinder && FreibetragMonat && BruttoMonat && KVWert && PVWert && Kirchensteuersatz && Jahr;
+  }
 };
 // The same, telling in `zahlen` which fields held numbers. Every field but the tax class is read
 // before the tax class raises its error, so `zahlen` is whole then too.

@@ -6,12 +6,12 @@
 namespace salrix {
 
 struct TJahresParameter {
-  long double RVSatz;       // employee share of the pension insurance rate
-  long double AVSatz;       // employee share of the unemployment insurance rate
-  long double BBGWest;      // annual pension/unemployment ceiling, old federal states
-  long double BBGOst;       // the same, new federal states
-  long double KVBBGAnteil;  // health and care ceiling as a fraction of the pension ceiling
-  long double Kinderfreibetrag;            // annual child allowance for a count of 1.0
+  long double RVSatz;                     // employee share of the pension insurance rate
+  long double AVSatz;                     // employee share of the unemployment insurance rate
+  long double BBGWest;                    // annual pension/unemployment ceiling, old federal states
+  long double BBGOst;                     // the same, new federal states
+  long double KVBBGAnteil;                // health and care ceiling as a fraction of the pension ceiling
+  long double Kinderfreibetrag;           // annual child allowance for a count of 1.0
   std::array<long double, 4> Kindergeld;  // monthly: first, second, third, fourth and further
   long double Sonderausgabenpauschbetrag;
   long double Haushaltsfreibetrag;

@@ -17,8 +17,8 @@ struct TLohnErgebnis {
   long double Kindergeld = 0.0L;
   long double Auszahlung = 0.0L;
   bool UeberBBG = false;
-  long double Vorsorgepauschale = 0.0L;                    // annual
-  long double JahresLohnsteuer = 0.0L;                     // annual, without child allowances
+  long double Vorsorgepauschale = 0.0L;                   // annual
+  long double JahresLohnsteuer = 0.0L;                    // annual, without child allowances
   long double JahressteuerMitKinderfreibetraegen = 0.0L;  // annual, base of surcharge and church tax
 };
 

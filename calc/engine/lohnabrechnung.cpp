@@ -49,8 +49,8 @@ long double SteuerBruttoBerechnen(const TLohnEingabe& e) {
     pv = e.PVWert / 2.0L;
   }
 
-  const long double auszahlung = W / 12.0L + kv + pv - m.Lohnsteuer - rv - av + kindergeld -
-                                 m.Solidaritaetszuschlag - m.Kirchensteuer;
+  const long double auszahlung =
+      W / 12.0L + kv + pv - m.Lohnsteuer - rv - av + kindergeld - m.Solidaritaetszuschlag - m.Kirchensteuer;
   if (!std::isfinite(auszahlung) || !std::isfinite(steuerBrutto)) throw EGleitkommaUeberlauf();
   return {.SVBrutto = svBrutto,
           .SteuerBrutto = steuerBrutto,

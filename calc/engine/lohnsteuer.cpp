@@ -64,34 +64,21 @@ long double VorsorgepauschaleBerechnen(bool gekuerzt, long double faktor, long d
   return Int((T + H + V) / kTabellenstufe) * kTabellenstufe;
 }
 
-TJahreslohnsteuer JahreslohnsteuerBerechnen(long double lohn, long double freibetrag,
-                                            std::uint8_t steuerklasse, bool gekuerzt,
-                                            const TJahresParameter& parameter,
-                                            long double vorgegeben) {
+TJahreslohnsteuer JahreslohnsteuerBerechnen(long double lohn, long double freibetrag, std::uint8_t steuerklasse,
+                                            bool gekuerzt, const TJahresParameter& parameter, long double vorgegeben) {
   long double VP = 0.0L;
   if (steuerklasse <= 4) {
-    VP = vorgegeben != 0.0L
-             ? vorgegeben
-             : VorsorgepauschaleBerechnen(gekuerzt, steuerklasse == 3 ? 2.0L : 1.0L, lohn - freibetrag);
+    VP = vorgegeben != 0.0L ? vorgegeben
+                            : VorsorgepauschaleBerechnen(gekuerzt, steuerklasse == 3 ? 2.0L : 1.0L, lohn - freibetrag);
   }
   const long double SA = parameter.Sonderausgabenpauschbetrag;
   long double Z;
   switch (steuerklasse) {
-    case 2:
-      Z = lohn - freibetrag - SA - parameter.Haushaltsfreibetrag - VP;
-      break;
-    case 3:
-      Z = lohn - freibetrag - 2.0L * SA - VP;
-      break;
-    case 5:
-      Z = lohn - freibetrag;
-      break;
-    case 6:
-      Z = lohn - freibetrag - kAbzugKlasse6;
-      break;
-    default:
-      Z = lohn - freibetrag - SA - VP;
-      break;
+    case 2: Z = lohn - freibetrag - SA - parameter.Haushaltsfreibetrag - VP; break;
+    case 3: Z = lohn - freibetrag - 2.0L * SA - VP; break;
+    case 5: Z = lohn - freibetrag; break;
+    case 6: Z = lohn - freibetrag - kAbzugKlasse6; break;
+    default: Z = lohn - freibetrag - SA - VP; break;
   }
   if (steuerklasse != 6) Z = Z - parameter.Arbeitnehmerpauschbetrag;
   Z = Z + kZuschlagZumEinkommen;
@@ -99,8 +86,8 @@ TJahreslohnsteuer JahreslohnsteuerBerechnen(long double lohn, long double freibe
 }
 
 [[gnu::flatten]] TMonatssteuern MonatssteuernBerechnen(long double bruttoMonat, long double freibetragMonat,
-                                      std::uint8_t steuerklasse, long double kinder,
-                                      long double kirchensteuersatz, bool beamter, std::int16_t jahr) {
+                                                       std::uint8_t steuerklasse, long double kinder,
+                                                       long double kirchensteuersatz, bool beamter, std::int16_t jahr) {
   if (steuerklasse < 1 || steuerklasse > 6) throw ESteuerklasseUngueltig();
   const TJahresParameter& parameter = JahresParameterFuer(jahr);
   const long double W = bruttoMonat * 12.0L;
@@ -118,11 +105,11 @@ TJahreslohnsteuer JahreslohnsteuerBerechnen(long double lohn, long double freibe
 
   // Without child allowances (K is +0, so W - K is W) the second run is the first one again:
   // the same wage, and the lump sum it is given is the one it would compute.
-  const long double E2 = K == 0.0L && !std::signbit(K)
-                             ? erster.Steuer
-                             : JahreslohnsteuerBerechnen(W - K, freibetrag, steuerklasse, beamter, parameter,
-                                                         erster.Vorsorgepauschale)
-                                   .Steuer;
+  const long double E2 =
+      K == 0.0L && !std::signbit(K)
+          ? erster.Steuer
+          : JahreslohnsteuerBerechnen(W - K, freibetrag, steuerklasse, beamter, parameter, erster.Vorsorgepauschale)
+                .Steuer;
   m.JahressteuerMitKinderfreibetraegen = E2;
   m.Solidaritaetszuschlag = SolidaritaetszuschlagImMonat(E2, steuerklasse);
   m.Kirchensteuer = KirchensteuerFuerSatz(E2, kirchensteuersatz);
@@ -172,7 +159,8 @@ long double detail::SolidaritaetszuschlagImMonatSchrittweise(long double E2, std
   return S;
 }
 
-long double detail::KirchensteuerFuerSatzSchrittweise(long double jahressteuerMitKinderfreibetraegen, long double satz) {
+long double detail::KirchensteuerFuerSatzSchrittweise(long double jahressteuerMitKinderfreibetraegen,
+                                                      long double satz) {
   return AbschneidenStellen(jahressteuerMitKinderfreibetraegen * satz / 1200.0L, 2);
 }
 

@@ -16,10 +16,8 @@ struct TJahreslohnsteuer {
 };
 
 // A `vorgegeben` lump sum of 0 means: compute it.
-TJahreslohnsteuer JahreslohnsteuerBerechnen(long double lohn, long double freibetrag,
-                                            std::uint8_t steuerklasse, bool gekuerzt,
-                                            const TJahresParameter& parameter,
-                                            long double vorgegeben);
+TJahreslohnsteuer JahreslohnsteuerBerechnen(long double lohn, long double freibetrag, std::uint8_t steuerklasse,
+                                            bool gekuerzt, const TJahresParameter& parameter, long double vorgegeben);
 
 struct TMonatssteuern {
   long double Lohnsteuer;
@@ -31,9 +29,9 @@ struct TMonatssteuern {
 };
 
 // Raises ESteuerklasseUngueltig for a class outside 1..6.
-TMonatssteuern MonatssteuernBerechnen(long double bruttoMonat, long double freibetragMonat,
-                                      std::uint8_t steuerklasse, long double kinder,
-                                      long double kirchensteuersatz, bool beamter, std::int16_t jahr);
+TMonatssteuern MonatssteuernBerechnen(long double bruttoMonat, long double freibetragMonat, std::uint8_t steuerklasse,
+                                      long double kinder, long double kirchensteuersatz, bool beamter,
+                                      std::int16_t jahr);
 
 // The monthly taxes of the annual ones: the wage tax of JahresLohnsteuer, the surcharge and the
 // church tax of JahressteuerMitKinderfreibetraegen, each cut to the pfennig. The church tax for

@@ -31,7 +31,7 @@ long double UeberDerGrenze5und6() {
 // step is a whole number of DM that 32 bits hold: computed once for every step from 1 on, by
 // the rule itself. Step 0 and below keep the rule, which gives zeros of either sign there.
 struct TStufentabelle {
-  std::array<std::int32_t, kStufenBisZone4> Tarif{};       // TarifEinkommensteuer(54 j)
+  std::array<std::int32_t, kStufenBisZone4> Tarif{};          // TarifEinkommensteuer(54 j)
   std::array<std::int32_t, kStufeGrenze5und6> Klasse5und6{};  // Jahressteuer(54 j, 5)
   long double Ueber5und6 = UeberDerGrenze5und6();
 };
@@ -43,7 +43,8 @@ struct TStufentabelle {
       t.Tarif[j] = static_cast<std::int32_t>(TarifEinkommensteuer(static_cast<long double>(j) * kTabellenstufe));
     }
     for (std::size_t j = 1; j < t.Klasse5und6.size(); ++j) {
-      t.Klasse5und6[j] = static_cast<std::int32_t>(detail::JahressteuerDirekt(static_cast<long double>(j) * kTabellenstufe, 5));
+      t.Klasse5und6[j] =
+          static_cast<std::int32_t>(detail::JahressteuerDirekt(static_cast<long double>(j) * kTabellenstufe, 5));
     }
     return t;
   }();

@@ -1,6 +1,6 @@
-#include <string>
-
 #include "calc/engine/zahlen.h"
+
+#include <string>
 
 namespace salrix {
 

@@ -52,12 +52,14 @@ std::size_t Trennerstelle(std::string_view betrag) {
 }
 
 std::vector<TAbrechnungszeile> AbrechnungszeilenBilden(const TEingabeTexte& e, long double kinder,
-                                                      const TAbrechnungstexte& t) {
+                                                       const TAbrechnungstexte& t) {
   std::vector<TAbrechnungszeile> z;
   z.push_back({"Steuerklasse:", e.Steuerklasse, kinder == 0.0L ? "Keine Kinder" : e.Kinder + " Kinder"});
-  z.push_back({e.KVProzent ? "Monatlicher Krankenkassenbeitrag [%]:" : "Monatlicher Krankenkassenbeitrag:", e.KVWert, {}});
+  z.push_back(
+      {e.KVProzent ? "Monatlicher Krankenkassenbeitrag [%]:" : "Monatlicher Krankenkassenbeitrag:", e.KVWert, {}});
   z.push_back({e.PVProzent ? "Monatlicher Pflegeversicherungsbeitrag [%]:" : "Monatlicher Pflegeversicherungsbeitrag:",
-               e.PVWert, {}});
+               e.PVWert,
+               {}});
   z.push_back({"Kirchensteuersatz [%]:", e.Kirchensteuersatz, {}});
   z.push_back({std::string(kLabel23), t.Label24, t.Label41});
   z.push_back({std::string(kLabel9), t.Label10, {}});

@@ -23,7 +23,7 @@ struct TAbrechnungszeile {
 // The rows in order, the payout last: the inputs' texts as typed, the labels' texts, and the
 // child benefit row only while it is shown. `kinder` is the count of the last calculation.
 std::vector<TAbrechnungszeile> AbrechnungszeilenBilden(const TEingabeTexte& eingaben, long double kinder,
-                                                      const TAbrechnungstexte& texte);
+                                                       const TAbrechnungstexte& texte);
 
 // The page of one pay slip on the printer's open job: the heading and the rows, from twelve
 // row heights above the middle of the page. The one page both the window's printer button and

@@ -51,25 +51,25 @@ TKopfzeile Kopfzeile(std::string_view empfaenger, std::string_view monat, int ja
 // What the panel shows from the inputs alone.
 struct TAbrechnungskopf {
   TKopfzeile Label30;
-  std::string Label24;  // gross
-  std::string Label41;  // (Steuerbrutto: ...)
-  std::string Label42;  // (SV-Brutto: ...)
-  std::string Label29;  // child benefit
+  std::string Label24;              // gross
+  std::string Label41;              // (Steuerbrutto: ...)
+  std::string Label42;              // (SV-Brutto: ...)
+  std::string Label29;              // child benefit
   bool KindergeldSichtbar = false;  // Label28 and Label29
 };
 
 // What the panel shows from the engine's result.
 struct TAbrechnungsbetraege {
-  std::string Label10;  // wage tax
-  std::string Label12;  // solidarity surcharge
-  std::string Label14;  // church tax
-  std::string Label15;  // health caption
-  std::string Label16;  // health amount
-  std::string Label19;  // care caption
-  std::string Label18;  // care amount
-  std::string Label20;  // pension insurance
-  std::string Label22;  // unemployment insurance
-  std::string Label26;  // amount paid out
+  std::string Label10;           // wage tax
+  std::string Label12;           // solidarity surcharge
+  std::string Label14;           // church tax
+  std::string Label15;           // health caption
+  std::string Label16;           // health amount
+  std::string Label19;           // care caption
+  std::string Label18;           // care amount
+  std::string Label20;           // pension insurance
+  std::string Label22;           // unemployment insurance
+  std::string Label26;           // amount paid out
   bool HinweisSichtbar = false;  // Label27
 };
 

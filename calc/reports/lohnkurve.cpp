@@ -83,9 +83,10 @@ TLohnkurve LohnkurveBerechnen(const TLohnEingabe& eingabe, const TKurvenbereich&
   TLohnkurve k;
   TLohnEingabe e = eingabe;
   const std::array<std::string, kFlaechen> namen = {
-      Beschriftung(kLabel25), Beschriftung(kLabel9),  Beschriftung(kLabel11),       Beschriftung(kLabel13),
-      Beschriftung(kLabel17), Beschriftung(kLabel21), std::string(kLabel15Beitrag), std::string(kLabel19Beitrag),
-      std::string(kLabel15Zuschuss), std::string(kLabel19Zuschuss), Beschriftung(kLabel28)};
+      Beschriftung(kLabel25),        Beschriftung(kLabel9),        Beschriftung(kLabel11),
+      Beschriftung(kLabel13),        Beschriftung(kLabel17),       Beschriftung(kLabel21),
+      std::string(kLabel15Beitrag),  std::string(kLabel19Beitrag), std::string(kLabel15Zuschuss),
+      std::string(kLabel19Zuschuss), Beschriftung(kLabel28)};
   std::array<TKurvenflaeche, kFlaechen> flaechen;
   for (std::size_t i = 0; i < kFlaechen; ++i) {
     flaechen[i].Name = namen[i];
@@ -101,7 +102,8 @@ TLohnkurve LohnkurveBerechnen(const TLohnEingabe& eingabe, const TKurvenbereich&
     const std::int64_t weiter = Auszahlung(e, p + kGrenzbelastungSchritt);
     // What of the next 100 DM the payout does not get, in percent of them.
     const std::int64_t abzuege = kGrenzbelastungSchritt - (weiter - BetragInPfennig(r.Auszahlung));
-    k.Punkte.push_back({p, r, static_cast<long double>(abzuege) * 100.0L / static_cast<long double>(kGrenzbelastungSchritt)});
+    k.Punkte.push_back(
+        {p, r, static_cast<long double>(abzuege) * 100.0L / static_cast<long double>(kGrenzbelastungSchritt)});
     const auto teile = Aufteilen(r);
     for (std::size_t i = 0; i < kFlaechen; ++i) flaechen[i].Werte.push_back(teile[i]);
   }

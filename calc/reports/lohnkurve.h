@@ -28,8 +28,8 @@ enum class TKurvenbildart { Png, Svg, Pdf };
 inline constexpr std::int64_t kGrenzbelastungSchritt = 10'000;
 
 struct TKurvenpunkt {
-  std::int64_t Brutto;       // in pfennigs
-  TLohnErgebnis Ergebnis;    // the slip of that gross
+  std::int64_t Brutto;         // in pfennigs
+  TLohnErgebnis Ergebnis;      // the slip of that gross
   long double Grenzbelastung;  // in percent: the share of the next 100 DM that taxes and contributions take
 };
 

@@ -9,24 +9,22 @@
 namespace salrix {
 namespace {
 
-
-constexpr std::string_view kKopf1 =
-    "Lohn/   |     |       |"
-    " 0 Kinderfreibetr\xE4ge    |"
-    " 0,5 Kinderfreibetr\xE4ge  |"
-    " 1,0 Kinderfreibetr\xE4ge  |"
-    " 1,5 Kinderfreibetr\xE4ge  |"
-    " 2,0 Kinderfreibetr\xE4ge  |"
-    " 2,5 Kinderfreibetr\xE4ge  |"
-    "  3,0 Kinderfreibetr\xE4ge |";
+constexpr std::string_view kKopf1 = "Lohn/   |     |       |"
+                                    " 0 Kinderfreibetr\xE4ge    |"
+                                    " 0,5 Kinderfreibetr\xE4ge  |"
+                                    " 1,0 Kinderfreibetr\xE4ge  |"
+                                    " 1,5 Kinderfreibetr\xE4ge  |"
+                                    " 2,0 Kinderfreibetr\xE4ge  |"
+                                    " 2,5 Kinderfreibetr\xE4ge  |"
+                                    "  3,0 Kinderfreibetr\xE4ge |";
 constexpr std::string_view kKopf2Anfang = "Gehalt  |St.- | Lohn- |";
 constexpr std::string_view kKopf2Gruppe = "SolZ.     Kirchensteuer |";
 constexpr std::string_view kKopf3Anfang = "bis DM  klasse|steuer |";
 constexpr std::string_view kKopf3Gruppe = "   7,5%     8%      9%  |";
 
-constexpr std::array<std::string_view, 6> kZeilenanfang = {
-    "| I   |",          // after the wage field
-    "        | II  |", "        | III |", "        | IV  |", "        | V   |", "        | VI  |"};
+constexpr std::array<std::string_view, 6> kZeilenanfang = {"| I   |",  // after the wage field
+                                                           "        | II  |", "        | III |", "        | IV  |",
+                                                           "        | V   |", "        | VI  |"};
 
 constexpr int kGruppen = 7;
 constexpr int kBreiteBetrag = 8;

@@ -26,8 +26,8 @@ bool HatStufe(const TTabellenseite& seite) { return seite.Zeilen.back().Art == T
 
 int GeradeGerundet(long double wert) { return static_cast<int>(std::nearbyint(wert)); }
 
-std::vector<TTabellenseite> TabellenseitenBilden(const std::vector<std::string>& zeilen, int seitenhoehe,
-                                                 int h, int seitenLimit) {
+std::vector<TTabellenseite> TabellenseitenBilden(const std::vector<std::string>& zeilen, int seitenhoehe, int h,
+                                                 int seitenLimit) {
   const std::size_t kopf = ErsterKopf(zeilen);
   const bool beamter = kopf == 1;
   const std::size_t ersteStufe = kopf + kKopfzeilen;

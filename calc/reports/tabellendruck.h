@@ -22,11 +22,11 @@ inline constexpr std::string_view kTabellenschrift = "Courier New";
 std::string Tabellenschriftname(plattform::TDrucker& drucker, std::string_view name);
 
 enum class TDruckart {
-  Titel,      // the window's caption, bold, first page only
-  Zweittitel, // a civil servant table's own line, bold, below the title
-  Kopf,       // H1 and H2
-  Kopfende,   // H3, underlined
-  Stufe,      // the six class lines of a wage step
+  Titel,       // the window's caption, bold, first page only
+  Zweittitel,  // a civil servant table's own line, bold, below the title
+  Kopf,        // H1 and H2
+  Kopfende,    // H3, underlined
+  Stufe,       // the six class lines of a wage step
 };
 
 struct TGedruckteZeile {

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "calc/window/hilfe_themen.h"
 #include "calc/reports/produkt.h"
+#include "calc/window/hilfe_themen.h"
 #include "calc/window/ressourcen.h"
 #include "platform/fenster/hilfe.h"
 

@@ -71,15 +71,14 @@ std::vector<TEinstellung> TabelleBilden() {
                [](const TForm1& f) -> TEinstellungswert {
                  return plattform::NachCp1252(f.Zustand().TabellenSchrift.family());
                }});
-  t.push_back({kOptions, "Fontgr\366\337e", kSchriftgroesse,
-               [](TForm1& f, const TEinstellungswert& w) {
-                 // Qt knows no font of 0 points or less; such a size takes the default.
-                 const std::int32_t punkte = std::get<std::int32_t>(w);
-                 f.Zustand().TabellenSchrift.setPointSize(punkte > 0 ? punkte : kSchriftgroesse);
-               },
-               [](const TForm1& f) -> TEinstellungswert {
-                 return std::int32_t{f.Zustand().TabellenSchrift.pointSize()};
-               }});
+  t.push_back(
+      {kOptions, "Fontgr\366\337e", kSchriftgroesse,
+       [](TForm1& f, const TEinstellungswert& w) {
+         // Qt knows no font of 0 points or less; such a size takes the default.
+         const std::int32_t punkte = std::get<std::int32_t>(w);
+         f.Zustand().TabellenSchrift.setPointSize(punkte > 0 ? punkte : kSchriftgroesse);
+       },
+       [](const TForm1& f) -> TEinstellungswert { return std::int32_t{f.Zustand().TabellenSchrift.pointSize()}; }});
   t.push_back({kOptions, "Tabelle quer drucken", true,
                [](TForm1& f, const TEinstellungswert& w) { f.Zustand().Querformat = std::get<bool>(w); },
                [](const TForm1& f) -> TEinstellungswert { return f.Zustand().Querformat; }});

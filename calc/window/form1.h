@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "calc/engine/eingabe_lesen.h"
-
 #include "calc/window/programmzustand.h"
 
 class QCheckBox;

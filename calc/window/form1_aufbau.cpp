@@ -145,8 +145,8 @@ void TForm1::EingabenAnlegen(QWidget* flaeche) {
   Edit3 = Feld(Panel1, "Edit3", plattform::AusCp1252(entwurf.Empfaenger), 0);
   Label43 = Beschriftung(Panel1, "Label43", QStringLiteral("&Gehaltsabrechnung für:"));
   ComboBox1 = Neu<QComboBox>(Panel1, "ComboBox1");
-  for (const char* monat : {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August",
-                            "September", "Oktober", "November", "Dezember"}) {
+  for (const char* monat : {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September",
+                            "Oktober", "November", "Dezember"}) {
     ComboBox1->addItem(QString::fromUtf8(monat));
   }
   ComboBox1->setCurrentIndex(-1);
@@ -293,9 +293,8 @@ void TForm1::ErgebnisAnlegen(QWidget* flaeche) {
   ergebnis->addWidget(Label30, 0, 0, 1, 3);
   ergebnis->addItem(new QSpacerItem(0, 4), 1, 0);
   const std::pair<QLabel*, QLabel*> zeilen[] = {
-      {Label23, Label24}, {Label9, Label10},  {Label11, Label12}, {Label13, Label14},
-      {Label15, Label16}, {Label19, Label18}, {Label17, Label20}, {Label21, Label22},
-      {Label28, Label29}, {Label25, Label26},
+      {Label23, Label24}, {Label9, Label10},  {Label11, Label12}, {Label13, Label14}, {Label15, Label16},
+      {Label19, Label18}, {Label17, Label20}, {Label21, Label22}, {Label28, Label29}, {Label25, Label26},
   };
   int zeile = 2;
   for (const auto& [text, betrag] : zeilen) {
@@ -370,13 +369,13 @@ void TForm1::TabellenansichtAnlegen(QWidget* flaeche) {
   SpeedButton1 = knopf("SpeedButton1", Symbol("preferences-desktop-font", QStyle::SP_FileDialogInfoView));
   // The same printer as the pay slip's button.
   SpeedButton7 = knopf("SpeedButton7", Bild(":/salrix/symbol/drucker-48.png"));
-  SpeedButton8 = knopf("SpeedButton8", plattform::SpaetesSymbol([] {
-                         QIcon richtung(QStringLiteral(":/salrix/symbol/hochformat-48.png"));
-                         // Down is landscape.
-                         richtung.addFile(QStringLiteral(":/salrix/symbol/querformat-48.png"), QSize(),
-                                          QIcon::Normal, QIcon::On);
-                         return richtung;
-                       }));
+  SpeedButton8 =
+      knopf("SpeedButton8", plattform::SpaetesSymbol([] {
+              QIcon richtung(QStringLiteral(":/salrix/symbol/hochformat-48.png"));
+              // Down is landscape.
+              richtung.addFile(QStringLiteral(":/salrix/symbol/querformat-48.png"), QSize(), QIcon::Normal, QIcon::On);
+              return richtung;
+            }));
   SpeedButton8->setCheckable(true);
   SpinEdit1 = Neu<QSpinBox>(Panel7, "SpinEdit1");
   SpinEdit1->setRange(0, 9);
@@ -432,10 +431,10 @@ void TForm1::MenueAnlegen() {
 
 void TForm1::TabulatorfolgeSetzen() {
   QWidget* const folge[] = {
-      Edit3,     ComboBox1, Edit9,     Edit1, Edit2,     CheckBox6, CheckBox3,    CheckBox4, Edit4,
-      Edit5,     Edit6,     CheckBox1, Edit7, CheckBox2, Edit8,     CheckBox5,    SpeedButton5,
-      BitBtn3,   BitBtnClose, Memo1,     SpeedButton6, SpeedButton3, SpeedButton1, SpeedButton7,
-      SpeedButton8, SpinEdit1, SpeedButton2,
+      Edit3,        ComboBox1,    Edit9,        Edit1,        Edit2,       CheckBox6,    CheckBox3,
+      CheckBox4,    Edit4,        Edit5,        Edit6,        CheckBox1,   Edit7,        CheckBox2,
+      Edit8,        CheckBox5,    SpeedButton5, BitBtn3,      BitBtnClose, Memo1,        SpeedButton6,
+      SpeedButton3, SpeedButton1, SpeedButton7, SpeedButton8, SpinEdit1,   SpeedButton2,
   };
   for (std::size_t i = 1; i < std::size(folge); ++i) setTabOrder(folge[i - 1], folge[i]);
 }
@@ -454,8 +453,8 @@ QSize TForm1::Entwurfsgroesse() const {
 void TForm1::Anordnen() {
   const QSize entwurf = Entwurfsgroesse();
   const QSize eingaben = Panel1->sizeHint();
-  const int knopfBreite = std::max({BitBtn3->sizeHint().width(), BitBtnClose->sizeHint().width(),
-                                    SpeedButton5->sizeHint().width(), 96});
+  const int knopfBreite =
+      std::max({BitBtn3->sizeHint().width(), BitBtnClose->sizeHint().width(), SpeedButton5->sizeHint().width(), 96});
   const int breite = std::max(eingaben.width(), Panel2->sizeHint().width() + kAbstand + knopfBreite);
   const int links = std::max(kRand, (entwurf.width() - breite) / 2);
   Panel1->setGeometry(links, kAbstand, breite, eingaben.height());
@@ -476,8 +475,7 @@ void TForm1::Anordnen() {
   BitBtn3->setGeometry(knopfLinks, SpeedButton5->geometry().bottom() + 1 + kAbstand, knopfBreite,
                        BitBtn3->sizeHint().height());
   const int schliessenHoehe = BitBtnClose->sizeHint().height();
-  BitBtnClose->setGeometry(knopfLinks, ergebnis.bottom() + 1 - schliessenHoehe, knopfBreite,
-                           schliessenHoehe);
+  BitBtnClose->setGeometry(knopfLinks, ergebnis.bottom() + 1 - schliessenHoehe, knopfBreite, schliessenHoehe);
 }
 
 // The wait notice is measured when the table is first built: its large font is not needed

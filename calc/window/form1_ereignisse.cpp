@@ -45,8 +45,7 @@ void TForm1::EreignisseVerbinden() {
   connect(CheckBox5, &QCheckBox::toggled, this, Behandelt([this] { CheckBox5Click(CheckBox5); }));
   connect(SpinButton1, &plattform::TSpinButton::DownClick, this,
           Behandelt([this] { SpinButton1DownClick(SpinButton1); }));
-  connect(SpinButton1, &plattform::TSpinButton::UpClick, this,
-          Behandelt([this] { SpinButton1UpClick(SpinButton1); }));
+  connect(SpinButton1, &plattform::TSpinButton::UpClick, this, Behandelt([this] { SpinButton1UpClick(SpinButton1); }));
   connect(BitBtn3, &QPushButton::clicked, this, Behandelt([this] { BitBtn3Click(BitBtn3); }));
   connect(SpeedButton6, &QToolButton::clicked, this, Behandelt([this] { BitBtn3Click(SpeedButton6); }));
   connect(SpeedButton3, &QToolButton::clicked, this, Behandelt([this] { SpeedButton3Click(SpeedButton3); }));
@@ -167,8 +166,7 @@ void TForm1::CheckBox5Click(QObject*) {
     if (!plattform::HatHinweis(w)) continue;
     const bool folgt = qobject_cast<QPushButton*>(w) != nullptr || qobject_cast<QLineEdit*>(w) != nullptr ||
                        qobject_cast<QCheckBox*>(w) != nullptr || qobject_cast<QToolButton*>(w) != nullptr ||
-                       qobject_cast<QSpinBox*>(w) != nullptr ||
-                       qobject_cast<plattform::TSpinButton*>(w) != nullptr;
+                       qobject_cast<QSpinBox*>(w) != nullptr || qobject_cast<plattform::TSpinButton*>(w) != nullptr;
     if (folgt) plattform::HinweisZeigen(w, an);
   }
   plattform::HinweisZeigen(CheckBox5, true);
@@ -205,13 +203,11 @@ void TForm1::SpinButton1UpClick(QObject* Sender) { JahrSchritt(Sender, +1, "1997
 
 void TForm1::FormResize() {
   if (!zustand_.Bereit) return;
-  const int neuLinks =
-      static_cast<int>(std::nearbyint((centralWidget()->width() - Panel1->width()) / 2.0));
+  const int neuLinks = static_cast<int>(std::nearbyint((centralWidget()->width() - Panel1->width()) / 2.0));
   const int d = neuLinks - Panel1->x();
   Panel1->move(neuLinks, Panel1->y());
-  for (QWidget* w : {static_cast<QWidget*>(Panel2), static_cast<QWidget*>(SpeedButton5),
-                     static_cast<QWidget*>(BitBtn3), static_cast<QWidget*>(BitBtnClose),
-                     static_cast<QWidget*>(Label2)}) {
+  for (QWidget* w : {static_cast<QWidget*>(Panel2), static_cast<QWidget*>(SpeedButton5), static_cast<QWidget*>(BitBtn3),
+                     static_cast<QWidget*>(BitBtnClose), static_cast<QWidget*>(Label2)}) {
     w->move(w->x() + d, w->y());
   }
 }

@@ -54,7 +54,8 @@ void TForm1::BitBtn3Click(QObject*) {
   // window as it was, with the table shown before, if any, for the exception box.
   std::vector<std::string> zeilen;
   try {
-    zeilen = LohnsteuertabelleZeilen(zustand_.TabellenStart, zustand_.LetzteEingabe.Beamter, zustand_.LetzteEingabe.Jahr);
+    zeilen =
+        LohnsteuertabelleZeilen(zustand_.TabellenStart, zustand_.LetzteEingabe.Beamter, zustand_.LetzteEingabe.Jahr);
   } catch (...) {
     Panel6->hide();
     setWindowTitle(titelVorher);
@@ -127,7 +128,8 @@ void TForm1::SpeedButton7Click(QObject*) {
   const TWiederFreigeben freigabe(SpeedButton7);
   zustand_.TabellenSchrift = *gewaehlt;
   const QFont& f = zustand_.TabellenSchrift;
-  const plattform::TSchrift schrift{plattform::NachCp1252(f.family()), f.pointSize() > 0 ? f.pointSize() : kSchriftgroesse};
+  const plattform::TSchrift schrift{plattform::NachCp1252(f.family()),
+                                    f.pointSize() > 0 ? f.pointSize() : kSchriftgroesse};
   const std::string auftrag = plattform::NachCp1252(zustand_.Versionstext);
   TabelleDrucken(plattform::Drucker(), Druckrichtung(), Tabellenzeilen(), plattform::NachCp1252(windowTitle()), auftrag,
                  Tabellendokument(auftrag, tabellenjahr_), schrift, zustand_.Querformat, SpinEdit1->value());

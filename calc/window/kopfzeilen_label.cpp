@@ -43,8 +43,7 @@ QSize TKopfzeilenLabel::minimumSizeHint() const {
 void TKopfzeilenLabel::paintEvent(QPaintEvent*) {
   QPainter maler(this);
   const auto ausrichtung = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()).toInt());
-  style()->drawItemText(&maler, contentsRect(), ausrichtung, palette(),
-                        isEnabled(), Anzeige(), foregroundRole());
+  style()->drawItemText(&maler, contentsRect(), ausrichtung, palette(), isEnabled(), Anzeige(), foregroundRole());
 }
 
 void TKopfzeilenLabel::resizeEvent(QResizeEvent* ereignis) {

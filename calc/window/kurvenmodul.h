@@ -11,5 +11,4 @@ extern "C" void SalrixKurveSchreiben(const salrix::TLohnkurve& kurve, int art, c
                                      int breite, int hoehe);
 
 // The chart in a window of its own; the exit code. Nothing is thrown out.
-extern "C" int SalrixKurveZeigen(const salrix::TLohnkurve& kurve, int breite, int hoehe,
-                                 const char* ohneFenstersystem);
+extern "C" int SalrixKurveZeigen(const salrix::TLohnkurve& kurve, int breite, int hoehe, const char* ohneFenstersystem);

@@ -88,18 +88,15 @@ TArcPlan ArcPlanen(const std::vector<TArcMitglied>& alt, const std::vector<TArcD
 }
 
 std::vector<TArcGeschriebenerSchritt> ArcPlanSchreiben(const TArcPlan& plan, const std::vector<TArcMitglied>& alt,
-                                                       const std::vector<TArcDatei>& dateien,
-                                                       TArcPlanQuellen& quellen, TArcAusgabe& ausgabe,
-                                                       const TArcSchreibwahl& wahl) {
+                                                       const std::vector<TArcDatei>& dateien, TArcPlanQuellen& quellen,
+                                                       TArcAusgabe& ausgabe, const TArcSchreibwahl& wahl) {
   using TArt = TArcSchritt::TArt;
   TArcSchreiber schreiber(ausgabe, wahl);
   std::vector<TArcGeschriebenerSchritt> geschrieben;
   for (const TArcSchritt& s : plan.Schritte) {
     TArcMitglied m;
     switch (s.Art) {
-      case TArt::Behalten:
-        m = schreiber.MitgliedKopieren(alt[s.Alt], quellen.Gespeichert(alt[s.Alt]));
-        break;
+      case TArt::Behalten: m = schreiber.MitgliedKopieren(alt[s.Alt], quellen.Gespeichert(alt[s.Alt])); break;
       case TArt::Umgewandelt: {
         const TArcEintrag& e = alt[s.Alt].Eintrag;
         const std::string name = NameText(e);

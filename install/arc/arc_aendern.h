@@ -69,8 +69,7 @@ struct TArcGeschriebenerSchritt {
 // The new archive onto `ausgabe`, its end mark included. On an exception what the port got is
 // no archive.
 std::vector<TArcGeschriebenerSchritt> ArcPlanSchreiben(const TArcPlan& plan, const std::vector<TArcMitglied>& alt,
-                                                       const std::vector<TArcDatei>& dateien,
-                                                       TArcPlanQuellen& quellen, TArcAusgabe& ausgabe,
-                                                       const TArcSchreibwahl& wahl);
+                                                       const std::vector<TArcDatei>& dateien, TArcPlanQuellen& quellen,
+                                                       TArcAusgabe& ausgabe, const TArcSchreibwahl& wahl);
 
 }  // namespace deplox

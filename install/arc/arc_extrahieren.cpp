@@ -91,15 +91,10 @@ void MitgliedBearbeiten(TArcZustand& z, const TArcMitglied& m, int laufwerk, con
                     z.Mitgliedsname,
                     zielpfad};
     switch (nachfrage.Fragen(frage)) {
-      case TArcAntwort::Nein:
-        antwortJa = false;
-        break;
-      case TArcAntwort::Alles:
-        z.OhneNachfrage = true;
-        break;
+      case TArcAntwort::Nein: antwortJa = false; break;
+      case TArcAntwort::Alles: z.OhneNachfrage = true; break;
       case TArcAntwort::OK:
-      case TArcAntwort::Geschlossen:
-        break;
+      case TArcAntwort::Geschlossen: break;
     }
     if (antwortJa) z.Dateisystem.Loeschen(zielpfad);
   }
@@ -144,7 +139,8 @@ TArcBericht ArcExtrahieren(std::string_view ArchivName, std::string_view ZielOrd
 
   z.ArchivPositionieren(0);
   const std::int64_t frei = Umgebung.Dateisystem.FreierPlatz(laufwerk);
-  if (frei < 0 || static_cast<std::uint64_t>(frei) <= summe) z.ArcFehler(std::string(kMeldungZuwenigSpeicher), summe, frei);
+  if (frei < 0 || static_cast<std::uint64_t>(frei) <= summe)
+    z.ArcFehler(std::string(kMeldungZuwenigSpeicher), summe, frei);
 
   while (z.LiesKopf(archivName, m)) {
     MitgliedBearbeiten(z, m, laufwerk, Umgebung);

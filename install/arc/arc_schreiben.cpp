@@ -72,7 +72,7 @@ class TSchreibPuffer {
   TKodierPuffer puffer_;
   std::uint64_t geschrieben_ = 0;
   const TArcPasswort* passwort_ = nullptr;
-  std::uint64_t anfang_ = 0;         // where the member's data begins
+  std::uint64_t anfang_ = 0;          // where the member's data begins
   std::uint64_t verschluesselt_ = 0;  // bytes before this are garbled already
 };
 
@@ -162,7 +162,8 @@ TArcMitglied TArcSchreiber::MitgliedKopieren(const TArcMitglied& alt, TArcQuelle
   return m;
 }
 
-void TArcSchreiber::Pass2(const TArcMitglied& m, const arc::TAnalyse& a, TArcQuelle& quelle, std::string_view dateiname) {
+void TArcSchreiber::Pass2(const TArcMitglied& m, const arc::TAnalyse& a, TArcQuelle& quelle,
+                          std::string_view dateiname) {
   using namespace arc;
   const std::uint8_t methode = m.Methode;
   TKodierPuffer& aus = aus_->Puffer();
@@ -181,8 +182,7 @@ void TArcSchreiber::Pass2(const TArcMitglied& m, const arc::TAnalyse& a, TArcQue
   std::uint8_t* const b = block.Platz(kLeseBlockSchreiben);
 
   auto rleStufe = [&](bool ende) {
-    if (ende)
-      rle.Abschliessen(zwischen);
+    if (ende) rle.Abschliessen(zwischen);
     if (methode == kMethodeGequetscht) squeeze.Kodieren(zwischen.Daten(), zwischen.Groesse(), aus);
     if (methode == kMethodeCrunchDynamisch) lzw.Kodieren(zwischen.Daten(), zwischen.Groesse(), aus);
     zwischen.Leeren();
@@ -193,15 +193,9 @@ void TArcSchreiber::Pass2(const TArcMitglied& m, const arc::TAnalyse& a, TArcQue
     laenge += n;
     crc = Crc16(std::span<const std::uint8_t>(b, n), crc);
     switch (methode) {
-      case kMethodeGespeichert:
-        aus.Anhaengen(b, n);
-        break;
-      case kMethodeGepackt:
-        rle.Kodieren(b, n, aus);
-        break;
-      case kMethodeSquash:
-        lzw.Kodieren(b, n, aus);
-        break;
+      case kMethodeGespeichert: aus.Anhaengen(b, n); break;
+      case kMethodeGepackt: rle.Kodieren(b, n, aus); break;
+      case kMethodeSquash: lzw.Kodieren(b, n, aus); break;
       default:
         rle.Kodieren(b, n, zwischen);
         rleStufe(false);
@@ -210,14 +204,9 @@ void TArcSchreiber::Pass2(const TArcMitglied& m, const arc::TAnalyse& a, TArcQue
     aus_->Weitergeben();
   }
   switch (methode) {
-    case kMethodeGespeichert:
-      break;
-    case kMethodeGepackt:
-      rle.Abschliessen(aus);
-      break;
-    case kMethodeSquash:
-      lzw.Abschliessen(aus);
-      break;
+    case kMethodeGespeichert: break;
+    case kMethodeGepackt: rle.Abschliessen(aus); break;
+    case kMethodeSquash: lzw.Abschliessen(aus); break;
     default:
       rleStufe(true);
       if (methode == kMethodeGequetscht) squeeze.Abschliessen(aus);

@@ -31,7 +31,7 @@ struct TArcSchreibwahl {
 };
 
 struct TArcNeueDatei {
-  std::string Dateiname;  // host path in UTF-8; its base name gives the member name
+  std::string Dateiname;    // host path in UTF-8; its base name gives the member name
   std::uint16_t Datum = 0;  // DOS date and time of the file (DosZeitstempel)
   std::uint16_t Zeit = 0;
   TArcQuelle* Quelle = nullptr;

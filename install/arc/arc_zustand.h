@@ -1,11 +1,11 @@
 #pragma once
 // The unit's state during one call of ArcExtrahieren: archive reader, output writer, the
 // current member and the decoders' tables. One object per call, so calls can run side by side.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <algorithm>
 #include <string>
 #include <string_view>
 

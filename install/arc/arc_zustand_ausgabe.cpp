@@ -1,8 +1,8 @@
 // Extraction's output buffer: one of 65000 bytes, written in one block write when it is full and
 // when the member's file is closed. (The archive writer is arc_schreiben.h.)
-#include "install/arc/arc_zustand.h"
-
 #include <cstring>
+
+#include "install/arc/arc_zustand.h"
 
 namespace deplox::arc {
 

@@ -12,9 +12,9 @@
 namespace deplox::arc {
 
 struct TLangerString {
-  std::uint64_t Stueck;   // the last ((Laenge - 1) mod 8) + 1 bytes, the last one in the top byte
+  std::uint64_t Stueck;  // the last ((Laenge - 1) mod 8) + 1 bytes, the last one in the top byte
   std::uint16_t Laenge;
-  std::uint16_t Sprung;   // entry whose string is this one without the piece
+  std::uint16_t Sprung;  // entry whose string is this one without the piece
   std::uint8_t Erstes;
 };
 

@@ -45,13 +45,15 @@ struct TFaltung {
   std::uint64_t FuerErsteHaelfte;
   std::uint64_t FuerZweiteHaelfte;
 };
-constexpr TFaltung Faltung(unsigned bits) { return {Gespiegelt(XHochModP(bits + 63)), Gespiegelt(XHochModP(bits - 1))}; }
+constexpr TFaltung Faltung(unsigned bits) {
+  return {Gespiegelt(XHochModP(bits + 63)), Gespiegelt(XHochModP(bits - 1))};
+}
 
 constexpr TFaltung kUeber2048 = Faltung(2048);  // four 512-bit remainders side by side, 256 bytes apart
 constexpr TFaltung kUeber512 = Faltung(512);    // four 128-bit remainders side by side, 64 bytes apart
 constexpr TFaltung kUeber384 = Faltung(384);
 constexpr TFaltung kUeber256 = Faltung(256);
-constexpr TFaltung kUeber128 = Faltung(128);    // one remainder onto the next 16 bytes
+constexpr TFaltung kUeber128 = Faltung(128);  // one remainder onto the next 16 bytes
 
 }  // namespace
 
@@ -187,7 +189,9 @@ std::uint16_t Crc16Lang(std::span<const std::uint8_t> daten, std::uint16_t crc) 
 bool Crc16FaltenMoeglich() { return false; }
 bool Crc16Falten512Moeglich() { return false; }
 std::uint16_t Crc16Falten(std::span<const std::uint8_t> daten, std::uint16_t crc) { return Crc16Tabelle(daten, crc); }
-std::uint16_t Crc16Falten512(std::span<const std::uint8_t> daten, std::uint16_t crc) { return Crc16Tabelle(daten, crc); }
+std::uint16_t Crc16Falten512(std::span<const std::uint8_t> daten, std::uint16_t crc) {
+  return Crc16Tabelle(daten, crc);
+}
 std::uint16_t Crc16Lang(std::span<const std::uint8_t> daten, std::uint16_t crc) { return Crc16Tabelle(daten, crc); }
 
 #endif

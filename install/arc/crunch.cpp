@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::uint16_t kKeinVorgaenger = 0xFFFF;
 constexpr std::uint16_t kKeinHalbbyte = 0xFFFF;
-constexpr unsigned kTabellenMaske = kCrunchEintraege - 1;  // 0xFFF
+constexpr unsigned kTabellenMaske = kCrunchEintraege - 1;                 // 0xFFF
 constexpr std::uint16_t kFreieEintraege = kCrunchEintraege - kByteWerte;  // 3840: less the single bytes
 constexpr unsigned kKollisionsSprung = 101;
 
@@ -32,8 +32,7 @@ unsigned Eintragen(TCrunchZustand& c, std::uint16_t vorgaenger, std::uint8_t fol
   unsigned i = Hash(c.NeuerHash, vorgaenger, folger);
   if (t[i].InGebrauch) {
     // To the end of the collision chain, then the next free entry from 101 places on.
-    for (std::size_t schritte = 0; t[i].Naechster != 0 && schritte < kCrunchEintraege; ++schritte)
-      i = t[i].Naechster;
+    for (std::size_t schritte = 0; t[i].Naechster != 0 && schritte < kCrunchEintraege; ++schritte) i = t[i].Naechster;
     unsigned j = (i + kKollisionsSprung) & kTabellenMaske;
     std::size_t gesucht = 0;
     while (t[j].InGebrauch) {

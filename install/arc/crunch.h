@@ -11,9 +11,9 @@ class TArcZustand;
 
 struct TCrunchEintrag {
   std::uint8_t InGebrauch;
-  std::uint8_t Folger;        // last byte of the string
-  std::uint16_t Naechster;    // entry placed after this one on a hash collision; 0: none
-  std::uint16_t Vorgaenger;   // code of the string without its last byte; 0xFFFF: none
+  std::uint8_t Folger;       // last byte of the string
+  std::uint16_t Naechster;   // entry placed after this one on a hash collision; 0: none
+  std::uint16_t Vorgaenger;  // code of the string without its last byte; 0xFFFF: none
 };
 static_assert(sizeof(TCrunchEintrag) == 6);
 
@@ -24,7 +24,7 @@ struct TCrunchZustand {
   std::unique_ptr<TBekannteStringsSpeicher> Bekannt;
   std::uint16_t Stapelzeiger = 0;
   bool NeuerHash = false;
-  std::uint16_t Halbbyte = 0xFFFF;            // pending low half of a code byte; 0xFFFF: none
+  std::uint16_t Halbbyte = 0xFFFF;  // pending low half of a code byte; 0xFFFF: none
   std::uint16_t AlterCode = 0;
   std::uint16_t Endbyte = 0;
   std::uint16_t FreiAnzahl = 0;

@@ -26,7 +26,7 @@ class TArcDateisystem {
 
   // Output side: failures raise EDateiFehler. A full medium is not a failure of Schreiben:
   // it completes with fewer bytes than asked.
-  virtual bool Vorhanden(const std::string& pfad) = 0;  // opens as an existing file and closes
+  virtual bool Vorhanden(const std::string& pfad) = 0;        // opens as an existing file and closes
   virtual TDateiNummer Anlegen(const std::string& pfad) = 0;  // replaces a file of that name
   virtual std::size_t Schreiben(TDateiNummer datei, const std::uint8_t* daten, std::size_t anzahl) = 0;
   virtual void Schliessen(TDateiNummer datei) = 0;

@@ -226,7 +226,8 @@ void LzwEntpacken(TArcZustand& z, bool squash) {
   l.Grenze = 1u << l.MaxBreite;
   l.GruppenOffset = 0;
   l.GruppenGroesse = 0;
-  if (!squash && z.LiesDatenByte() != static_cast<int>(kLzwBreiteCrunch)) z.ArcFehler(std::string(kMeldungUnbekannt));  // decoded with 12 all the same
+  if (!squash && z.LiesDatenByte() != static_cast<int>(kLzwBreiteCrunch))
+    z.ArcFehler(std::string(kMeldungUnbekannt));  // decoded with 12 all the same
   l.Loeschen = 0;
   l.Breite = kStartBreite;
   l.HoechsterCode = kStartHoechsterCode;

@@ -53,10 +53,10 @@ class TLzwBloecke {
 
   const unsigned maxBreite_;
   const unsigned arbeiterzahl_;
-  TLzwKodierer eigener_;  // one block alone is encoded in the caller's thread
-  TKodierPuffer offen_;   // the input of the block being gathered
+  TLzwKodierer eigener_;                             // one block alone is encoded in the caller's thread
+  TKodierPuffer offen_;                              // the input of the block being gathered
   std::deque<std::unique_ptr<TAuftrag>> unterwegs_;  // in the order of the member
-  std::vector<std::unique_ptr<TAuftrag>> vorrat_;     // done with, buffers kept
+  std::vector<std::unique_ptr<TAuftrag>> vorrat_;    // done with, buffers kept
 
   std::mutex mutex_;
   std::condition_variable arbeit_;

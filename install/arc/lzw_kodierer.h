@@ -46,7 +46,7 @@ class TLzwKodierer {
   bool schattenLaeuft_ = false;
   std::uint64_t schattenAnfang_ = 0;
   std::uint64_t hauptBitsBeiAnfang_ = 0;
-  bool angefangen_ = false;  // the first byte of the member is in
+  bool angefangen_ = false;    // the first byte of the member is in
   std::uint64_t eingabe_ = 0;  // input bytes of the member before the current block
 };
 

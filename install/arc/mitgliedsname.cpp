@@ -48,7 +48,8 @@ std::string MitgliedsnameBilden(std::string_view dateiname) {
   if (std::count(name.begin(), name.end(), '?') != std::count(basis.begin(), basis.end(), '?'))
     throw EArcSchreibfehler(ausserhalb);
   for (char& c : name) c = plattform::Cp850Gross(c);
-  if (!DateinameZulaessig(name)) throw EArcSchreibfehler("Unzulässiger Dateiname für das Archiv: " + std::string(dateiname));
+  if (!DateinameZulaessig(name))
+    throw EArcSchreibfehler("Unzulässiger Dateiname für das Archiv: " + std::string(dateiname));
   if (!Passt83(name))
     throw EArcSchreibfehler("Name passt nicht ins Archiv (höchstens 8 Zeichen, Punkt, 3 Zeichen): " +
                             std::string(dateiname));

@@ -9,10 +9,10 @@ namespace deplox {
 enum class TArcAntwort { Nein, OK, Alles, Geschlossen };
 
 struct TArcFrage {
-  std::string Text;    // target folder, member name and " überschreiben?" run together
-  std::string Titel;   // "Information", with the information icon
+  std::string Text;                    // target folder, member name and " überschreiben?" run together
+  std::string Titel;                   // "Information", with the information icon
   std::array<std::string, 3> Knoepfe;  // left to right
-  std::string Name;    // the member's stored name
+  std::string Name;                    // the member's stored name
   std::string Zielpfad;
 };
 

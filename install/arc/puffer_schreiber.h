@@ -98,8 +98,7 @@ class TPufferSchreiber : private TPufferZugriff {
 // Through the run-length layer (methods 4, 6, 7 and 8).
 class TRlePufferSchreiber : private TPufferZugriff {
  public:
-  explicit TRlePufferSchreiber(TArcZustand& z)
-      : TPufferZugriff(z), nachMarke_(z.NachMarke), letztes_(z.LetztesByte) {}
+  explicit TRlePufferSchreiber(TArcZustand& z) : TPufferZugriff(z), nachMarke_(z.NachMarke), letztes_(z.LetztesByte) {}
 
   bool Byte(std::uint8_t c) {
     if (!nachMarke_) {

@@ -17,8 +17,8 @@ class TRleKodierer {
   void Abschliessen(TKodierPuffer& aus);
 
  private:
-  int lauf_ = -1;            // the byte of the run in progress, -1 before the first
-  std::uint32_t mehr_ = 0;   // its repeats after the literal that opened it, not yet written
+  int lauf_ = -1;           // the byte of the run in progress, -1 before the first
+  std::uint32_t mehr_ = 0;  // its repeats after the literal that opened it, not yet written
 };
 
 }  // namespace deplox::arc

@@ -25,10 +25,10 @@ class THuffmanHaeufigkeiten {
 };
 
 struct THuffmanCode {
-  std::array<std::uint8_t, kHuffmanSymbole> Laenge{};   // 0: the symbol does not occur
-  std::array<std::uint32_t, kHuffmanSymbole> Bits{};    // the code, its first bit lowest
-  std::vector<std::array<std::int16_t, 2>> Baum;        // as stored: node 0 is the root
-  std::uint64_t Datenbits = 0;                          // the bytes' codes and the end code
+  std::array<std::uint8_t, kHuffmanSymbole> Laenge{};  // 0: the symbol does not occur
+  std::array<std::uint32_t, kHuffmanSymbole> Bits{};   // the code, its first bit lowest
+  std::vector<std::array<std::int16_t, 2>> Baum;       // as stored: node 0 is the root
+  std::uint64_t Datenbits = 0;                         // the bytes' codes and the end code
   // Stored size of the member: node count, nodes, and the bits in whole bytes.
   std::uint64_t Gespeichert() const { return 2 + 4 * Baum.size() + (Datenbits + 7) / 8; }
 };

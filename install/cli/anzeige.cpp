@@ -8,7 +8,8 @@
 namespace deplox {
 
 std::string DateifehlerText(int fehlernummer, std::string_view vorgang, std::string_view name) {
-  return std::string(vorgang) + ": " + plattform::Sichtbar(name) + " (" + plattform::SystemfehlerText(fehlernummer) + ")";
+  return std::string(vorgang) + ": " + plattform::Sichtbar(name) + " (" + plattform::SystemfehlerText(fehlernummer) +
+         ")";
 }
 
 std::string Meldungsgrund(const TArcMeldung& meldung) {

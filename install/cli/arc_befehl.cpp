@@ -80,9 +80,8 @@ struct TBefehl {
   const char* Hilfe;
 };
 
-constexpr const char* kMaskenHinweis =
-    "Masken sind DOS-Masken wie *.TXT oder A?.DAT, ohne Rücksicht auf Groß- und\n"
-    "Kleinschreibung; ohne Maske gilt jedes Mitglied (*.*).\n";
+constexpr const char* kMaskenHinweis = "Masken sind DOS-Masken wie *.TXT oder A?.DAT, ohne Rücksicht auf Groß- und\n"
+                                       "Kleinschreibung; ohne Maske gilt jedes Mitglied (*.*).\n";
 
 constexpr const char* kSchreibHinweis =
     "Jede Datei wird mit der Methode gespeichert, die die wenigsten Bytes ergibt\n"
@@ -98,58 +97,47 @@ constexpr const char* kSchreibHinweis =
     "  --passwort TEXT  die neuen Mitglieder verschlüsseln, wie arc g\n";
 
 const TBefehl kBefehle[] = {
-    {'l',
-     "Aufruf: deplox arc l ARCHIV [MASKE …]\n\n"
-     "Listet die Mitglieder: Name, Methode, gepackte und entpackte Größe, Quote\n"
-     "(gepackt in Prozent von entpackt), Datum und Zeit, CRC; zuletzt die Summe.\n"},
-    {'v',
-     "Aufruf: deplox arc v ARCHIV\n\n"
-     "Listet die Mitglieder ausführlich in den Spalten von arc v: Name, Länge, Methode,\n"
-     "Ersparnis (100 % weniger die Quote), gepackte Größe, Datum, Zeit und CRC; zuletzt\n"
-     "die Summe.\n"},
-    {'t',
-     "Aufruf: deplox arc t ARCHIV [MASKE …] [--passwort TEXT]\n\n"
-     "Entpackt jedes Mitglied zur Probe, ohne etwas zu schreiben, und nennt je Mitglied\n"
-     "\"OK\" oder die Meldung.\n"},
-    {'x',
-     "Aufruf: deplox arc x ARCHIV [ZIELORDNER [MASKE …]] [-o|--ueberschreiben] [--zeit]\n"
-     "                                                     [--passwort TEXT]\n\n"
-     "Extrahiert die Mitglieder in den ZIELORDNER (ohne Angabe: den aktuellen Ordner;\n"
-     "ein fehlender Ordner wird angelegt). Je Mitglied eine Zeile wie\n"
-     "\"unSquashing : README.TXT\". Ergäben zwei Mitglieder dieselbe Datei (derselbe Name\n"
-     "zweimal; a.txt und A.TXT sind zwei), wird das zweite gemeldet und ersetzt das erste\n"
-     "nur mit -o.\n\n"
-     "  -o, --ueberschreiben  vorhandene Dateien ohne Rückfrage ersetzen; sonst wird je\n"
-     "                        Datei gefragt: [N]ein, [O]K oder [A]lles (alle weiteren\n"
-     "                        ohne Frage). Ohne Terminal lautet die Antwort Nein.\n"
-     "  --zeit                den Dateien Datum und Zeit des Mitglieds geben\n"},
-    {'p',
-     "Aufruf: deplox arc p ARCHIV [MASKE …] [--passwort TEXT]\n\n"
-     "Schreibt die entpackten Mitglieder nacheinander auf die Standardausgabe;\n"
-     "Meldungen gehen auf die Standardfehlerausgabe.\n"},
-    {'a',
-     "Aufruf: deplox arc a ARCHIV DATEI … [OPTIONEN]\n\n"
-     "Fügt die Dateien hinzu; ein Mitglied gleichen Namens wird ersetzt. Ein fehlendes\n"
-     "Archiv wird angelegt. Neue Mitglieder kommen vor das erste, dessen Name größer ist.\n"},
-    {'m',
-     "Aufruf: deplox arc m ARCHIV DATEI … [OPTIONEN]\n\n"
-     "Wie a, dann werden die Dateien gelöscht, aber erst, wenn das neue Archiv\n"
-     "vollständig an seinem Platz ist.\n"},
-    {'u',
-     "Aufruf: deplox arc u ARCHIV DATEI … [OPTIONEN]\n\n"
-     "Fügt Dateien hinzu, die das Archiv noch nicht hat, und ersetzt Mitglieder, deren\n"
-     "Datei neuer ist (ihre DOS-Zeit später als die des Mitglieds).\n"},
-    {'f',
-     "Aufruf: deplox arc f ARCHIV DATEI … [OPTIONEN]\n\n"
-     "Ersetzt nur Mitglieder, deren Datei neuer ist (ihre DOS-Zeit später als die des\n"
-     "Mitglieds); andere Dateien bleiben draußen.\n"},
-    {'d',
-     "Aufruf: deplox arc d ARCHIV MASKE … [--sicherung]\n\n"
-     "Löscht die Mitglieder, die eine der Masken trifft.\n"},
-    {'c',
-     "Aufruf: deplox arc c ARCHIV [MASKE …] [OPTIONEN]\n\n"
-     "Packt die Mitglieder, die die Masken treffen, mit der besten Methode neu; Name,\n"
-     "Datum und Zeit bleiben. Mit --passwort werden sie damit gelesen und geschrieben.\n"},
+    {'l', "Aufruf: deplox arc l ARCHIV [MASKE …]\n\n"
+          "Listet die Mitglieder: Name, Methode, gepackte und entpackte Größe, Quote\n"
+          "(gepackt in Prozent von entpackt), Datum und Zeit, CRC; zuletzt die Summe.\n"},
+    {'v', "Aufruf: deplox arc v ARCHIV\n\n"
+          "Listet die Mitglieder ausführlich in den Spalten von arc v: Name, Länge, Methode,\n"
+          "Ersparnis (100 % weniger die Quote), gepackte Größe, Datum, Zeit und CRC; zuletzt\n"
+          "die Summe.\n"},
+    {'t', "Aufruf: deplox arc t ARCHIV [MASKE …] [--passwort TEXT]\n\n"
+          "Entpackt jedes Mitglied zur Probe, ohne etwas zu schreiben, und nennt je Mitglied\n"
+          "\"OK\" oder die Meldung.\n"},
+    {'x', "Aufruf: deplox arc x ARCHIV [ZIELORDNER [MASKE …]] [-o|--ueberschreiben] [--zeit]\n"
+          "                                                     [--passwort TEXT]\n\n"
+          "Extrahiert die Mitglieder in den ZIELORDNER (ohne Angabe: den aktuellen Ordner;\n"
+          "ein fehlender Ordner wird angelegt). Je Mitglied eine Zeile wie\n"
+          "\"unSquashing : README.TXT\". Ergäben zwei Mitglieder dieselbe Datei (derselbe Name\n"
+          "zweimal; a.txt und A.TXT sind zwei), wird das zweite gemeldet und ersetzt das erste\n"
+          "nur mit -o.\n\n"
+          "  -o, --ueberschreiben  vorhandene Dateien ohne Rückfrage ersetzen; sonst wird je\n"
+          "                        Datei gefragt: [N]ein, [O]K oder [A]lles (alle weiteren\n"
+          "                        ohne Frage). Ohne Terminal lautet die Antwort Nein.\n"
+          "  --zeit                den Dateien Datum und Zeit des Mitglieds geben\n"},
+    {'p', "Aufruf: deplox arc p ARCHIV [MASKE …] [--passwort TEXT]\n\n"
+          "Schreibt die entpackten Mitglieder nacheinander auf die Standardausgabe;\n"
+          "Meldungen gehen auf die Standardfehlerausgabe.\n"},
+    {'a', "Aufruf: deplox arc a ARCHIV DATEI … [OPTIONEN]\n\n"
+          "Fügt die Dateien hinzu; ein Mitglied gleichen Namens wird ersetzt. Ein fehlendes\n"
+          "Archiv wird angelegt. Neue Mitglieder kommen vor das erste, dessen Name größer ist.\n"},
+    {'m', "Aufruf: deplox arc m ARCHIV DATEI … [OPTIONEN]\n\n"
+          "Wie a, dann werden die Dateien gelöscht, aber erst, wenn das neue Archiv\n"
+          "vollständig an seinem Platz ist.\n"},
+    {'u', "Aufruf: deplox arc u ARCHIV DATEI … [OPTIONEN]\n\n"
+          "Fügt Dateien hinzu, die das Archiv noch nicht hat, und ersetzt Mitglieder, deren\n"
+          "Datei neuer ist (ihre DOS-Zeit später als die des Mitglieds).\n"},
+    {'f', "Aufruf: deplox arc f ARCHIV DATEI … [OPTIONEN]\n\n"
+          "Ersetzt nur Mitglieder, deren Datei neuer ist (ihre DOS-Zeit später als die des\n"
+          "Mitglieds); andere Dateien bleiben draußen.\n"},
+    {'d', "Aufruf: deplox arc d ARCHIV MASKE … [--sicherung]\n\n"
+          "Löscht die Mitglieder, die eine der Masken trifft.\n"},
+    {'c', "Aufruf: deplox arc c ARCHIV [MASKE …] [OPTIONEN]\n\n"
+          "Packt die Mitglieder, die die Masken treffen, mit der besten Methode neu; Name,\n"
+          "Datum und Zeit bleiben. Mit --passwort werden sie damit gelesen und geschrieben.\n"},
 };
 
 const TBefehl* BefehlSuchen(std::string_view text) {
@@ -179,9 +167,8 @@ struct TArcOption {
 };
 
 const TArcOption kArcOptionen[] = {
-    {{"ueberschreiben", false, 'o'}, "x"}, {{"zeit", false}, "x"},
-    {{"squash", false}, "amufc"},          {{"speichern", false}, "amufc"},
-    {{"sicherung", false}, "amufdc"},      {{"passwort", true}, "amufcxtp"},
+    {{"ueberschreiben", false, 'o'}, "x"},    {{"zeit", false}, "x"},           {{"squash", false}, "amufc"},
+    {{"speichern", false}, "amufc"},          {{"sicherung", false}, "amufdc"}, {{"passwort", true}, "amufcxtp"},
     {{"nicht-warten", false}, "lvtxpamufdc"},
 };
 
@@ -225,9 +212,7 @@ TGelesen AufrufLesen(const std::vector<std::string>& argumente) {
   a.Archiv = o.Argumente[1];
   const std::vector<std::string> rest(o.Argumente.begin() + 2, o.Argumente.end());
   switch (a.Befehl) {
-    case 'v':
-      plattform::ArgumenteHoechstens(o, 2);
-      break;
+    case 'v': plattform::ArgumenteHoechstens(o, 2); break;
     case 'x':
       if (!rest.empty()) a.Zielordner = rest[0];
       if (rest.size() > 1) a.Masken.assign(rest.begin() + 1, rest.end());
@@ -243,9 +228,7 @@ TGelesen AufrufLesen(const std::vector<std::string>& argumente) {
       if (rest.empty()) throw plattform::EAufruf("Es fehlen die Masken der Mitglieder, die gelöscht werden sollen.");
       a.Masken = rest;
       break;
-    default:
-      a.Masken = rest;
-      break;
+    default: a.Masken = rest; break;
   }
   a.Ueberschreiben = o.Gesetzt("ueberschreiben");
   a.Zeit = o.Gesetzt("zeit");
@@ -257,13 +240,15 @@ TGelesen AufrufLesen(const std::vector<std::string>& argumente) {
   constexpr const char* kNurX = "Die Optionen -o und --zeit gelten nur f\xC3\xBCr x.";
   NurFuer(a.Ueberschreiben, a.Befehl, "ueberschreiben", kNurX);
   NurFuer(a.Zeit, a.Befehl, "zeit", kNurX);
-  constexpr const char* kNurSchreibend = "Die Optionen --squash und --speichern gelten nur f\xC3\xBCr a, m, u, f und c.";
+  constexpr const char* kNurSchreibend =
+      "Die Optionen --squash und --speichern gelten nur f\xC3\xBCr a, m, u, f und c.";
   NurFuer(a.Squash, a.Befehl, "squash", kNurSchreibend);
   NurFuer(a.Speichern, a.Befehl, "speichern", kNurSchreibend);
   NurFuer(a.Sicherung, a.Befehl, "sicherung", "Die Option --sicherung gilt nur f\xC3\xBCr a, m, u, f, d und c.");
   NurFuer(a.Passwort.has_value(), a.Befehl, "passwort",
           "Die Option --passwort gilt nur f\xC3\xBCr a, m, u, f, c, x, t und p.");
-  if (a.Squash && a.Speichern) throw plattform::EAufruf("Die Optionen --squash und --speichern schlie\u00DFen einander aus.");
+  if (a.Squash && a.Speichern)
+    throw plattform::EAufruf("Die Optionen --squash und --speichern schlie\u00DFen einander aus.");
   if (a.Passwort && a.Passwort->empty()) throw plattform::EAufruf("Das Passwort darf nicht leer sein.");
   return g;
 }

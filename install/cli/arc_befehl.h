@@ -17,12 +17,12 @@ inline constexpr int kAusgangFehler = 1;
 inline constexpr int kAusgangAufruf = 2;
 
 // `argumente` are the words after "arc". `terminal`: standard input is a terminal.
-int ArcBefehl(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
-              std::istream& ein, bool terminal);
+int ArcBefehl(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler, std::istream& ein,
+              bool terminal);
 // The same with the DOS layer through which the writing commands read their files and the old
 // archive and write the new one (a test's, which can make the medium full or a read fail).
-int ArcBefehl(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
-              std::istream& ein, bool terminal, plattform::TDosDateisystem& dos);
+int ArcBefehl(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler, std::istream& ein,
+              bool terminal, plattform::TDosDateisystem& dos);
 
 extern const char* const kArcHilfe;
 

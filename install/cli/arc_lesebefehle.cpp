@@ -60,7 +60,8 @@ int Abschluss(const TArcBericht& bericht, const arc::TArcAuswahl& auswahl, std::
 // which are not garbled, gives where each member's stored bytes lie.
 class TLesen {
  public:
-  TLesen(const std::string& archiv, const std::string& ziel, bool nurPruefen, const std::optional<std::string>& passwort)
+  TLesen(const std::string& archiv, const std::string& ziel, bool nurPruefen,
+         const std::optional<std::string>& passwort)
       : name_(NameFuerDieEinheit(archiv)), host_(name_, archiv, ziel, nurPruefen), passwort_(passwort.value_or("")) {
     if (passwort_.Leer()) return;
     garbled_ = std::make_unique<arc::TPasswortDateisystem>(host_, name_, ArcInhalt(name_, host_).Mitglieder, passwort_);
@@ -107,8 +108,7 @@ class TPruefung : public TArcBeobachter {
 
 class TExtraktion : public TArcBeobachter {
  public:
-  TExtraktion(std::ostream& aus, std::ostream& fehler, const THostDateisystem& dateisystem, std::string ziel,
-              bool zeit)
+  TExtraktion(std::ostream& aus, std::ostream& fehler, const THostDateisystem& dateisystem, std::string ziel, bool zeit)
       : aus_(aus), fehler_(fehler), dateisystem_(dateisystem), ziel_(std::move(ziel)), zeit_(zeit) {}
   void MitgliedBeginnt(const TArcMitglied&, const std::string& zeile) override {
     aus_ << AnzeigeText(zeile) << '\n' << std::flush;
@@ -116,7 +116,8 @@ class TExtraktion : public TArcBeobachter {
   void Gemeldet(const TArcMeldung& meldung) override { fehler_ << Meldungszeile(meldung, ziel_) << '\n' << std::flush; }
   void MitgliedBeendet(const TArcMitglied& m, const std::string& zielpfad) override {
     if (!zeit_) return;
-    if (const std::optional<std::string> datei = dateisystem_.Angelegt(zielpfad)) ZeitSetzen(*datei, m.Eintrag.Datum, m.Eintrag.Zeit);
+    if (const std::optional<std::string> datei = dateisystem_.Angelegt(zielpfad))
+      ZeitSetzen(*datei, m.Eintrag.Datum, m.Eintrag.Zeit);
   }
 
  private:
@@ -201,8 +202,9 @@ int Auflisten(const TArcAufruf& a, std::ostream& aus, std::ostream& fehler) {
           Spalte("Quote", 7, true),
       [](std::ostream& zeile, const TArcMitglied& m) {
         const TArcEintrag& e = m.Eintrag;
-        zeile << Spalte(NamensText(e), 13) << "  " << Spalte(Methode(m), 26) << Zahlspalte(std::to_string(e.Groesse), 10)
-              << Zahlspalte(std::to_string(e.Laenge), 11) << Zahlspalte(Quote(e.Groesse, e.Laenge), 7);
+        zeile << Spalte(NamensText(e), 13) << "  " << Spalte(Methode(m), 26)
+              << Zahlspalte(std::to_string(e.Groesse), 10) << Zahlspalte(std::to_string(e.Laenge), 11)
+              << Zahlspalte(Quote(e.Groesse, e.Laenge), 7);
       },
       [](std::ostream& zeile, const TListensumme& s) {
         zeile << Spalte(Summe(s.Dateien), 41) << Zahlspalte(std::to_string(s.Gepackt), 10)
@@ -242,7 +244,8 @@ int Pruefen(const TArcAufruf& a, std::ostream& aus, std::ostream& fehler, std::i
   TLesen lesen(a.Archiv, ".", true, a.Passwort);
   TTerminalNachfrage frage(ein, fehler, false, [](const std::string& p) { return p; });
   TPruefung pruefung(aus, fehler);
-  const TArcBericht bericht = ArcExtrahieren(lesen.Name(), kHostZiel, true, {lesen.Dateisystem(), frage, &pruefung, &auswahl});
+  const TArcBericht bericht =
+      ArcExtrahieren(lesen.Name(), kHostZiel, true, {lesen.Dateisystem(), frage, &pruefung, &auswahl});
   return Abschluss(bericht, auswahl, fehler);
 }
 
@@ -261,7 +264,7 @@ int Extrahieren(const TArcAufruf& a, std::ostream& aus, std::ostream& fehler, st
   TLesen lesen(a.Archiv, ziel, false, a.Passwort);
   THostDateisystem& host = lesen.Host();
   TTerminalNachfrage frage(ein, fehler, terminal,
-                          [&host](const std::string& p) { return plattform::Sichtbar(host.HostPfad(p)); });
+                           [&host](const std::string& p) { return plattform::Sichtbar(host.HostPfad(p)); });
   // Two members whose names give one host file: one name twice, or two that the host takes for
   // one file (a file system without regard to case).
   bool doppelt = false;

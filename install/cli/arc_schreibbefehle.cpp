@@ -256,7 +256,12 @@ class TQuellen : public TArcPlanQuellen {
   // `archiv` reads the old archive for decoding, under the name `archivName`.
   TQuellen(plattform::TDosDateisystem& dos, const std::vector<TArcDatei>& dateien, THostAusschnitt* alt,
            const std::vector<TArcMitglied>& mitglieder, TArcDateisystem* archiv, std::string archivName)
-      : dos_(dos), dateien_(dateien), alt_(alt), mitglieder_(mitglieder), archiv_(archiv), archivName_(std::move(archivName)) {}
+      : dos_(dos),
+        dateien_(dateien),
+        alt_(alt),
+        mitglieder_(mitglieder),
+        archiv_(archiv),
+        archivName_(std::move(archivName)) {}
 
   TArcQuelle& Gespeichert(const TArcMitglied& m) override {
     alt_->Waehlen(m.Position, m.Eintrag.Groesse);
@@ -361,8 +366,8 @@ int ArchivAendern(const TArcAufruf& a, std::ostream& aus, std::ostream& fehler, 
       try {
         dos.HostLoeschen(d.Dateiname, d.Name);
       } catch (const plattform::EEAFehler& f) {
-        fehler << "deplox: "
-               << DateifehlerText(f.Fehlercode(), "Datei kann nicht gelöscht werden", d.Dateiname) << '\n';
+        fehler << "deplox: " << DateifehlerText(f.Fehlercode(), "Datei kann nicht gelöscht werden", d.Dateiname)
+               << '\n';
         rueckgabe = kAusgangFehler;
       }
     }

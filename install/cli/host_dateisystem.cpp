@@ -19,11 +19,12 @@ namespace deplox {
 
 namespace intern {
 
-TDosHalter::TDosHalter(const std::string& zielordner) : Dos([&] {
-  plattform::TLaufwerke laufwerke;
-  laufwerke.Setzen('C', zielordner);
-  return laufwerke;
-}()) {
+TDosHalter::TDosHalter(const std::string& zielordner)
+    : Dos([&] {
+        plattform::TLaufwerke laufwerke;
+        laufwerke.Setzen('C', zielordner);
+        return laufwerke;
+      }()) {
   Dos.OrdnerWechseln(kHostZiel);
 }
 
@@ -207,7 +208,7 @@ TDateiNummer THostDateisystem::Anlegen(const std::string& pfad) {
   }
   geschrieben_.insert(name);
   std::erase_if(eigene_, [&](const auto& e) { return e.second == name; });
-  if (struct stat st {}; ::lstat(host.c_str(), &st) == 0) eigene_[{st.st_dev, st.st_ino}] = name;
+  if (struct stat st{}; ::lstat(host.c_str(), &st) == 0) eigene_[{st.st_dev, st.st_ino}] = name;
   angelegt_[pfad] = host;
   offen_[datei] = pfad;
   return datei;

@@ -91,11 +91,11 @@ class THostDateisystem : private intern::TDosHalter, public TDosArcDateisystem {
   // The folder's names by their capitals in code page 850, read once; kept up to date with
   // what this run creates and deletes.
   mutable std::optional<std::map<std::string, std::vector<std::string>>> verzeichnis_;
-  std::set<std::string> geschrieben_;          // host names this run has written
+  std::set<std::string> geschrieben_;                      // host names this run has written
   std::map<std::pair<dev_t, ino_t>, std::string> eigene_;  // their files, by device and inode
-  std::map<std::string, std::string> angelegt_;  // unit path to the host file of its last output
-  std::map<TDateiNummer, std::string> offen_;      // outputs written, by their unit paths
-  std::map<TDateiNummer, std::string> attrappen_;  // outputs dropped
+  std::map<std::string, std::string> angelegt_;            // unit path to the host file of its last output
+  std::map<TDateiNummer, std::string> offen_;              // outputs written, by their unit paths
+  std::map<TDateiNummer, std::string> attrappen_;          // outputs dropped
   TDateiNummer naechsteAttrappe_ = 1 << 20;
 };
 

@@ -91,7 +91,8 @@ THostErsatz::~THostErsatz() {
 }
 
 void THostErsatz::Voll() const {
-  throw EDateiFehler(ENOSPC, pfad_.string(), DateifehlerText(ENOSPC, "Datei kann nicht geschrieben werden", pfad_.string()));
+  throw EDateiFehler(ENOSPC, pfad_.string(),
+                     DateifehlerText(ENOSPC, "Datei kann nicht geschrieben werden", pfad_.string()));
 }
 
 void THostErsatz::Schreiben(const std::uint8_t* daten, std::size_t anzahl) {

@@ -158,7 +158,8 @@ int InstallationBefehl(const std::vector<std::string>& argumente, std::istream& 
     return kInstalliert;
   }
   if (!o.Gesetzt("unbeaufsichtigt"))
-    throw plattform::EAufruf("--ziel, --daten, --ueberschreiben und --hauptverzeichnis gelten nur mit --unbeaufsichtigt");
+    throw plattform::EAufruf(
+        "--ziel, --daten, --ueberschreiben und --hauptverzeichnis gelten nur mit --unbeaufsichtigt");
   TUnbeaufsichtigt aufruf;
   for (const std::string& a : o.Argumente) {
     if (!IstPfadparameter(a)) throw plattform::EAufruf("Unerwartetes Argument: " + a);

@@ -81,7 +81,9 @@ int main(int argc, char** argv) {
       fenster.Fragen = [&](const std::string& frage, const std::function<std::string()>& entfernen) {
         return deplox::FensterFrage(argc, argv, frage, kFrageOhneFenstersystem, entfernen);
       };
-      fenster.Fehler = [&](const std::string& text) { deplox::FensterFehler(argc, argv, text, kFrageOhneFenstersystem); };
+      fenster.Fehler = [&](const std::string& text) {
+        deplox::FensterFehler(argc, argv, text, kFrageOhneFenstersystem);
+      };
 #endif
       rueckgabe = deplox::EntfernenBefehl(argumente, deplox::TDeploxOrte::DesBenutzers(), anzeige ? &fenster : nullptr,
                                           std::cin, std::cout, std::cerr);

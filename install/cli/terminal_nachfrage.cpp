@@ -26,9 +26,12 @@ TArcAntwort TTerminalNachfrage::Fragen(const TArcFrage& frage) {
     const auto anfang = zeile.find_first_not_of(" \t\r");
     const char c = anfang == std::string::npos ? '\0' : zeile[anfang];
     switch (c) {
-      case 'n': case 'N': return TArcAntwort::Nein;
-      case 'o': case 'O': return TArcAntwort::OK;
-      case 'a': case 'A': return TArcAntwort::Alles;
+      case 'n':
+      case 'N': return TArcAntwort::Nein;
+      case 'o':
+      case 'O': return TArcAntwort::OK;
+      case 'a':
+      case 'A': return TArcAntwort::Alles;
       default: break;  // asked again
     }
   }

@@ -38,7 +38,8 @@ auto MitAnwendung(int argc, char** argv, F boxen) {
 
 }  // namespace
 
-bool EntfernenImFenster(int argc, char** argv, const std::string& frage, const std::function<std::string()>& entfernen) {
+bool EntfernenImFenster(int argc, char** argv, const std::string& frage,
+                        const std::function<std::string()>& entfernen) {
   return MitAnwendung(argc, argv, [&] { return EntfernenFragen(frage, entfernen); });
 }
 

@@ -112,7 +112,10 @@ void TForm1::SteuerelementeAnlegen() {
     QLabel*& label;
     const char* name;
     const char* text;
-  } teile[] = {{Label1, "Label1", "Dep"}, {Label13, "Label13", "lox "}, {Label20, "Label20", "Instal"}, {Label21, "Label21", "ler"}};
+  } teile[] = {{Label1, "Label1", "Dep"},
+               {Label13, "Label13", "lox "},
+               {Label20, "Label20", "Instal"},
+               {Label21, "Label21", "ler"}};
   int links = 0;
   bool rot = true;
   for (const auto& teil : teile) {
@@ -194,7 +197,8 @@ void TForm1::SteuerelementeAnlegen() {
   About1 = MainMenu1->addAction(QStringLiteral("&About"));
   About1->setObjectName(QStringLiteral("About1"));
 
-  plattform::HinweisSetzen(Label6, QStringLiteral("Bitte geben Sie hier den Pfad ein, wo sich die Installationsdateien befinden"));
+  plattform::HinweisSetzen(
+      Label6, QStringLiteral("Bitte geben Sie hier den Pfad ein, wo sich die Installationsdateien befinden"));
   plattform::HinweisSetzen(Edit1, plattform::Hinweis(Label6));
   plattform::HinweisSetzen(Edit3, QStringLiteral("Verzeichnisname, in dem die Daten gespeichert werden sollen"));
   plattform::HinweisSetzen(BitBtn1, QStringLiteral("Hiermit können Sie die Installation abbrechen bzw. beenden"));
@@ -209,8 +213,9 @@ void TForm1::SteuerelementeAnlegen() {
 void TForm1::NurLesen(QLineEdit* feld, bool nurLesen) {
   feld->setReadOnly(nurLesen);
   // A fixed field looks like the old ones: the colour of button faces and a flat border.
-  feld->setStyleSheet(nurLesen ? QStringLiteral("QLineEdit { background: palette(button); border: 1px solid palette(dark); }")
-                               : QString());
+  feld->setStyleSheet(
+      nurLesen ? QStringLiteral("QLineEdit { background: palette(button); border: 1px solid palette(dark); }")
+               : QString());
 }
 
 void TForm1::PlatzSchaffen() {
@@ -225,7 +230,8 @@ void TForm1::PlatzSchaffen() {
   const int knoepfe = std::max(416, Edit1->x() + Edit1->width() + 27);
   BitBtn1->move(knoepfe, BitBtn1->y());
   BitBtn2->move(knoepfe, BitBtn2->y());
-  for (QPushButton* b : {BitBtn1, BitBtn2}) b->resize(std::max(91, b->sizeHint().width()), std::max(33, b->sizeHint().height()));
+  for (QPushButton* b : {BitBtn1, BitBtn2})
+    b->resize(std::max(91, b->sizeHint().width()), std::max(33, b->sizeHint().height()));
 
   // The heading: as wide as the title needs, never narrower than designed.
   const int ueberschrift = std::max(465, Label10->sizeHint().width());
@@ -233,9 +239,8 @@ void TForm1::PlatzSchaffen() {
   Panel4->resize(ueberschrift + 8, std::max(41, Label10->height() + 17));
 
   // The countdown's longest text must fit from the start, so that the window never grows later.
-  Label8->resize(std::max(Label8->sizeHint().width(),
-                          Label8->fontMetrics().horizontalAdvance(
-                              plattform::AusCp1252(TInstallationsende::Countdowntext(10)))),
+  Label8->resize(std::max(Label8->sizeHint().width(), Label8->fontMetrics().horizontalAdvance(
+                                                          plattform::AusCp1252(TInstallationsende::Countdowntext(10)))),
                  Label8->sizeHint().height());
   HostortLegen();
 }

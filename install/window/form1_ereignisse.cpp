@@ -137,7 +137,8 @@ void TForm1::TextdateiZeigen(const std::string& dosPfad) {
   const QByteArray inhalt = text.readAll();
   if (text.error() != QFileDevice::NoError) return;
   // A DOS text, in the code page of every text of the system.
-  Memo1->setPlainText(plattform::AusCp1252(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size()))));
+  Memo1->setPlainText(
+      plattform::AusCp1252(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size()))));
   Memo1->show();
   Memo1->raise();
   BitBtn2->setText(QStringLiteral("OK"));
@@ -222,9 +223,7 @@ void TForm1::StartSperren() {
   BitBtn1->setFocus();
 }
 
-void TForm1::Countdown(const std::string& text) {
-  Label8->setText(plattform::AusCp1252(text));
-}
+void TForm1::Countdown(const std::string& text) { Label8->setText(plattform::AusCp1252(text)); }
 
 void TForm1::showEvent(QShowEvent* ereignis) {
   QMainWindow::showEvent(ereignis);

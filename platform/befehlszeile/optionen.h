@@ -35,15 +35,15 @@ constexpr TWortart Ausgabe(std::string_view aufruf) { return {TWortart::TArt::Au
 struct TOptionDefinition {
   std::string_view Name;  // without the leading "--"
   bool MitWert;
-  char Kurz = 0;          // the one-letter form ("-o"), or 0
-  TWortart Wert = {};     // what the value names
+  char Kurz = 0;       // the one-letter form ("-o"), or 0
+  TWortart Wert = {};  // what the value names
 };
 
 struct TOptionen {
   std::map<std::string, std::string, std::less<>> Werte;  // options with a value, by long name
-  std::vector<std::string> Schalter;                       // options without a value, by long name
-  std::vector<std::string> Argumente;                      // everything that is no option
-  bool Hilfe = false;                                      // "--help" or "-h"
+  std::vector<std::string> Schalter;                      // options without a value, by long name
+  std::vector<std::string> Argumente;                     // everything that is no option
+  bool Hilfe = false;                                     // "--help" or "-h"
 
   bool Gesetzt(std::string_view schalter) const;
   const std::string* Wert(std::string_view name) const;

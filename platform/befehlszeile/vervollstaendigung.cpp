@@ -151,7 +151,8 @@ std::string BashVervollstaendigung(std::string_view programm, const TBefehlsform
   Sammeln(form, std::string(programm), t);
 
   std::string text = "# bash completion for " + std::string(programm) + ": commands, options and files. Made by \"" +
-                     std::string(programm) + " --bash-vervollstaendigung\"\n# from the tables the program reads its "
+                     std::string(programm) +
+                     " --bash-vervollstaendigung\"\n# from the tables the program reads its "
                      "command line with.\n\n";
   text += funktion + "_wort()" + std::string(kWort) + "\n";
   text += funktion + "()\n{\n    local cur prev words cword split\n    _init_completion -s || return\n\n";

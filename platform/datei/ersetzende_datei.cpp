@@ -119,8 +119,8 @@ constexpr std::size_t kHoechsteNamenslaenge = 200;
 }  // namespace
 
 ESchreibfehler::ESchreibfehler(const std::filesystem::path& ziel, int fehlernummer)
-    : std::runtime_error("Kann nicht nach " + Sichtbar(ziel.string()) + " schreiben: " +
-                         SystemfehlerText(fehlernummer)),
+    : std::runtime_error("Kann nicht nach " + Sichtbar(ziel.string()) +
+                         " schreiben: " + SystemfehlerText(fehlernummer)),
       ziel_(ziel),
       fehlernummer_(fehlernummer) {}
 

@@ -46,8 +46,7 @@ enum class TSonderziel { Direkt, Ablehnen };
 class TErsetzendeDatei {
  public:
   explicit TErsetzendeDatei(std::filesystem::path ziel, unsigned neueRechte = 0666,
-                            TSicherung sicherung = TSicherung::Immer,
-                            TSonderziel sonderziel = TSonderziel::Direkt);
+                            TSicherung sicherung = TSicherung::Immer, TSonderziel sonderziel = TSonderziel::Direkt);
   ~TErsetzendeDatei();
   TErsetzendeDatei(const TErsetzendeDatei&) = delete;
   TErsetzendeDatei& operator=(const TErsetzendeDatei&) = delete;

@@ -113,7 +113,8 @@ __attribute__((target("sha,sse4.1"))) void BloeckeShaBefehle(std::uint32_t* h, c
     for (int i = 0; i < 16; ++i) {
       __m128i& neu = w[i % 4];
       if (i < 4) {
-        neu = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + std::ptrdiff_t{16} * i)), wortfolge);
+        neu = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + std::ptrdiff_t{16} * i)),
+                               wortfolge);
       } else {
         const __m128i& vor1 = w[(i + 3) % 4];
         const __m128i& vor2 = w[(i + 2) % 4];
@@ -122,7 +123,8 @@ __attribute__((target("sha,sse4.1"))) void BloeckeShaBefehle(std::uint32_t* h, c
         t = _mm_add_epi32(t, _mm_alignr_epi8(vor1, vor2, 4));
         neu = _mm_sha256msg2_epu32(t, vor1);
       }
-      const __m128i mk = _mm_add_epi32(neu, _mm_load_si128(reinterpret_cast<const __m128i*>(kK + std::ptrdiff_t{4} * i)));
+      const __m128i mk =
+          _mm_add_epi32(neu, _mm_load_si128(reinterpret_cast<const __m128i*>(kK + std::ptrdiff_t{4} * i)));
       cdgh = _mm_sha256rnds2_epu32(cdgh, abef, mk);
       abef = _mm_sha256rnds2_epu32(abef, cdgh, _mm_shuffle_epi32(mk, 0x0E));
     }

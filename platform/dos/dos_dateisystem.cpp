@@ -501,7 +501,8 @@ std::string DateiEinlesen(TDosDateisystem& dos, std::string_view pfad) {
   std::string inhalt;
   std::uint8_t puffer[8192];
   try {
-    while (const std::size_t n = dos.Lesen(datei, puffer, sizeof puffer)) inhalt.append(reinterpret_cast<char*>(puffer), n);
+    while (const std::size_t n = dos.Lesen(datei, puffer, sizeof puffer))
+      inhalt.append(reinterpret_cast<char*>(puffer), n);
   } catch (...) {
     dos.Schliessen(datei);
     throw;

@@ -16,17 +16,17 @@
 
 #include "platform/datei/ersetzende_datei.h"
 #include "platform/dos/dos_pfad.h"
-#include "platform/dos/laufwerke.h"
 #include "platform/dos/host_pfade.h"
+#include "platform/dos/laufwerke.h"
 
 namespace plattform {
 
 // File attributes of a search.
 inline constexpr std::uint8_t kDosSchreibgeschuetzt = 0x01;
-inline constexpr std::uint8_t kDosVersteckt = 0x02;   // a name beginning with "."
-inline constexpr std::uint8_t kDosSystem = 0x04;      // neither a regular file nor a folder
+inline constexpr std::uint8_t kDosVersteckt = 0x02;  // a name beginning with "."
+inline constexpr std::uint8_t kDosSystem = 0x04;     // neither a regular file nor a folder
 inline constexpr std::uint8_t kDosOrdner = 0x10;
-inline constexpr std::uint8_t kDosArchiv = 0x20;      // every regular file
+inline constexpr std::uint8_t kDosArchiv = 0x20;  // every regular file
 inline constexpr std::uint8_t kDosAlle = 0x3F;
 
 // One block of a copy: the bytes taken from the source (0 at its end) and those that reached the
@@ -156,8 +156,8 @@ class TDosDateisystem : public THostPfade {
     std::string pfad;  // as the caller gave it, for messages
     bool schreiben = false;
     std::unique_ptr<TErsetzendeDatei> ersatz;
-    bool voll = false;  // the replacement met a full medium and is gone
-    bool imSystem = true;  // copying into it inside the system has not failed yet
+    bool voll = false;                // the replacement met a full medium and is gone
+    bool imSystem = true;             // copying into it inside the system has not failed yet
     std::filesystem::path host = {};  // of a file being written, for the observer
   };
   TOffen& Offen(TDosDatei datei);

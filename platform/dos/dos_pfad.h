@@ -10,8 +10,8 @@ namespace plattform {
 
 // A path made absolute: its drive and its folders and name from the root, without "." and "..".
 struct TDosPfad {
-  char Laufwerk = 'C';              // 'A' to 'Z'
-  std::vector<std::string> Teile;   // cp1252, as written
+  char Laufwerk = 'C';             // 'A' to 'Z'
+  std::vector<std::string> Teile;  // cp1252, as written
   bool operator==(const TDosPfad&) const = default;
 };
 

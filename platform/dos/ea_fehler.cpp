@@ -15,6 +15,9 @@ std::string Text(int fehlercode, std::string_view vorgang, std::string_view pfad
 }  // namespace
 
 EEAFehler::EEAFehler(int fehlercode, std::string_view vorgang, std::string_view pfad, std::string_view grund)
-    : std::runtime_error(Text(fehlercode, vorgang, pfad, grund)), fehlercode_(fehlercode), vorgang_(vorgang), pfad_(pfad) {}
+    : std::runtime_error(Text(fehlercode, vorgang, pfad, grund)),
+      fehlercode_(fehlercode),
+      vorgang_(vorgang),
+      pfad_(pfad) {}
 
 }  // namespace plattform

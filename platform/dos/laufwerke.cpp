@@ -62,7 +62,8 @@ std::size_t TLaufwerke::Eingelegt(char laufwerk) const {
 
 void TLaufwerke::Einlegen(char laufwerk, std::size_t nummer) {
   const std::size_t i = Index(laufwerk);
-  if (i < eintraege_.size() && eintraege_[i] && nummer < eintraege_[i]->ordner.size()) eintraege_[i]->eingelegt = nummer;
+  if (i < eintraege_.size() && eintraege_[i] && nummer < eintraege_[i]->ordner.size())
+    eintraege_[i]->eingelegt = nummer;
 }
 
 void TLaufwerke::Entfernen(char laufwerk) {

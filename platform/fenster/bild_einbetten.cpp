@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   }
   const QByteArray farbraum = bild.colorSpace().isValid() ? bild.colorSpace().iccProfile() : QByteArray();
   std::ofstream aus(argv[2], std::ios::binary | std::ios::trunc);
-  aus << "// Made by bild_einbetten from " << QFileInfo(QString::fromLocal8Bit(argv[1])).fileName().toStdString() << "; rebuilt when it changes.\n"
+  aus << "// Made by bild_einbetten from " << QFileInfo(QString::fromLocal8Bit(argv[1])).fileName().toStdString()
+      << "; rebuilt when it changes.\n"
       << "#include \"platform/fenster/rohbild.h\"\n\nnamespace {\n\n";
   const auto feld = [&aus](const char* name, const unsigned char* daten, std::size_t anzahl) {
     // One byte more than the data, so that an empty profile is still an array.
@@ -34,11 +35,12 @@ int main(int argc, char** argv) {
     aus << " 0};\n";
   };
   feld("kDaten", bild.constBits(), static_cast<std::size_t>(bild.sizeInBytes()));
-  feld("kFarbraum", reinterpret_cast<const unsigned char*>(farbraum.constData()), static_cast<std::size_t>(farbraum.size()));
+  feld("kFarbraum", reinterpret_cast<const unsigned char*>(farbraum.constData()),
+       static_cast<std::size_t>(farbraum.size()));
   aus << "\n}  // namespace\n\nnamespace " << argv[3] << " {\n\nextern const plattform::TRohbild " << argv[4]
       << ";\nconst plattform::TRohbild " << argv[4] << "{" << bild.width() << ", " << bild.height() << ", "
-      << bild.bytesPerLine() << ", " << static_cast<int>(bild.format()) << ", kDaten, kFarbraum, " << farbraum.size() << "};\n\n}  // namespace "
-      << argv[3] << "\n";
+      << bild.bytesPerLine() << ", " << static_cast<int>(bild.format()) << ", kDaten, kFarbraum, " << farbraum.size()
+      << "};\n\n}  // namespace " << argv[3] << "\n";
   aus.close();
   if (!aus) {
     std::fprintf(stderr, "bild_einbetten: Kann nicht nach %s schreiben\n", argv[2]);

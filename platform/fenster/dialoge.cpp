@@ -68,8 +68,8 @@ class TQtDialoge : public TDialoge {
     // starts on the face that "Courier New" is shown in, and a name the user keeps stays as it was.
     QFont start = aktuell;
     start.setFamily(QFontInfo(aktuell).family());
-    QFont schrift = QFontDialog::getFont(&ok, start, QApplication::activeWindow(), QString(),
-                                         QFontDialog::MonospacedFonts);
+    QFont schrift =
+        QFontDialog::getFont(&ok, start, QApplication::activeWindow(), QString(), QFontDialog::MonospacedFonts);
     if (!ok) return std::nullopt;
     if (schrift.family() == start.family()) schrift.setFamily(aktuell.family());
     return schrift;
@@ -101,8 +101,7 @@ TMeldungen& QtMeldungen() {
   return qt;
 }
 
-TKnopf Meldung(const QString& text, TMeldungsart art, std::initializer_list<TKnopf> knoepfe,
-               int hilfekontext) {
+TKnopf Meldung(const QString& text, TMeldungsart art, std::initializer_list<TKnopf> knoepfe, int hilfekontext) {
   // Unicode goes into the box as it is: a path outside cp1252 stays readable.
   return Meldungen().Frage(TMeldung{art, Meldungstitel(art), text.toUtf8().toStdString(), knoepfe, hilfekontext});
 }

@@ -35,8 +35,7 @@ TDialoge* DialogeSetzen(TDialoge* dialoge);
 TMeldungen& QtMeldungen();
 
 // A message box of a kind with its caption, buttons in the given order; the text from a control.
-TKnopf Meldung(const QString& text, TMeldungsart art, std::initializer_list<TKnopf> knoepfe,
-               int hilfekontext = 0);
+TKnopf Meldung(const QString& text, TMeldungsart art, std::initializer_list<TKnopf> knoepfe, int hilfekontext = 0);
 bool Eingabe(const QString& titel, const QString& aufforderung, QString& wert);
 std::optional<QFont> Schriftwahl(const QFont& aktuell);
 int ModalZeigen(QDialog& dialog);

@@ -122,9 +122,7 @@ THilfe& Hilfe() {
   return hilfe;
 }
 
-void HilfekontextSetzen(QWidget* steuerelement, int nummer) {
-  steuerelement->setProperty(kHilfekontext, nummer);
-}
+void HilfekontextSetzen(QWidget* steuerelement, int nummer) { steuerelement->setProperty(kHilfekontext, nummer); }
 
 int Hilfekontext(const QWidget* steuerelement) {
   for (const QWidget* w = steuerelement; w != nullptr; w = w->parentWidget()) {

@@ -21,8 +21,7 @@ class THilfe {
   // name: the help file as the program calls it ("LOHN.HLP"); ordner: where its topics lie
   // (a resource folder ":/..." or a path); inhalt: context string of the contents page;
   // nummern: the help context numbers with the context strings of their topics.
-  void Einrichten(const QString& name, const QString& ordner, const QString& inhalt,
-                  std::map<int, QString> nummern);
+  void Einrichten(const QString& name, const QString& ordner, const QString& inhalt, std::map<int, QString> nummern);
 
   // Each call shows the help window and answers whether the topic could be shown.
   bool Inhalt();

@@ -16,21 +16,15 @@ void HinweisSetzen(QWidget* steuerelement, const QString& text) {
   steuerelement->setToolTip(ZeigtHinweis(steuerelement) ? text : QString());
 }
 
-QString Hinweis(const QWidget* steuerelement) {
-  return steuerelement->property(kHinweis).toString();
-}
+QString Hinweis(const QWidget* steuerelement) { return steuerelement->property(kHinweis).toString(); }
 
-bool HatHinweis(const QWidget* steuerelement) {
-  return steuerelement->property(kHinweis).isValid();
-}
+bool HatHinweis(const QWidget* steuerelement) { return steuerelement->property(kHinweis).isValid(); }
 
 void HinweisZeigen(QWidget* steuerelement, bool zeigen) {
   steuerelement->setProperty(kVerborgen, !zeigen);
   steuerelement->setToolTip(zeigen ? Hinweis(steuerelement) : QString());
 }
 
-bool ZeigtHinweis(const QWidget* steuerelement) {
-  return !steuerelement->property(kVerborgen).toBool();
-}
+bool ZeigtHinweis(const QWidget* steuerelement) { return !steuerelement->property(kVerborgen).toBool(); }
 
 }  // namespace plattform

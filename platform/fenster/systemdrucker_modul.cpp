@@ -7,7 +7,6 @@
 #include <QPrinterInfo>
 #include <QStringList>
 
-
 namespace {
 
 // Qt's key for the CUPS options of a job (its print support's own, since Qt 5).
@@ -42,6 +41,4 @@ constexpr plattform::TSystemdruckerModul kModul{Standarddrucker, Vorhanden, Oeff
 
 }  // namespace
 
-const plattform::TSystemdruckerModul* PlattformSystemdrucker() {
-  return &kModul;
-}
+const plattform::TSystemdruckerModul* PlattformSystemdrucker() { return &kModul; }

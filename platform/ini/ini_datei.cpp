@@ -44,8 +44,7 @@ class TInhalt {
   // Index of the first section line with this name; the first occurrence wins.
   std::optional<std::size_t> Abschnitt(std::string_view name) const {
     for (std::size_t i = 0; i < zeilen_.size(); ++i) {
-      if (zeilen_[i].art == TZeile::Art::Abschnitt &&
-          Cp1252GleichOhneFall(zeilen_[i].name, name)) {
+      if (zeilen_[i].art == TZeile::Art::Abschnitt && Cp1252GleichOhneFall(zeilen_[i].name, name)) {
         return i;
       }
     }
@@ -206,8 +205,7 @@ std::int32_t TIniDatei::GanzzahlLesen(std::string_view abschnitt, std::string_vi
   return IniGanzzahl(TextLesen(abschnitt, schluessel, ""), wert) ? wert : vorgabe;
 }
 
-bool TIniDatei::WahrheitswertLesen(std::string_view abschnitt, std::string_view schluessel,
-                                   bool vorgabe) const {
+bool TIniDatei::WahrheitswertLesen(std::string_view abschnitt, std::string_view schluessel, bool vorgabe) const {
   return GanzzahlLesen(abschnitt, schluessel, vorgabe ? 1 : 0) != 0;
 }
 
@@ -229,8 +227,7 @@ std::vector<std::string> TIniDatei::SchluesselLesen(std::string_view abschnitt) 
   return namen;
 }
 
-void TIniDatei::TextSchreiben(std::string_view abschnitt, std::string_view schluessel,
-                              std::string_view wert) {
+void TIniDatei::TextSchreiben(std::string_view abschnitt, std::string_view schluessel, std::string_view wert) {
   std::string bytes;
   if (text_ || DateiLesen(datei_, bytes) == Lesbar::Nein) Schreibfehler(datei_);  // would lose the file
   const TInhalt inhalt(std::move(bytes));
@@ -271,13 +268,11 @@ void TIniDatei::TextSchreiben(std::string_view abschnitt, std::string_view schlu
   }
 }
 
-void TIniDatei::GanzzahlSchreiben(std::string_view abschnitt, std::string_view schluessel,
-                                  std::int32_t wert) {
+void TIniDatei::GanzzahlSchreiben(std::string_view abschnitt, std::string_view schluessel, std::int32_t wert) {
   TextSchreiben(abschnitt, schluessel, std::to_string(wert));
 }
 
-void TIniDatei::WahrheitswertSchreiben(std::string_view abschnitt, std::string_view schluessel,
-                                       bool wert) {
+void TIniDatei::WahrheitswertSchreiben(std::string_view abschnitt, std::string_view schluessel, bool wert) {
   TextSchreiben(abschnitt, schluessel, wert ? "1" : "0");
 }
 

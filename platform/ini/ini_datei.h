@@ -32,25 +32,19 @@ class TIniDatei {
   const std::filesystem::path& Dateiname() const { return datei_; }
 
   // A missing file, section or key gives the default; reading never creates or touches anything.
-  std::string TextLesen(std::string_view abschnitt, std::string_view schluessel,
-                        std::string_view vorgabe) const;
+  std::string TextLesen(std::string_view abschnitt, std::string_view schluessel, std::string_view vorgabe) const;
   // Decimal, or hexadecimal after "0x"; any other text gives the default.
-  std::int32_t GanzzahlLesen(std::string_view abschnitt, std::string_view schluessel,
-                             std::int32_t vorgabe) const;
+  std::int32_t GanzzahlLesen(std::string_view abschnitt, std::string_view schluessel, std::int32_t vorgabe) const;
   // A whole number; anything but 0 is true.
-  bool WahrheitswertLesen(std::string_view abschnitt, std::string_view schluessel,
-                          bool vorgabe) const;
+  bool WahrheitswertLesen(std::string_view abschnitt, std::string_view schluessel, bool vorgabe) const;
   // The key names of a section in file order, each once; empty when there is no such section.
   std::vector<std::string> SchluesselLesen(std::string_view abschnitt) const;
 
   // Each write keeps every other byte of the file. Throws EIniSchreibfehler when it fails; the
   // old file then stays as it was.
-  void TextSchreiben(std::string_view abschnitt, std::string_view schluessel,
-                     std::string_view wert);
-  void GanzzahlSchreiben(std::string_view abschnitt, std::string_view schluessel,
-                         std::int32_t wert);
-  void WahrheitswertSchreiben(std::string_view abschnitt, std::string_view schluessel,
-                              bool wert);
+  void TextSchreiben(std::string_view abschnitt, std::string_view schluessel, std::string_view wert);
+  void GanzzahlSchreiben(std::string_view abschnitt, std::string_view schluessel, std::int32_t wert);
+  void WahrheitswertSchreiben(std::string_view abschnitt, std::string_view schluessel, bool wert);
 
  private:
   std::string Bytes() const;

@@ -83,8 +83,7 @@ TMeldungen& Meldungen() {
   return fehlerausgabe;
 }
 
-TKnopf Meldung(std::string_view text, TMeldungsart art, std::initializer_list<TKnopf> knoepfe,
-               int hilfekontext) {
+TKnopf Meldung(std::string_view text, TMeldungsart art, std::initializer_list<TKnopf> knoepfe, int hilfekontext) {
   return Meldungen().Frage(TMeldung{art, Meldungstitel(art), Cp1252ZuUtf8(text), knoepfe, hilfekontext});
 }
 
@@ -97,7 +96,8 @@ TKnopf Escapeknopf(const std::vector<TKnopf>& knoepfe) {
 void AusnahmeZeigen(const std::exception& ausnahme) { AusnahmetextZeigen(AusnahmeMeldungstext(ausnahme)); }
 
 void AusnahmetextZeigen(std::string_view text) {
-  Meldungen().Frage(TMeldung{TMeldungsart::Fehler, Cp1252ZuUtf8(Anwendungstitel()), std::string(text), {TKnopf::OK}, 0});
+  Meldungen().Frage(
+      TMeldung{TMeldungsart::Fehler, Cp1252ZuUtf8(Anwendungstitel()), std::string(text), {TKnopf::OK}, 0});
 }
 
 std::string AusnahmeMeldungstext(const std::exception& ausnahme) {

@@ -53,8 +53,7 @@ TMeldungen& Meldungen();
 
 // A message box of a kind with its caption, buttons in the given order; the text is the system's,
 // in cp1252.
-TKnopf Meldung(std::string_view text, TMeldungsart art, std::initializer_list<TKnopf> knoepfe,
-               int hilfekontext = 0);
+TKnopf Meldung(std::string_view text, TMeldungsart art, std::initializer_list<TKnopf> knoepfe, int hilfekontext = 0);
 
 // The button that Escape presses: the first cancel, abort or no button, or the only one.
 TKnopf Escapeknopf(const std::vector<TKnopf>& knoepfe);

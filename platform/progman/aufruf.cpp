@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct TTeil {
-  std::string text;  // cp1252, quotes removed
+  std::string text;              // cp1252, quotes removed
   std::optional<fs::path> host;  // for a DOS path
 };
 
@@ -57,8 +57,8 @@ std::vector<TWort> Woerter(std::string_view zeile) {
 }
 
 bool IstDosPfad(std::string_view teil) {
-  const bool laufwerk = teil.size() >= 2 && teil[1] == ':' &&
-                        ((teil[0] >= 'A' && teil[0] <= 'Z') || (teil[0] >= 'a' && teil[0] <= 'z'));
+  const bool laufwerk =
+      teil.size() >= 2 && teil[1] == ':' && ((teil[0] >= 'A' && teil[0] <= 'Z') || (teil[0] >= 'a' && teil[0] <= 'z'));
   return laufwerk || teil.find('\\') != std::string_view::npos;
 }
 
@@ -90,7 +90,8 @@ constexpr std::string_view kDokumentsymbol = "text-x-generic";
 // Names compared as a DOS program's files are, without regard to the case of ASCII letters.
 bool GleichOhneFall(std::string_view a, std::string_view b) {
   const auto klein = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return klein(x) == klein(y); });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return klein(x) == klein(y); });
 }
 
 // The picture beside the program that bears its name, SVG before PNG.
@@ -124,7 +125,8 @@ std::optional<std::vector<TTeil>> Teile(std::string_view zeile, const THostPfade
         if (host && fs::exists(*host, fehler)) bis = j;
       }
     }
-    TTeil teil{bis == i ? woerter[i].text : std::string(zeile.substr(woerter[i].anfang, woerter[bis].ende - woerter[i].anfang)),
+    TTeil teil{bis == i ? woerter[i].text
+                        : std::string(zeile.substr(woerter[i].anfang, woerter[bis].ende - woerter[i].anfang)),
                std::nullopt};
     if (IstDosPfad(teil.text)) {
       teil.host = pfade.HostPfad(teil.text);
@@ -154,9 +156,7 @@ std::optional<TAufruf> AufrufBilden(std::string_view befehlszeile, const THostPf
   if (!zerlegt) return std::nullopt;
   const std::vector<TTeil>& teile = *zerlegt;
   if (teile.empty()) return std::nullopt;
-  const auto host_text = [](const TTeil& teil) {
-    return teil.host ? teil.host->string() : Cp1252ZuUtf8(teil.text);
-  };
+  const auto host_text = [](const TTeil& teil) { return teil.host ? teil.host->string() : Cp1252ZuUtf8(teil.text); };
 
   const TTeil& programm = teile.front();
   std::optional<fs::path> ausfuehrbar;

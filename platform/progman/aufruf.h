@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/progman/desktop_menue.h"
 #include "platform/dos/host_pfade.h"
+#include "platform/progman/desktop_menue.h"
 
 namespace plattform {
 

@@ -57,9 +57,7 @@ std::string SchluesselWert(const std::string& inhalt, std::string_view schluesse
   return {};
 }
 
-bool Reserviert(char c) {
-  return std::string_view(" \t\n\"'\\><~|&;$*?#()`").find(c) != std::string_view::npos;
-}
+bool Reserviert(char c) { return std::string_view(" \t\n\"'\\><~|&;$*?#()`").find(c) != std::string_view::npos; }
 
 }  // namespace
 
@@ -79,8 +77,7 @@ std::string SichererName(std::string_view utf8) {
     const std::string_view zeichen = utf8.substr(i, laenge);
     i += laenge;
     const bool steuer = z < 0x20 || (z >= 0x7F && z < 0xA0);  // C0, DEL and C1
-    const bool ersetzen =
-        !gueltig || steuer || z == '/' || z == '\\' || z == ' ' || (aus.empty() && z == '.');
+    const bool ersetzen = !gueltig || steuer || z == '/' || z == '\\' || z == ' ' || (aus.empty() && z == '.');
     const std::string_view teil = ersetzen ? std::string_view("_") : zeichen;
     if (aus.size() + teil.size() > kNamenslaenge) break;
     aus += teil;
@@ -158,8 +155,8 @@ std::optional<fs::path> TDesktopMenue::Eintragsdatei(std::string_view gruppe, st
     if (name.size() < basis.size() + 8 || name.rfind(basis, 0) != 0 || !name.ends_with(".desktop")) continue;
     // The name itself or the name with a number: "PRAEFIXG-T.desktop", "PRAEFIXG-T-2.desktop".
     const std::string_view rest = std::string_view(name).substr(basis.size(), name.size() - basis.size() - 8);
-    if (!rest.empty() && (rest.size() < 2 || rest[0] != '-' ||
-                          rest.find_first_not_of("0123456789", 1) != std::string_view::npos))
+    if (!rest.empty() &&
+        (rest.size() < 2 || rest[0] != '-' || rest.find_first_not_of("0123456789", 1) != std::string_view::npos))
       continue;
     const std::string inhalt = DateiLesen(it->path());
     if (SchluesselWert(inhalt, "Name=") == titelwert && SchluesselWert(inhalt, gruppenschluessel_) == gruppenwert)
@@ -169,7 +166,8 @@ std::optional<fs::path> TDesktopMenue::Eintragsdatei(std::string_view gruppe, st
 }
 
 fs::path TDesktopMenue::NeueEintragsdatei(std::string_view gruppe, std::string_view titel) const {
-  const std::string basis = (ordner_.anwendungen / (Dateiname(gruppe) + "-" + SichererName(Cp1252ZuUtf8(titel)))).string();
+  const std::string basis =
+      (ordner_.anwendungen / (Dateiname(gruppe) + "-" + SichererName(Cp1252ZuUtf8(titel)))).string();
   std::error_code fehler;
   for (int nummer = 1;; ++nummer) {
     fs::path datei = basis + (nummer == 1 ? std::string() : "-" + std::to_string(nummer)) + ".desktop";
@@ -178,11 +176,12 @@ fs::path TDesktopMenue::NeueEintragsdatei(std::string_view gruppe, std::string_v
 }
 
 void TDesktopMenue::GruppeAnlegen(std::string_view gruppe) {
-  Schreiben(Verzeichnisdatei(gruppe),
-                 "[Desktop Entry]\n"
-                 "Type=Directory\n"
-                 "Name=" + DesktopWert(Cp1252ZuUtf8(gruppe)) + "\n"
-                 "Icon=folder\n");
+  Schreiben(Verzeichnisdatei(gruppe), "[Desktop Entry]\n"
+                                      "Type=Directory\n"
+                                      "Name=" +
+                                          DesktopWert(Cp1252ZuUtf8(gruppe)) +
+                                          "\n"
+                                          "Icon=folder\n");
   MenueSchreiben(gruppe);
 }
 
@@ -192,11 +191,13 @@ void TDesktopMenue::EintragAnlegen(std::string_view gruppe, std::string_view tit
 }
 
 fs::path TDesktopMenue::EintragsdateiAnlegen(std::string_view gruppe, std::string_view titel, const TAufruf& aufruf) {
-  std::string inhalt =
-      "[Desktop Entry]\n"
-      "Type=Application\n"
-      "Name=" + DesktopWert(Cp1252ZuUtf8(titel)) + "\n"
-      "Exec=" + ExecZeile(aufruf.argumente) + "\n";
+  std::string inhalt = "[Desktop Entry]\n"
+                       "Type=Application\n"
+                       "Name=" +
+                       DesktopWert(Cp1252ZuUtf8(titel)) +
+                       "\n"
+                       "Exec=" +
+                       ExecZeile(aufruf.argumente) + "\n";
   if (!aufruf.ordner.empty()) inhalt += "Path=" + DesktopWert(aufruf.ordner.string()) + "\n";
   if (!aufruf.symbol.empty()) inhalt += "Icon=" + DesktopWert(aufruf.symbol) + "\n";
   inhalt += "Terminal=false\n";
@@ -231,20 +232,22 @@ std::vector<std::string> TDesktopMenue::Gruppeneintraege(std::string_view gruppe
 void TDesktopMenue::MenueSchreiben(std::string_view gruppe) {
   const std::vector<std::string> eintraege = Gruppeneintraege(gruppe);
   const std::string menuename = Dateiname(gruppe);
-  std::string inhalt =
-      "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-      " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
-      "<Menu>\n"
-      "  <Name>Applications</Name>\n"
-      "  <Menu>\n"
-      "    <Name>" + XmlText(menuename) + "</Name>\n"
-      "    <Directory>" + XmlText(Verzeichnisdatei(gruppe).filename().string()) + "</Directory>\n"
-      "    <Include>\n";
+  std::string inhalt = "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+                       " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
+                       "<Menu>\n"
+                       "  <Name>Applications</Name>\n"
+                       "  <Menu>\n"
+                       "    <Name>" +
+                       XmlText(menuename) +
+                       "</Name>\n"
+                       "    <Directory>" +
+                       XmlText(Verzeichnisdatei(gruppe).filename().string()) +
+                       "</Directory>\n"
+                       "    <Include>\n";
   for (const std::string& eintrag : eintraege) inhalt += "      <Filename>" + XmlText(eintrag) + "</Filename>\n";
-  inhalt +=
-      "    </Include>\n"
-      "  </Menu>\n"
-      "</Menu>\n";
+  inhalt += "    </Include>\n"
+            "  </Menu>\n"
+            "</Menu>\n";
   Schreiben(Menuedatei(gruppe), inhalt);
 }
 

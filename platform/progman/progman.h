@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "platform/dde/dde_server.h"
-#include "platform/progman/desktop_menue.h"
 #include "platform/dos/host_pfade.h"
+#include "platform/progman/desktop_menue.h"
 
 namespace plattform {
 

@@ -10,8 +10,8 @@
 namespace plattform {
 
 struct TProgmanBefehl {
-  std::string name;                 // as written; compared without regard to case
-  std::vector<std::string> werte;   // parameters, quotes removed
+  std::string name;                // as written; compared without regard to case
+  std::vector<std::string> werte;  // parameters, quotes removed
   bool operator==(const TProgmanBefehl&) const = default;
 };
 

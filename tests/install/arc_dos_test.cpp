@@ -27,7 +27,8 @@ class TSchlechteStelle : public plattform::TDosDateisystem {
   std::size_t Lesen(plattform::TDosDatei datei, std::uint8_t* ziel, std::size_t anzahl) override {
     ++Lesezahl;
     std::uint64_t& stelle = stellen_[datei];
-    if (Schlecht && *Schlecht >= stelle && *Schlecht < stelle + anzahl) throw plattform::EEAFehler(EIO, "Lesen", "A.ARC");
+    if (Schlecht && *Schlecht >= stelle && *Schlecht < stelle + anzahl)
+      throw plattform::EEAFehler(EIO, "Lesen", "A.ARC");
     const std::size_t n = TDosDateisystem::Lesen(datei, ziel, anzahl);
     stelle += n;
     return n;
@@ -69,7 +70,8 @@ TEST_F(DosArcDateisystem, BloeckeWieInDerDateiWohinEsAuchGeht) {
   // Front to back, as the unit walks an archive.
   std::vector<std::uint8_t> gelesen;
   std::vector<std::uint8_t> block(kBlock);
-  for (std::size_t n; (n = fs.Lesen(datei, block.data(), kBlock)) > 0;) gelesen.insert(gelesen.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(n));
+  for (std::size_t n; (n = fs.Lesen(datei, block.data(), kBlock)) > 0;)
+    gelesen.insert(gelesen.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(n));
   EXPECT_EQ(gelesen, inhalt_);
   EXPECT_LE(dos.Lesezahl, 7) << "pieces of 64 KiB, not 74 blocks";
 
@@ -87,7 +89,8 @@ TEST_F(DosArcDateisystem, BloeckeWieInDerDateiWohinEsAuchGeht) {
       continue;
     }
     ASSERT_GT(n, 0u) << stelle;
-    ASSERT_TRUE(std::equal(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(n), inhalt_.begin() + static_cast<std::ptrdiff_t>(stelle)))
+    ASSERT_TRUE(std::equal(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(n),
+                           inhalt_.begin() + static_cast<std::ptrdiff_t>(stelle)))
         << stelle;
     stelle += n;
   }
@@ -129,7 +132,8 @@ TEST_F(DosArcDateisystem, EineSchlechteStelleKostetNichtMehrAlsVorher) {
     std::vector<std::uint8_t> block(kBlock);
     std::uint64_t stelle = 0;
     for (std::size_t n; (n = fs.Lesen(datei, block.data(), kBlock)) > 0; stelle += n) {
-      ASSERT_TRUE(std::equal(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(n), inhalt_.begin() + static_cast<std::ptrdiff_t>(stelle)));
+      ASSERT_TRUE(std::equal(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(n),
+                             inhalt_.begin() + static_cast<std::ptrdiff_t>(stelle)));
     }
     // The blocks before the one with the bad byte, and never the bad byte itself.
     EXPECT_GE(stelle, schlecht / kBlock * kBlock) << schlecht;

@@ -175,7 +175,8 @@ TEST_F(Aufzeichnung, EntfernenEintragGehoertDeplox) {
   const std::optional<fs::path> eintrag = desktop.Eintragsdatei("Lohn", "Lohn entfernen");
   ASSERT_TRUE(eintrag);
   EXPECT_THAT(DateiInhalt(*eintrag), HasSubstr("\nExec=/opt/deplox/bin/deplox --entfernen Lohn\n"));
-  EXPECT_THAT(DateiInhalt(desktop.Menuedatei("Lohn")), HasSubstr("<Filename>" + eintrag->filename().string() + "</Filename>"));
+  EXPECT_THAT(DateiInhalt(desktop.Menuedatei("Lohn")),
+              HasSubstr("<Filename>" + eintrag->filename().string() + "</Filename>"));
 
   fs::remove_all(menue_.anwendungen);
   fs::remove_all(Orte().Protokolle);

@@ -18,7 +18,11 @@ class Entfernen : public TInstallerTest {
   void SetUp() override {
     prog_ = c_ / "PROG";
     p_.Gruppe = "Lohn";
-    p_.Installationen.push_back({"prog", "Lohnprogramm", "2026-12-20 14:03:22", {"A:\\", a_}, {"C:\\PROG", prog_},
+    p_.Installationen.push_back({"prog",
+                                 "Lohnprogramm",
+                                 "2026-12-20 14:03:22",
+                                 {"A:\\", a_},
+                                 {"C:\\PROG", prog_},
                                  {"C:\\PROG\\DATEN", prog_ / "DATEN"}});
     p_.Ordner = {{"C:\\PROG", prog_}, {"C:\\PROG\\DATEN", prog_ / "DATEN"}};
     for (const char* name : {"prog", "LIESMICH.TXT", "DATEN/A.DAT", "DATEN/B.DAT"}) Installiert(name, name);
@@ -106,16 +110,17 @@ TEST_F(Entfernen, FeindlicheProtokolle) {
 
   const TEntfernbericht b = InstallationEntfernen(p_, menue_);
   const std::string t = ordner_.Pfad().string();
-  EXPECT_THAT(Zeilen(b),
-              ElementsAre("! Liegt außerhalb der Ordner der Installation, bleibt unberührt: " + t + "/ziel",
-                          "Verknüpfung entfernt, ihr Ziel bleibt: C:\\PROG\\prog",
-                          "! Hinter einer Verknüpfung, bleibt unberührt: C:\\PROG\\DATEN\\A.DAT",
-                          "! Hinter einer Verknüpfung, bleibt unberührt: C:\\PROG\\DATEN\\B.DAT",
-                          "! Liegt außerhalb der Ordner der Installation, bleibt unberührt: " + fremd.string(),
-                          "! Liegt außerhalb der Ordner der Installation, bleibt unberührt: " + t + "/c/PROG/../../fremd.txt",
-                          "! Liegt außerhalb der Ordner der Installation, bleibt unberührt: " + fremd.string(),
-                          "Verknüpfung entfernt, ihr Ziel bleibt: C:\\PROG\\DATEN", "Nicht leer, bleibt: C:\\PROG",
-                          "Nicht leer, bleibt: C:\\"));
+  EXPECT_THAT(
+      Zeilen(b),
+      ElementsAre("! Liegt außerhalb der Ordner der Installation, bleibt unberührt: " + t + "/ziel",
+                  "Verknüpfung entfernt, ihr Ziel bleibt: C:\\PROG\\prog",
+                  "! Hinter einer Verknüpfung, bleibt unberührt: C:\\PROG\\DATEN\\A.DAT",
+                  "! Hinter einer Verknüpfung, bleibt unberührt: C:\\PROG\\DATEN\\B.DAT",
+                  "! Liegt außerhalb der Ordner der Installation, bleibt unberührt: " + fremd.string(),
+                  "! Liegt außerhalb der Ordner der Installation, bleibt unberührt: " + t + "/c/PROG/../../fremd.txt",
+                  "! Liegt außerhalb der Ordner der Installation, bleibt unberührt: " + fremd.string(),
+                  "Verknüpfung entfernt, ihr Ziel bleibt: C:\\PROG\\DATEN", "Nicht leer, bleibt: C:\\PROG",
+                  "Nicht leer, bleibt: C:\\"));
   EXPECT_TRUE(b.Fehlgeschlagen);
   EXPECT_EQ(DateiInhalt(fremd), "nicht von DEPLOX");
   EXPECT_EQ(DateiInhalt(ordner_.Pfad() / "ziel" / "prog"), "prog");
@@ -140,8 +145,8 @@ TEST_F(Entfernen, UntermenueMitEintraegenAndererBleibt) {
 TEST_F(Entfernen, Frage) {
   EXPECT_EQ(EntfernenFrage(p_), "Lohnprogramm und seine Dateien entfernen?\r\n\r\n" + prog_.string());
   p_.Installationen.push_back({"t", "Tabelle", "", {}, {"C:\\TAB", c_ / "TAB"}, {}});
-  EXPECT_EQ(EntfernenFrage(p_), "Lohnprogramm und Tabelle und ihre Dateien entfernen?\r\n\r\n" + prog_.string() + "\r\n" +
-                                    (c_ / "TAB").string());
+  EXPECT_EQ(EntfernenFrage(p_), "Lohnprogramm und Tabelle und ihre Dateien entfernen?\r\n\r\n" + prog_.string() +
+                                    "\r\n" + (c_ / "TAB").string());
 }
 
 }  // namespace

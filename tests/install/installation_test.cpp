@@ -11,11 +11,11 @@
 #include <set>
 
 #include "platform/dos/ea_fehler.h"
-#include "tests/platform/attrappen/meldungs_skript.h"
 #include "platform/zeichensatz/cp1252.h"
-#include "tests/platform/attrappen/windows_aufzeichnung.h"
 #include "tests/install/arc/kodierer.h"
 #include "tests/install/installer_testhilfe.h"
+#include "tests/platform/attrappen/meldungs_skript.h"
+#include "tests/platform/attrappen/windows_aufzeichnung.h"
 
 namespace deplox::test {
 namespace {
@@ -101,7 +101,8 @@ TEST_F(Installation, EinfacheInstallationVonEinerDiskette) {
   EXPECT_EQ(fenster_.Fortschritte[1], "");
   EXPECT_EQ(fenster_.Fortschritte[3], "");
   EXPECT_EQ(std::set<std::string>({fenster_.Fortschritte[0], fenster_.Fortschritte[2]}),
-            (std::set<std::string>{"Kopiere Datei SALRIX.EXE nach C:\\APPKIT", "Kopiere Datei liesmich.txt nach C:\\APPKIT"}));
+            (std::set<std::string>{"Kopiere Datei SALRIX.EXE nach C:\\APPKIT",
+                                   "Kopiere Datei liesmich.txt nach C:\\APPKIT"}));
 }
 
 TEST_F(Installation, MeldungenDerTabelle) {
@@ -252,7 +253,8 @@ TEST_F(Installation, HostpfadeInDenFeldern) {
     fs::create_directories(c_ / "DATEN");
     zustand_ = {};
     THandelndesSkript boxen;
-    Lesen(kSkript + (f.relativ ? "" : "Datapathrelativ=no\r\n") + "[database]\r\nPath=DATEN\r\n[PROGRAMFILES]\r\nSALRIX.EXE\r\n");
+    Lesen(kSkript + (f.relativ ? "" : "Datapathrelativ=no\r\n") +
+          "[database]\r\nPath=DATEN\r\n[PROGRAMFILES]\r\nSALRIX.EXE\r\n");
     fenster_.Edit1 = f.quelle;
     fenster_.Edit2 = f.ziel;
     fenster_.Edit3 = f.daten;
@@ -409,7 +411,8 @@ TEST_F(Installation, ArchiveInDenProgrammUndDenDatenordner) {
   EXPECT_EQ(entpacken, (L{"Entpacke Archivdatei PROG.ARC nach: C:\\APPKIT",
                           "Entpacke Archivdatei DATEN.PAK nach: C:\\APPKIT\\DATEN",
                           "Entpacke Archivdatei LEER.ARC nach: C:\\APPKIT\\DATEN"}));
-  EXPECT_EQ(Texte(), (L{"Zielverzeichnis existiert nocht nicht! Anlegen?", "Datenverzeichnis existiert nocht nicht! Anlegen?"}));
+  EXPECT_EQ(Texte(),
+            (L{"Zielverzeichnis existiert nocht nicht! Anlegen?", "Datenverzeichnis existiert nocht nicht! Anlegen?"}));
 }
 
 // The mend: a damaged archive is reported before the end, in a warning box.
@@ -432,9 +435,19 @@ TEST_F(Installation, ArchivmitgliederWieKopien) {
     std::map<std::string, std::string> danach;  // the files of the folder afterwards
     L berichte;
   } faelle[] = {
-      {"voll", "C:\\APPKIT", true, 61440, c_ / "APPKIT", {{"BIG.DAT", alt}, {"OK.TXT", "gut"}},
+      {"voll",
+       "C:\\APPKIT",
+       true,
+       61440,
+       c_ / "APPKIT",
+       {{"BIG.DAT", alt}, {"OK.TXT", "gut"}},
        {"Fehler beim Schreiben auf BIG.DAT", "Fehler beim Schreiben auf BIG.DAT"}},
-      {"voll nach der Frage", "C:\\APPKIT", false, 61440, c_ / "APPKIT", {{"BIG.DAT", alt}, {"OK.TXT", "gut"}},
+      {"voll nach der Frage",
+       "C:\\APPKIT",
+       false,
+       61440,
+       c_ / "APPKIT",
+       {{"BIG.DAT", alt}, {"OK.TXT", "gut"}},
        {"Fehler beim Schreiben auf BIG.DAT", "Fehler beim Schreiben auf BIG.DAT"}},
       {"ganz", "C:\\APPKIT", true, 0, c_ / "APPKIT", {{"BIG.DAT", neu}, {"OK.TXT", "gut"}}, {}},
       {"langer Ordner", lang, true, 0, langHost, {{"BIG.DAT", neu}, {"OK.TXT", "gut"}}, {}},
@@ -463,7 +476,8 @@ TEST_F(Installation, ArchivmitgliederWieKopien) {
     EXPECT_TRUE(e.Beendet);
     const L alle = Texte();
     const L texte(alle.begin() + static_cast<std::ptrdiff_t>(vorher), alle.end());
-    EXPECT_EQ(std::count(texte.begin(), texte.end(), "C:\\APPKIT\\BIG.DAT \374berschreiben?"), f.ueberschreiben ? 0 : 1);
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), "C:\\APPKIT\\BIG.DAT \374berschreiben?"),
+              f.ueberschreiben ? 0 : 1);
     std::map<std::string, std::string> danach;
     for (const std::string& name : Namen(f.ordner))
       if (name != "SALRIX.EXE") danach[name] = DateiInhalt(f.ordner / name);
@@ -546,7 +560,8 @@ TEST_F(Installation, DreiDiskettenMitKennungen) {
 // box, and only one that none of them holds is asked for.
 TEST_F(Installation, DiskettenInOrdnernEinesLaufwerks) {
   const fs::path satz = ordner_.Pfad() / "satz";
-  DateiSchreiben(satz / "DISK1" / "INSTALL.INI", kSkript + "[NOCOPY]\r\nINSTALL.INI\r\n[Diskno]\r\nDISK2.ID\r\nDISK3.ID\r\n");
+  DateiSchreiben(satz / "DISK1" / "INSTALL.INI",
+                 kSkript + "[NOCOPY]\r\nINSTALL.INI\r\n[Diskno]\r\nDISK2.ID\r\nDISK3.ID\r\n");
   DateiSchreiben(satz / "DISK1" / "EINS.TXT", "1");
   DateiSchreiben(satz / "DISK2" / "disk2.id", "");
   DateiSchreiben(satz / "DISK2" / "ZWEI.TXT", "2");
@@ -660,7 +675,8 @@ TEST_F(Installation, FeindlicheNamenUndZiele) {
   } faelle[] = {
       {"Q\\..\\..\\..\\EVIL.TXT", [&] { AufA("Q\\..\\..\\..\\EVIL.TXT", "boese"); }, {}},
       {"A:EVIL.TXT", [&] { AufA("A:EVIL.TXT", "boese"); }, {}},
-      {"Rohr", [&] { ASSERT_EQ(::mkfifo(ziel.c_str(), 0600), 0); },
+      {"Rohr",
+       [&] { ASSERT_EQ(::mkfifo(ziel.c_str(), 0600), 0); },
        {"Fehler beim Kopieren von Datei PROG.EXE nach C:\\APPKIT"}},
       {"Verweis auf ein Rohr",
        [&] {
@@ -668,7 +684,8 @@ TEST_F(Installation, FeindlicheNamenUndZiele) {
          fs::create_symlink(fremd / "rohr", ziel);
        },
        {"Fehler beim Kopieren von Datei PROG.EXE nach C:\\APPKIT"}},
-      {"Ordner", [&] { fs::create_directories(ziel / "INNEN"); },
+      {"Ordner",
+       [&] { fs::create_directories(ziel / "INNEN"); },
        {"Fehler beim Kopieren von Datei PROG.EXE nach C:\\APPKIT"}},
   };
   for (const auto& f : faelle) {
@@ -718,7 +735,8 @@ TEST_F(Installation, LesefehlerEndetDenLaufMitDemFehlerDesSystems) {
     FAIL() << "no error";
   } catch (const plattform::EEAFehler& f) {
     EXPECT_EQ(f.Fehlercode(), EIO);
-    EXPECT_EQ(std::string(f.what()), "Datei kann nicht gelesen werden: KAPUTT.DAT (Ein-/Ausgabefehler des Datentr\xE4gers)");
+    EXPECT_EQ(std::string(f.what()),
+              "Datei kann nicht gelesen werden: KAPUTT.DAT (Ein-/Ausgabefehler des Datentr\xE4gers)");
   }
   EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "KAPUTT.DAT"), "alt");
   EXPECT_EQ(fenster_.LetzteDiskettenFertig, 0);

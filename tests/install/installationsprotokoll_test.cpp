@@ -13,8 +13,12 @@ plattform::TPruefsumme Summe(const std::string& inhalt) { return {inhalt.size(),
 TInstallationsprotokoll Beispiel() {
   TInstallationsprotokoll p;
   p.Gruppe = "SALRIX";
-  p.Installationen.push_back({"salrix", "SALRIX Nettolohnrechner", "2026-12-20 14:03:22", {"A:\\", "/media/a"},
-                              {"C:\\SALRIX", "/h/c/SALRIX"}, {"C:\\SALRIX\\DATEN", "/h/c/SALRIX/DATEN"}});
+  p.Installationen.push_back({"salrix",
+                              "SALRIX Nettolohnrechner",
+                              "2026-12-20 14:03:22",
+                              {"A:\\", "/media/a"},
+                              {"C:\\SALRIX", "/h/c/SALRIX"},
+                              {"C:\\SALRIX\\DATEN", "/h/c/SALRIX/DATEN"}});
   p.Ordner = {{"C:\\SALRIX", "/h/c/SALRIX"}, {"C:\\SALRIX\\DATEN", "/h/c/SALRIX/DATEN"}};
   p.Dateien = {{{"C:\\SALRIX\\salrix", "/h/c/SALRIX/salrix"}, Summe("programm")},
                {{"C:\\SALRIX\\DATEN\\SALRIX.INI", "/h/c/SALRIX/DATEN/SALRIX.INI"}, Summe("ini")}};
@@ -81,7 +85,8 @@ TEST(Installationsprotokoll, ZweiteInstallationWirdZusammengefuehrt) {
   TInstallationsprotokoll neu;
   neu.Gruppe = "SALRIX";
   // The same program again, and a second one into the same group.
-  neu.Installationen = {alt.Installationen[0], {"tabelle", "Tabelle", "2026-12-21 08:00:00", {}, {"C:\\TAB", "/h/c/TAB"}, {}}};
+  neu.Installationen = {alt.Installationen[0],
+                        {"tabelle", "Tabelle", "2026-12-21 08:00:00", {}, {"C:\\TAB", "/h/c/TAB"}, {}}};
   neu.Installationen[0].Datum = "2026-12-21 08:00:00";
   neu.Ordner = {{"C:\\TAB", "/h/c/TAB"}};
   neu.Dateien = {{{"C:\\SALRIX\\DATEN\\SALRIX.INI", "/h/c/SALRIX/DATEN/SALRIX.INI"}, Summe("neu")},

@@ -110,7 +110,8 @@ class TStoerDateisystem : public plattform::TDosDateisystem {
     return d;
   }
   // The copy through Lesen and Schreiben, where the faults are.
-  plattform::TUebertragen Uebertragen(plattform::TDosDatei quelle, plattform::TDosDatei ziel, std::size_t anzahl) override {
+  plattform::TUebertragen Uebertragen(plattform::TDosDatei quelle, plattform::TDosDatei ziel,
+                                      std::size_t anzahl) override {
     return UebertragenMitPuffer(quelle, ziel, anzahl);
   }
   std::size_t Lesen(plattform::TDosDatei d, std::uint8_t* ziel, std::size_t anzahl) override {
@@ -119,7 +120,8 @@ class TStoerDateisystem : public plattform::TDosDateisystem {
     return TDosDateisystem::Lesen(d, ziel, anzahl);
   }
   std::size_t Schreiben(plattform::TDosDatei d, const std::uint8_t* daten, std::size_t anzahl) override {
-    if (VollBei.empty() || namen_[d].find(VollBei) == std::string::npos) return TDosDateisystem::Schreiben(d, daten, anzahl);
+    if (VollBei.empty() || namen_[d].find(VollBei) == std::string::npos)
+      return TDosDateisystem::Schreiben(d, daten, anzahl);
     const std::size_t n = std::min(anzahl, Platz);
     Platz -= n;
     return TDosDateisystem::Schreiben(d, daten, n);
@@ -162,7 +164,9 @@ class TInstallerTest : public testing::Test {
   TInstallOptionen& O() { return zustand_.Optionen; }
 
   // The test's menu and records; the removal item starts a deplox that need not be there.
-  TDeploxOrte Orte() const { return {menue_, ordner_.Pfad() / "daten" / "deplox" / "installationen", "/opt/deplox/bin/deplox"}; }
+  TDeploxOrte Orte() const {
+    return {menue_, ordner_.Pfad() / "daten" / "deplox" / "installationen", "/opt/deplox/bin/deplox"};
+  }
 
   testhilfe::TTempOrdner ordner_;
   fs::path a_;

@@ -4,12 +4,12 @@
 
 #include "install/installationsende.h"
 #include "platform/dde/dde_server.h"
-#include "tests/platform/attrappen/uhr_attrappe.h"
-#include "tests/platform/attrappen/meldungs_skript.h"
 #include "platform/progman/progman_befehle.h"
 #include "platform/windows/nachrichten.h"
-#include "tests/platform/attrappen/windows_aufzeichnung.h"
 #include "tests/install/installer_testhilfe.h"
+#include "tests/platform/attrappen/meldungs_skript.h"
+#include "tests/platform/attrappen/uhr_attrappe.h"
+#include "tests/platform/attrappen/windows_aufzeichnung.h"
 #include "tests/platform/dde_testserver.h"
 #include "tests/platform/umgebung.h"
 
@@ -43,29 +43,38 @@ TEST(Programmgruppe, Befehlslisten) {
     bool liesmich;
     Befehle befehle;
   } faelle[] = {
-      {true, true, false,
+      {true,
+       true,
+       false,
        {"[CreateGroup(APPKIT)]", "[ShowGroup(APPKIT,1)]", "[DeleteItem(Gehaltsrechner)]",
         "[AddItem(C:\\APPKIT\\SALRIX.EXE,Gehaltsrechner)]"}},
-      {true, false, false,
+      {true,
+       false,
+       false,
        {"[CreateGroup(APPKIT)]", "[ShowGroup(APPKIT,1)]", "[AddItem(C:\\APPKIT\\SALRIX.EXE,Gehaltsrechner)]"}},
-      {true, true, true,
+      {true,
+       true,
+       true,
        {"[CreateGroup(APPKIT)]", "[ShowGroup(APPKIT,1)]", "[DeleteItem(Gehaltsrechner)]",
         "[AddItem(C:\\APPKIT\\SALRIX.EXE,Gehaltsrechner)]", "[DeleteItem(Liesmich)]",
         "[AddItem(NOTEPAD.EXE C:\\APPKIT\\LIESMICH.TXT,Liesmich)]"}},
-      {true, false, true,
+      {true,
+       false,
+       true,
        {"[CreateGroup(APPKIT)]", "[ShowGroup(APPKIT,1)]", "[AddItem(C:\\APPKIT\\SALRIX.EXE,Gehaltsrechner)]",
         "[AddItem(NOTEPAD.EXE C:\\APPKIT\\LIESMICH.TXT,Liesmich)]"}},
       // The newer shell: no ShowGroup, no DeleteItem, the group in quotes.
       {false, true, false, {"[CreateGroup(\"APPKIT\")]", "[AddItem(C:\\APPKIT\\SALRIX.EXE,Gehaltsrechner)]"}},
       {false, false, false, {"[CreateGroup(\"APPKIT\")]", "[AddItem(C:\\APPKIT\\SALRIX.EXE,Gehaltsrechner)]"}},
-      {false, true, true,
+      {false,
+       true,
+       true,
        {"[CreateGroup(\"APPKIT\")]", "[AddItem(C:\\APPKIT\\SALRIX.EXE,Gehaltsrechner)]",
         "[AddItem(NOTEPAD.EXE C:\\APPKIT\\LIESMICH.TXT,Liesmich)]"}},
   };
   for (const auto& fall : faelle) {
     TInstallOptionen o = Beispiel(fall.alteLoeschen, fall.liesmich);
-    EXPECT_EQ(ProgrammanagerBefehle(o, fall.vor95), fall.befehle)
-        << fall.vor95 << fall.alteLoeschen << fall.liesmich;
+    EXPECT_EQ(ProgrammanagerBefehle(o, fall.vor95), fall.befehle) << fall.vor95 << fall.alteLoeschen << fall.liesmich;
   }
 }
 
@@ -80,7 +89,8 @@ TEST(Programmgruppe, OrdnerDerLiesmichDatei) {
       {"DATEN", "D:\\DATEN", "NOTEPAD.EXE ", "LIESMICH.TXT", "[AddItem(NOTEPAD.EXE D:\\DATEN\\LIESMICH.TXT,Liesmich)]"},
       {"DATEN", "", "NOTEPAD.EXE ", "LIESMICH.TXT", "[AddItem(NOTEPAD.EXE C:\\APPKIT\\LIESMICH.TXT,Liesmich)]"},
       {"PRO", "D:\\DATEN", "NOTEPAD.EXE ", "LIESMICH.TXT", "[AddItem(NOTEPAD.EXE C:\\APPKIT\\LIESMICH.TXT,Liesmich)]"},
-      {"PROGRAMM", "D:\\DATEN", "NOTEPAD.EXE ", "LIESMICH.TXT", "[AddItem(NOTEPAD.EXE C:\\APPKIT\\LIESMICH.TXT,Liesmich)]"},
+      {"PROGRAMM", "D:\\DATEN", "NOTEPAD.EXE ", "LIESMICH.TXT",
+       "[AddItem(NOTEPAD.EXE C:\\APPKIT\\LIESMICH.TXT,Liesmich)]"},
       {"P", "D:\\DATEN", "NOTEPAD.EXE ", "LIESMICH.TXT", "[AddItem(NOTEPAD.EXE D:\\DATEN\\LIESMICH.TXT,Liesmich)]"},
       // "readorder" without a blank: the whole value is the command, the folder runs into it.
       {"PRO", "", "LIESMICH.TXT", "", "[AddItem(LIESMICH.TXTC:\\APPKIT\\,Liesmich)]"},
@@ -101,7 +111,7 @@ TEST(Programmgruppe, ParameterBleibenGanz) {
   const struct {
     const char* feld;
     std::string wert;
-    std::string befehl;  // its AddItem on the newer shell
+    std::string befehl;   // its AddItem on the newer shell
     std::string gelesen;  // the parameter as the program manager reads it back
   } faelle[] = {
       {"A", "Lohnrechner)][AddItem(Z:\\usr\\bin\\touch Z:\\tmp\\PWNED,Hilfe",
@@ -215,8 +225,9 @@ TEST_F(Gruppe, NeueresWindowsSprichtMitProgManUndHaengtCrLfAn) {
   plattform::TDdeDienst dienst("PROGMAN", server);
   zustand_.Optionen.ShellName = "";  // not asked on the newer shell
   Senden();
-  EXPECT_EQ(server.befehle, (Befehle{"[CreateGroup(\"APPKIT\")]\r\n", "[AddItem(C:\\APPKIT\\SALRIX.EXE,Gehaltsrechner)]\r\n",
-                                     "[AddItem(NOTEPAD.EXE C:\\APPKIT\\LIESMICH.TXT,Liesmich)]\r\n"}));
+  EXPECT_EQ(server.befehle,
+            (Befehle{"[CreateGroup(\"APPKIT\")]\r\n", "[AddItem(C:\\APPKIT\\SALRIX.EXE,Gehaltsrechner)]\r\n",
+                     "[AddItem(NOTEPAD.EXE C:\\APPKIT\\LIESMICH.TXT,Liesmich)]\r\n"}));
   EXPECT_EQ(Fehlerboxen(), 0u);
 }
 
@@ -253,7 +264,8 @@ TEST_F(Gruppe, SpaeteBestaetigungUndDerZweiteVersuch) {
     TAufzeichnenderServer server(2);
     plattform::TDdeDienst dienst("PROGMAN", server);
     EXPECT_EQ(Senden().Fehlgeschlagen, 3u);
-    EXPECT_EQ(server.befehle, (Befehle{"[CreateGroup(APPKIT)]", "[DeleteItem(Gehaltsrechner)]", "[DeleteItem(Liesmich)]"}));
+    EXPECT_EQ(server.befehle,
+              (Befehle{"[CreateGroup(APPKIT)]", "[DeleteItem(Gehaltsrechner)]", "[DeleteItem(Liesmich)]"}));
     EXPECT_EQ(Fehlerboxen(), 3u);
   }
 }
@@ -266,8 +278,7 @@ TEST_F(Gruppe, AblehnungenZeigenDieFehlerbox) {
     int verzoegerung;
     const char* falsch;  // the title that is refused
     std::size_t abgelehnt;
-  } faelle[] = {{95, 0, "Falsch", 1}, {95, 3, "Falsch", 1}, {10, 0, "Falsch", 1}, {10, 1, "Falsch", 1},
-                {10, 0, "", 0}};
+  } faelle[] = {{95, 0, "Falsch", 1}, {95, 3, "Falsch", 1}, {10, 0, "Falsch", 1}, {10, 1, "Falsch", 1}, {10, 0, "", 0}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(std::to_string(f.neben) + "/" + std::to_string(f.verzoegerung));
     testhilfe::NachrichtenLeeren();
@@ -295,8 +306,10 @@ class Ende : public testing::Test {
 };
 
 TEST(Installationsende, Countdowntext) {
-  EXPECT_EQ(TInstallationsende::Countdowntext(9), "DEPLOXB beendet sich in  9 Sekunden selbst, oder Abbruch bet\xE4tigen");
-  EXPECT_EQ(TInstallationsende::Countdowntext(10), "DEPLOXB beendet sich in 10 Sekunden selbst, oder Abbruch bet\xE4tigen");
+  EXPECT_EQ(TInstallationsende::Countdowntext(9),
+            "DEPLOXB beendet sich in  9 Sekunden selbst, oder Abbruch bet\xE4tigen");
+  EXPECT_EQ(TInstallationsende::Countdowntext(10),
+            "DEPLOXB beendet sich in 10 Sekunden selbst, oder Abbruch bet\xE4tigen");
 }
 
 TEST_F(Ende, PauseDannNeunTexteImSekundentaktDannZu) {

@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "install/programm_ende.h"
-#include "tests/platform/attrappen/meldungs_skript.h"
 #include "install/system_ini.h"
 #include "platform/zeichensatz/cp1252.h"
 #include "tests/install/installer_testhilfe.h"
+#include "tests/platform/attrappen/meldungs_skript.h"
 #include "tests/platform/umgebung.h"
 
 namespace deplox::test {
@@ -85,15 +85,14 @@ TEST_F(SkriptLesenTest, JaNeinUndSelectWieGeschrieben) {
 }
 
 TEST_F(SkriptLesenTest, ArchivzeilenMitNamenUndZielwort) {
-  Skript(std::string(kMindestens) +
-         "[Archives]\r\n"
-         "daten=prog\r\n"
-         "HELP.PAK=DATA\r\n"
-         "SETUP.ARC=\r\n"
-         "DATEN.ARC = PROG\r\n"
-         "a=b=c\r\n"
-         "[NOCOPY]\r\n"
-         "install.exe\r\n");
+  Skript(std::string(kMindestens) + "[Archives]\r\n"
+                                    "daten=prog\r\n"
+                                    "HELP.PAK=DATA\r\n"
+                                    "SETUP.ARC=\r\n"
+                                    "DATEN.ARC = PROG\r\n"
+                                    "a=b=c\r\n"
+                                    "[NOCOPY]\r\n"
+                                    "install.exe\r\n");
   Lesen();
   EXPECT_EQ(O().Archive, (L{"DATEN.ARC", "HELP.PAK", "SETUP.ARC", "DATEN.ARC ", "A.ARC"}));
   EXPECT_EQ(O().ArchivZiele, (L{"PROG", "DATA", "", " PROG", "B=C"}));
@@ -101,12 +100,11 @@ TEST_F(SkriptLesenTest, ArchivzeilenMitNamenUndZielwort) {
 }
 
 TEST_F(SkriptLesenTest, ListenabschnitteDesZeilenlesers) {
-  const L zeilen = Zeilen(
-      "[options]\r\nx=1\r\n"
-      "[Diskno]\r\ndisk2.id\r\n\r\n  \r\nDISK3.ID\r\n"
-      "; kein Kommentar [\r\nverloren.txt\r\n"
-      "[PROGRAMFILES]\nsalrix.exe\rsalrix.hlp\n"
-      "[diskno]\r\ndisk4.id");
+  const L zeilen = Zeilen("[options]\r\nx=1\r\n"
+                          "[Diskno]\r\ndisk2.id\r\n\r\n  \r\nDISK3.ID\r\n"
+                          "; kein Kommentar [\r\nverloren.txt\r\n"
+                          "[PROGRAMFILES]\nsalrix.exe\rsalrix.hlp\n"
+                          "[diskno]\r\ndisk4.id");
   struct Fall {
     const char* kopf;
     L eintraege;
@@ -187,10 +185,14 @@ TEST_F(SkriptLesenTest, JederSkriptfehlerInSeinerBox) {
       {kMindestens, {"/path=Q:\\"}, "Kann Verzeichnis Q:\\ nicht finden!", TKnopf::Abbrechen},
       {nullptr, {}, "Fehler! Datei INSTALL.INI nicht gefunden!", TKnopf::Abbruch},
       {"", {}, "Fehler! Datei INSTALL.INI leer, oder [OPTIONS] nicht vorhanden!", TKnopf::Abbruch},
-      {"[database]\r\nPath=D\r\n[options]\r\n", {}, "Fehler! Datei INSTALL.INI leer, oder [OPTIONS] nicht vorhanden!",
+      {"[database]\r\nPath=D\r\n[options]\r\n",
+       {},
+       "Fehler! Datei INSTALL.INI leer, oder [OPTIONS] nicht vorhanden!",
        TKnopf::Abbruch},
-      {"[options]\r\nProgramname=A\r\nProgramdisplay=B\r\n[Archives]\r\nSETUP.ARC\r\n", {},
-       "Fehlerhafte Archiveoption in INSTALL.INI", TKnopf::Abbruch},
+      {"[options]\r\nProgramname=A\r\nProgramdisplay=B\r\n[Archives]\r\nSETUP.ARC\r\n",
+       {},
+       "Fehlerhafte Archiveoption in INSTALL.INI",
+       TKnopf::Abbruch},
       {"[options]\r\nProgramname=A.EXE\r\n", {}, "Datei INSTALL.INI fehlerhaft!", TKnopf::Abbruch},
       {"[options]\r\nProgramdisplay=A\r\nProgramname=\r\n", {}, "Datei INSTALL.INI fehlerhaft!", TKnopf::Abbruch},
   };
@@ -249,11 +251,9 @@ TEST_F(SkriptLesenTest, ShellNameAusSystemIni) {
     const char* system;
     const char* shell;
   } const faelle[] = {
-      {"[boot]\r\nshell=progman.exe\r\n", "progman"},
-      {"[Boot]\r\nSHELL=ProgMan.Exe\r\n", "ProgMan"},
+      {"[boot]\r\nshell=progman.exe\r\n", "progman"},       {"[Boot]\r\nSHELL=ProgMan.Exe\r\n", "ProgMan"},
       {"[boot]\r\nshell=C:\\WINDOWS\\PROGMAN.EXE\r\n", ""},  // cut to 12 characters: no point left
-      {"[boot]\r\nsystem.drv=system.drv\r\n", ""},
-      {"[boot]\r\nshell=\r\n", ""},
+      {"[boot]\r\nsystem.drv=system.drv\r\n", ""},          {"[boot]\r\nshell=\r\n", ""},
   };
   for (const Fall& f : faelle) {
     zustand_ = {};

@@ -93,16 +93,22 @@ TEST_F(Unbeaufsichtigt, MenueeintraegeWieDasSkriptSieMeint) {
   const auto skript = [](const std::string& anzeige, const std::string& liesmich) {
     return "[options]\r\nProgramname=salrix\r\nProgramdisplay=" + anzeige +
            "\r\nProgramdir=C:\\SALRIX\r\nGroupname=SALRIX\r\n"
-           "[readme]\r\nreaddisplay=" + liesmich + "\r\nreadorder=NOTEPAD.EXE LIESMICH.TXT\r\n[NOCOPY]\r\nINSTALL.INI\r\n";
+           "[readme]\r\nreaddisplay=" +
+           liesmich + "\r\nreadorder=NOTEPAD.EXE LIESMICH.TXT\r\n[NOCOPY]\r\nINSTALL.INI\r\n";
   };
   const struct {
     std::string skript;
     std::optional<std::string> ziel;
-    std::string ordner;  // where the program lies below C:
+    std::string ordner;              // where the program lies below C:
     std::vector<std::string> titel;  // the items' names, in the order of their files
   } faelle[] = {
-      {skript("Lohnrechner", "Liesmich"), "C:\\Lohn Programme\\SALRIX", "Lohn Programme/SALRIX", {"Liesmich", "Lohnrechner"}},
-      {skript("Lohnrechner)][AddItem(Z:\\usr\\bin\\touch Z:\\tmp\\PWNED,Hilfe", "Liesmich"), std::nullopt, "SALRIX",
+      {skript("Lohnrechner", "Liesmich"),
+       "C:\\Lohn Programme\\SALRIX",
+       "Lohn Programme/SALRIX",
+       {"Liesmich", "Lohnrechner"}},
+      {skript("Lohnrechner)][AddItem(Z:\\usr\\bin\\touch Z:\\tmp\\PWNED,Hilfe", "Liesmich"),
+       std::nullopt,
+       "SALRIX",
        {"Liesmich", "Lohnrechner)][AddItem(Z:\\usr\\bin\\touch Z:\\tmp\\PWNED,Hilfe"}},
       {skript("Lohn/Gehalt", "Lohn Gehalt"), std::nullopt, "SALRIX", {"Lohn Gehalt", "Lohn/Gehalt"}},
       {skript("Lohn, Gehalt", "Liesmich"), std::nullopt, "SALRIX", {"Liesmich", "Lohn, Gehalt"}},
@@ -163,7 +169,8 @@ TEST_F(Unbeaufsichtigt, OrdnerDerBefehlszeileWerdenGeprueft) {
   const std::string nichtVollstaendig =
       " ist kein vollständiger Pfad; erwartet wird ein Laufwerk mit Pfad (C:\\SALRIX) oder ein Pfad des Systems, der "
       "mit / beginnt";
-  const std::string nurMit = " das Hauptverzeichnis eines Laufwerks; dorthin installiert deplox nur mit --hauptverzeichnis";
+  const std::string nurMit =
+      " das Hauptverzeichnis eines Laufwerks; dorthin installiert deplox nur mit --hauptverzeichnis";
   // clang-format off
   const struct {
     std::string skript;
@@ -285,9 +292,10 @@ TEST_F(Unbeaufsichtigt, Rueckgabewerte) {
     std::istringstream ein;
     aus_.str("");
     fehler_.str("");
-    EXPECT_EQ(UnbeaufsichtigtInstallieren(ueberschreiben, stoer, plattform::TIniDatei::AusText("SYSTEM.INI", kSystemIni), Orte(), ein,
-                                          aus_, fehler_),
-              kNichtInstalliert);
+    EXPECT_EQ(
+        UnbeaufsichtigtInstallieren(ueberschreiben, stoer, plattform::TIniDatei::AusText("SYSTEM.INI", kSystemIni),
+                                    Orte(), ein, aus_, fehler_),
+        kNichtInstalliert);
   }
   EXPECT_EQ(fehler_.str(), "Datei kann nicht gelesen werden: SALRIX.EXE (Ein-/Ausgabefehler des Datenträgers)\n");
   EXPECT_EQ(DateiInhalt(c_ / "APPKIT" / "SALRIX.EXE"), "p") << "the installed file stays as it was";

@@ -1,15 +1,14 @@
 #include "platform/fenster/anwendung.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <gtest/gtest.h>
 
-#include "tests/platform/attrappen/dialog_skript.h"
-#include "tests/platform/qt_druck.h"
-
+#include <QCoreApplication>
+#include <QEvent>
 #include <stdexcept>
 
 #include "platform/fenster/dialoge.h"
+#include "tests/platform/attrappen/dialog_skript.h"
+#include "tests/platform/qt_druck.h"
 
 namespace {
 
@@ -50,8 +49,7 @@ TEST(Ausnahmebox, AusnahmenDurchQtsEreignisseFaengtDieAnwendung) {
   EXPECT_FALSE(QCoreApplication::sendEvent(&werfer, &ereignis));
   ASSERT_EQ(skript.Meldungen().size(), 1u);
   EXPECT_EQ(skript.Meldungen()[0].text, "Kann nicht nach C:\\Müll schreiben");
-  EXPECT_EQ(skript.Meldungen()[0].titel, "plattform_fenster_tests")
-      << "without a title the program's file name";
+  EXPECT_EQ(skript.Meldungen()[0].titel, "plattform_fenster_tests") << "without a title the program's file name";
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // Opening the image plugins on a thread of their own while the main thread reads pictures: each
 // picture comes out as it was written, during that and after it.
+#include "platform/fenster/bildformate.h"
+
+#include <gtest/gtest.h>
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
-#include <gtest/gtest.h>
-
-#include "platform/fenster/bildformate.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -80,12 +80,13 @@ TCupsServer::TCupsServer() {
     return;
   }
   const std::filesystem::path o = ordner_.Pfad();
-  for (const char* teil : {"spool", "tmp", "cache", "state", "log", "ausgabe"}) std::filesystem::create_directory(o / teil);
+  for (const char* teil : {"spool", "tmp", "cache", "state", "log", "ausgabe"})
+    std::filesystem::create_directory(o / teil);
   std::string dateien = "ServerRoot " + o.string() + "\nRequestRoot " + (o / "spool").string() + "\nTempDir " +
                         (o / "tmp").string() + "\nCacheDir " + (o / "cache").string() + "\nStateDir " +
                         (o / "state").string() + "\nErrorLog " + (o / "log/error_log").string() + "\nAccessLog " +
-                        (o / "log/access_log").string() + "\nPageLog " + (o / "log/page_log").string() +
-                        "\nPrintcap " + (o / "printcap").string() + "\nFileDevice Yes\n";
+                        (o / "log/access_log").string() + "\nPageLog " + (o / "log/page_log").string() + "\nPrintcap " +
+                        (o / "printcap").string() + "\nFileDevice Yes\n";
   if (::geteuid() != 0) {
     // Without root the server runs as the test's user, with nothing to hand its jobs to.
     if (const passwd* p = ::getpwuid(::geteuid())) dateien += std::string("User ") + p->pw_name + "\n";

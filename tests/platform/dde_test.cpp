@@ -58,9 +58,8 @@ TEST(Dde, DienstnameOhneRuecksichtAufGrossUndKlein) {
     const char* thema;
     bool offen;
   } faelle[] = {
-      {"progman", "", true}, {"ProgMan", "", true}, {"PROGMAN", "PROGMAN", true},
-      {"", "", false},        {"C:\\WINDOWS\\P", "", false}, {"progma", "", false},
-      {"progman", "Gruppen", false},
+      {"progman", "", true},         {"ProgMan", "", true}, {"PROGMAN", "PROGMAN", true},  {"", "", false},
+      {"C:\\WINDOWS\\P", "", false}, {"progma", "", false}, {"progman", "Gruppen", false},
   };
   for (const auto& fall : faelle) {
     TDdeClientConv conv;

@@ -1,29 +1,28 @@
 #include "platform/fenster/dialoge.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
-#include <QFontDialog>
 #include <QDialogButtonBox>
+#include <QFontDialog>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTimer>
 #include <QPushButton>
-#include <gtest/gtest.h>
-
-#include "tests/platform/attrappen/dialog_skript.h"
-#include "tests/platform/qt_druck.h"
-
+#include <QTimer>
 #include <algorithm>
 
 #include "platform/fenster/anwendung.h"
 #include "platform/fenster/meldungsbox.h"
+#include "tests/platform/attrappen/dialog_skript.h"
+#include "tests/platform/qt_druck.h"
 
 namespace {
 
-using testhilfe::TDialogSkript;
 using plattform::TKnopf;
 using plattform::TMeldungsart;
+using testhilfe::TDialogSkript;
 
 // The Qt box of a message and the script of the other dialogs; the script of the boxes
 // themselves is tested with the platform's core.
@@ -81,8 +80,8 @@ TEST(Dialoge, SchriftwahlSprichtDeutsch) {
                                "Cancel", "Writing System"}) {
     EXPECT_FALSE(alle.contains(QString::fromLatin1(englisch))) << englisch << " in " << alle.toStdString();
   }
-  for (const char* deutsch : {"Schriftart", "Schriftstil", "Größe", "Effekte", "Durchgestrichen", "Unterstrichen",
-                              "Beispiel", "Abbrechen"}) {
+  for (const char* deutsch :
+       {"Schriftart", "Schriftstil", "Größe", "Effekte", "Durchgestrichen", "Unterstrichen", "Beispiel", "Abbrechen"}) {
     EXPECT_TRUE(alle.contains(QString::fromUtf8(deutsch))) << deutsch << " not in " << alle.toStdString();
   }
 }
@@ -112,10 +111,12 @@ TEST(Dialoge, SkriptFuerEingabeUndSchrift) {
 // The real box, shown without a modal loop: its buttons stand in the caller's order whatever
 // Qt's button box would do with their roles, and the one clicked is the answer.
 TEST(Dialoge, EchteMeldungsboxHaeltDieReihenfolgeDerKnoepfe) {
-  plattform::TMeldungsbox box(
-      {TMeldungsart::Warnung, plattform::Meldungstitel(TMeldungsart::Warnung), "Datei überschreiben?",
-       {TKnopf::Nein, TKnopf::OK, TKnopf::Abbrechen, TKnopf::Alles}, 0},
-      nullptr);
+  plattform::TMeldungsbox box({TMeldungsart::Warnung,
+                               plattform::Meldungstitel(TMeldungsart::Warnung),
+                               "Datei überschreiben?",
+                               {TKnopf::Nein, TKnopf::OK, TKnopf::Abbrechen, TKnopf::Alles},
+                               0},
+                              nullptr);
   box.show();
   EXPECT_EQ(box.windowTitle(), QStringLiteral("Warnung"));
   EXPECT_EQ(box.icon(), QMessageBox::Warning);
@@ -136,10 +137,12 @@ TEST(Dialoge, EchteMeldungsboxHaeltDieReihenfolgeDerKnoepfe) {
 // A line that fits the screen stays whole, a path with blanks too, and can be selected; the box
 // and the prompt are as wide as their captions need.
 TEST(Dialoge, ZeilenUndTitelGanz) {
-  const QString pfad = QStringLiteral("/home/jürgen/Dokumente ☃/SALARIX V. 1.04 Gehaltsabrechnung Jürgen Müller März 1997 "
-                                      "2026-12-20 14-03-22.pdf");
+  const QString pfad =
+      QStringLiteral("/home/jürgen/Dokumente ☃/SALARIX V. 1.04 Gehaltsabrechnung Jürgen Müller März 1997 "
+                     "2026-12-20 14-03-22.pdf");
   const std::string text = "Es ist kein Drucker eingerichtet. Der Ausdruck steht in der Datei\n" + pfad.toStdString();
-  for (const std::string& titel : {std::string("Information"), std::string("SALARIX 4 WINDOWS Lohnsteuertabelle 1996")}) {
+  for (const std::string& titel :
+       {std::string("Information"), std::string("SALARIX 4 WINDOWS Lohnsteuertabelle 1996")}) {
     plattform::TMeldungsbox box({TMeldungsart::Information, titel, text, {TKnopf::OK}, 0}, nullptr);
     box.show();
     const auto* feld = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));

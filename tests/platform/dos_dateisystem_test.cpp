@@ -1,11 +1,10 @@
 #include "platform/dos/dos_dateisystem.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -149,7 +148,8 @@ TEST_F(DosDateisystem, SucheNachAttributenInDerReihenfolgeDesHosts) {
   for (const auto& e : fs::directory_iterator(o)) reihenfolge.push_back(e.path().filename().string());
   const auto inHostreihenfolge = [&](std::vector<std::string> namen) {
     std::sort(namen.begin(), namen.end(), [&](const std::string& a, const std::string& b) {
-      return std::find(reihenfolge.begin(), reihenfolge.end(), a) < std::find(reihenfolge.begin(), reihenfolge.end(), b);
+      return std::find(reihenfolge.begin(), reihenfolge.end(), a) <
+             std::find(reihenfolge.begin(), reihenfolge.end(), b);
     });
     return namen;
   };
@@ -246,8 +246,8 @@ TEST_F(DosDateisystem, ErsetzenErstAmEnde) {
   EXPECT_TRUE(dos.ErsetzenAbschliessen(programm));
   const mode_t maske = ::umask(0);
   ::umask(maske);
-  EXPECT_EQ(static_cast<mode_t>(fs::status(c_ / "AppKit" / "PROG").permissions() & fs::perms::all),
-            0750 & ~maske) << "a new file as cp makes it";
+  EXPECT_EQ(static_cast<mode_t>(fs::status(c_ / "AppKit" / "PROG").permissions() & fs::perms::all), 0750 & ~maske)
+      << "a new file as cp makes it";
 
   const auto verworfen = dos.Ersetzen("C:\\M\xFCLL.TXT");
   dos.Schreiben(verworfen, reinterpret_cast<const std::uint8_t*>("x"), 1);
@@ -295,10 +295,12 @@ TEST_F(DosDateisystem, FehlertexteNennenVorgangPfadUndGrund) {
   };
   EXPECT_EQ(text([&] { dos.Oeffnen("C:\\FEHLT.TXT"); }),
             "Datei kann nicht ge\366ffnet werden: C:\\FEHLT.TXT (Datei oder Ordner nicht gefunden)");
-  EXPECT_EQ(text([&] { dos.Anlegen("Q:\\X"); }), "Datei kann nicht angelegt werden: Q:\\X (Laufwerk Q: nicht vorhanden)");
+  EXPECT_EQ(text([&] { dos.Anlegen("Q:\\X"); }),
+            "Datei kann nicht angelegt werden: Q:\\X (Laufwerk Q: nicht vorhanden)");
   EXPECT_EQ(text([&] { dos.OrdnerAnlegen("C:\\A:B"); }),
             "Verzeichnis kann nicht angelegt werden: C:\\A:B (kein g\xFCltiger Pfad)");
-  EXPECT_EQ(text([&] { dos.Loeschen("C:\\APPKIT"); }).rfind("Datei kann nicht gel\xF6scht werden: C:\\APPKIT (", 0), 0u);
+  EXPECT_EQ(text([&] { dos.Loeschen("C:\\APPKIT"); }).rfind("Datei kann nicht gel\xF6scht werden: C:\\APPKIT (", 0),
+            0u);
 }
 
 TEST_F(DosDateisystem, FreierPlatzJeLaufwerk) {

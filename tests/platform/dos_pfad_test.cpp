@@ -49,10 +49,12 @@ TEST(DosPfad, Masken) {
     const char* name;
     bool passt;
   } const faelle[] = {
-      {"*.*", "README", true},      {"*.*", "setup.arc", true},  {"SETUP.ARC", "setup.arc", true},
-      {"SETUP.ARC", "SETUP.AR", false}, {"*.TXT", "liesmich.txt", true}, {"*.TXT", "a.doc", false},
-      {"A?.DAT", "AB.DAT", true},   {"A?.DAT", "A.DAT", false},   {"M\xDC*", "m\xFCll.txt", true},
-      {"*", "", true},              {"a*b*c", "aXbYbZc", true},   {"a*b*c", "aXbYbZ", false},
+      {"*.*", "README", true},          {"*.*", "setup.arc", true},
+      {"SETUP.ARC", "setup.arc", true}, {"SETUP.ARC", "SETUP.AR", false},
+      {"*.TXT", "liesmich.txt", true},  {"*.TXT", "a.doc", false},
+      {"A?.DAT", "AB.DAT", true},       {"A?.DAT", "A.DAT", false},
+      {"M\xDC*", "m\xFCll.txt", true},  {"*", "", true},
+      {"a*b*c", "aXbYbZc", true},       {"a*b*c", "aXbYbZ", false},
   };
   for (const Fall& f : faelle) EXPECT_EQ(DosMaskePasst(f.maske, f.name), f.passt) << f.maske << " " << f.name;
 }

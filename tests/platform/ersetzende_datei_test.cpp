@@ -185,7 +185,8 @@ TEST_F(ErsetzendeDatei, SonderzieleAbgelehnt) {
   const struct {
     fs::path ziel;
     int fehler;
-  } faelle[] = {{ziel_, EINVAL}, {ordner_.Pfad() / "verweis", EINVAL}, {geraet, EINVAL}, {ordner_.Pfad() / "ordner", EISDIR}};
+  } faelle[] = {
+      {ziel_, EINVAL}, {ordner_.Pfad() / "verweis", EINVAL}, {geraet, EINVAL}, {ordner_.Pfad() / "ordner", EISDIR}};
   for (const auto& f : faelle) {
     try {
       TErsetzendeDatei datei(f.ziel, 0666, plattform::TSicherung::Immer, plattform::TSonderziel::Ablehnen);
@@ -280,7 +281,8 @@ TEST_F(ErsetzendeDatei, GrosseDateiInVielenStuecken) {
   {
     TErsetzendeDatei datei(ziel_);
     for (int i = 0; soll.size() < (std::size_t{20} << 20); ++i) {
-      const std::string stueck(std::size_t{1} << 20 | static_cast<std::size_t>(i * 4099), static_cast<char>('a' + i % 26));
+      const std::string stueck(std::size_t{1} << 20 | static_cast<std::size_t>(i * 4099),
+                               static_cast<char>('a' + i % 26));
       datei.Schreiben(stueck);
       soll += stueck;
     }

@@ -1,14 +1,14 @@
 #include "platform/fenster/hilfe.h"
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextBrowser>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "tests/platform/qt_druck.h"
-
 #include "tests/platform/temp_ordner.h"
 
 namespace {

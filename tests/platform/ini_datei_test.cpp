@@ -40,25 +40,24 @@ TEST_F(IniDatei, FehlendeDateiGibtVorgabenUndBleibtFehlend) {
 }
 
 TEST_F(IniDatei, NamenOhneFallUndBlankeDerErsteGewinnt) {
-  Anlegen(
-      "; Kommentar=nicht lesen\r\n"
-      "[ Alte Werte ]\r\n"
-      "  gehalt  =  5000  \r\n"
-      "GEHALT=6000\r\n"
-      "Empf\xE4nger=M\xFCller\r\n"
-      "ohne Gleichheitszeichen\r\n"
-      "leer=\r\n"
-      "EMPF\xC4NGER=Meier\r\n"
-      "[alte werte]\r\n"
-      "Kinder=3\r\n");
+  Anlegen("; Kommentar=nicht lesen\r\n"
+          "[ Alte Werte ]\r\n"
+          "  gehalt  =  5000  \r\n"
+          "GEHALT=6000\r\n"
+          "Empf\xE4nger=M\xFCller\r\n"
+          "ohne Gleichheitszeichen\r\n"
+          "leer=\r\n"
+          "EMPF\xC4NGER=Meier\r\n"
+          "[alte werte]\r\n"
+          "Kinder=3\r\n");
   EXPECT_EQ(ini_.TextLesen("ALTE WERTE", "Gehalt", "x"), "5000");
-  EXPECT_EQ(ini_.TextLesen("Alte Werte", "EMPF\xC4NGER", "x"), "M\xFC" "ller");
+  EXPECT_EQ(ini_.TextLesen("Alte Werte", "EMPF\xC4NGER", "x"), "M\xFC"
+                                                               "ller");
   EXPECT_EQ(ini_.TextLesen("Alte Werte", "leer", "x"), "");
   EXPECT_EQ(ini_.TextLesen("Alte Werte", "Kinder", "0"), "0") << "the second section is never read";
   EXPECT_EQ(ini_.TextLesen("Alte Werte", "ohne Gleichheitszeichen", "x"), "x");
   EXPECT_EQ(ini_.TextLesen("Alte Werte", "; Kommentar", "x"), "x");
-  EXPECT_EQ(ini_.SchluesselLesen("alte WERTE"),
-            (std::vector<std::string>{"gehalt", "Empf\xE4nger", "leer"}));
+  EXPECT_EQ(ini_.SchluesselLesen("alte WERTE"), (std::vector<std::string>{"gehalt", "Empf\xE4nger", "leer"}));
 }
 
 TEST_F(IniDatei, TexteWerdenAuf255ZeichenGekuerzt) {
@@ -106,9 +105,8 @@ TEST_F(IniDatei, NeueDateiHaeltAbschnitteUndSchluesselInSchreibfolge) {
   ini_.GanzzahlSchreiben("Alte Werte", "Monat", -1);
   ini_.WahrheitswertSchreiben("Options", "SofHilfe", false);
   ini_.GanzzahlSchreiben("Options", "Fontgr\366\337e", 6);
-  EXPECT_EQ(Inhalt(),
-            "[Alte Werte]\r\nSteuerklasse=3\r\nMonat=-1\r\n\r\n"
-            "[Options]\r\nSofHilfe=0\r\nFontgr\366\337e=6\r\n");
+  EXPECT_EQ(Inhalt(), "[Alte Werte]\r\nSteuerklasse=3\r\nMonat=-1\r\n\r\n"
+                      "[Options]\r\nSofHilfe=0\r\nFontgr\366\337e=6\r\n");
 }
 
 TEST_F(IniDatei, SchreibenBehaeltJedesAndereByte) {
@@ -122,22 +120,16 @@ TEST_F(IniDatei, SchreibenBehaeltJedesAndereByte) {
   };
   const Fall faelle[] = {
       {"ersetzt an seiner Stelle, Schreibweise und Blanke bleiben",
-       "; meins\n[Alte Werte]\nA=1\n GEHALT = 4500  \nB=2\n",
-       "alte werte", "Gehalt", "5000",
+       "; meins\n[Alte Werte]\nA=1\n GEHALT = 4500  \nB=2\n", "alte werte", "Gehalt", "5000",
        "; meins\n[Alte Werte]\nA=1\n GEHALT = 5000\nB=2\n"},
-      {"nur der erste von zwei gleichen Schluesseln",
-       "[S]\nk=1\nk=2\n", "S", "K", "9", "[S]\nk=9\nk=2\n"},
-      {"fehlender Schluessel ans Ende seines Abschnitts, vor dessen Leerzeilen",
-       "[S]\na=1\n; Notiz\n\n[T]\nb=2\n", "s", "neu", "x",
-       "[S]\na=1\n; Notiz\nneu=x\n\n[T]\nb=2\n"},
-      {"fehlender Schluessel in einem Abschnitt ohne Eintraege",
-       "[S]\n[T]\n", "S", "k", "v", "[S]\nk=v\n[T]\n"},
-      {"fehlender Abschnitt ans Dateiende, letzte Zeile ohne Umbruch",
-       "[S]\na=1", "Neu", "k", "v", "[S]\na=1\n\n[Neu]\nk=v\n"},
-      {"fehlender Schluessel am Dateiende ohne Umbruch",
-       "[S]\r\na=1", "S", "k", "v", "[S]\r\na=1\r\nk=v\r\n"},
-      {"Zeilenumbrueche im Wert werden Blanke",
-       "[S]\n", "S", "k", "a\r\n[Boese]\nx=1", "[S]\nk=a  [Boese] x=1\n"},
+      {"nur der erste von zwei gleichen Schluesseln", "[S]\nk=1\nk=2\n", "S", "K", "9", "[S]\nk=9\nk=2\n"},
+      {"fehlender Schluessel ans Ende seines Abschnitts, vor dessen Leerzeilen", "[S]\na=1\n; Notiz\n\n[T]\nb=2\n", "s",
+       "neu", "x", "[S]\na=1\n; Notiz\nneu=x\n\n[T]\nb=2\n"},
+      {"fehlender Schluessel in einem Abschnitt ohne Eintraege", "[S]\n[T]\n", "S", "k", "v", "[S]\nk=v\n[T]\n"},
+      {"fehlender Abschnitt ans Dateiende, letzte Zeile ohne Umbruch", "[S]\na=1", "Neu", "k", "v",
+       "[S]\na=1\n\n[Neu]\nk=v\n"},
+      {"fehlender Schluessel am Dateiende ohne Umbruch", "[S]\r\na=1", "S", "k", "v", "[S]\r\na=1\r\nk=v\r\n"},
+      {"Zeilenumbrueche im Wert werden Blanke", "[S]\n", "S", "k", "a\r\n[Boese]\nx=1", "[S]\nk=a  [Boese] x=1\n"},
   };
   for (const auto& f : faelle) {
     Anlegen(f.vorher);
@@ -153,8 +145,7 @@ TEST_F(IniDatei, SchreibenBehaeltDieRechteDerDatei) {
   struct stat st {};
   ASSERT_EQ(::stat(pfad_.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner_.Pfad()),
-                          std::filesystem::directory_iterator{}),
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner_.Pfad()), std::filesystem::directory_iterator{}),
             1)
       << "no temporary file is left behind";
 }

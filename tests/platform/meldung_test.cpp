@@ -11,7 +11,6 @@
 
 #include "platform/datei/ersetzende_datei.h"
 #include "platform/dos/ea_fehler.h"
-
 #include "tests/platform/attrappen/meldungs_skript.h"
 
 namespace {
@@ -95,11 +94,14 @@ TEST(Meldung, AusnahmetexteInEinerKodierung) {
     const char* text;
   } faelle[] = {
       {[&] { throw plattform::ESchreibfehler(umlaute, ENOSPC); },
-       "Kann nicht nach /home/jürgen/Dokumente/Lohn ☃/SALARIX.pdf schreiben: Kein Speicherplatz mehr auf dem Datenträger"},
+       "Kann nicht nach /home/jürgen/Dokumente/Lohn ☃/SALARIX.pdf schreiben: Kein Speicherplatz mehr auf dem "
+       "Datenträger"},
       {[] { throw std::runtime_error("Gleitkomma\374berlauf"); }, "Gleitkommaüberlauf"},
       {[] { throw plattform::EEAFehler(EACCES, "Datei kann nicht angelegt werden", "C:\\M\xDCLL"); },
        "Datei kann nicht angelegt werden: C:\\MÜLL (Zugriff verweigert)"},
-      {[&] { throw std::filesystem::filesystem_error("x", umlaute, std::make_error_code(std::errc::no_space_on_device)); },
+      {[&] {
+         throw std::filesystem::filesystem_error("x", umlaute, std::make_error_code(std::errc::no_space_on_device));
+       },
        "Kein Speicherplatz mehr auf dem Datenträger: /home/jürgen/Dokumente/Lohn ☃/SALARIX.pdf"},
       {[] { throw std::bad_alloc(); }, "Nicht genügend Arbeitsspeicher"},
   };

@@ -19,7 +19,8 @@ using plattform::TOptionDefinition;
 const std::vector<TOptionDefinition> kErlaubt = {{"brutto", true}, {"beamter", false}, {"ueberschreiben", false, 'o'}};
 
 TEST(Optionen, WerteSchalterUndArgumenteInJederReihenfolge) {
-  const auto o = OptionenLesen({"a.arc", "--brutto", "4500", "-o", "-", "--beamter", "--", "--brutto=1", "-o"}, kErlaubt);
+  const auto o =
+      OptionenLesen({"a.arc", "--brutto", "4500", "-o", "-", "--beamter", "--", "--brutto=1", "-o"}, kErlaubt);
   EXPECT_EQ(*o.Wert("brutto"), "4500");
   EXPECT_TRUE(o.Gesetzt("beamter"));
   EXPECT_TRUE(o.Gesetzt("ueberschreiben")) << "the one-letter form counts under the long name";
@@ -70,7 +71,8 @@ TEST(Optionen, MeldungMitHinweisAufEinenAufrufDerGeht) {
   };
   EXPECT_EQ(meldung([] { plattform::UnbekannterBefehl("rechnen"); }),
             "salrix: Unbekannter Befehl: rechnen\nHilfe: salrix --help\n");
-  EXPECT_EQ(meldung([] { plattform::UnbekannterBefehl(""); }), "salrix: Unbekannter Befehl: \"\"\nHilfe: salrix --help\n");
+  EXPECT_EQ(meldung([] { plattform::UnbekannterBefehl(""); }),
+            "salrix: Unbekannter Befehl: \"\"\nHilfe: salrix --help\n");
   // What the line quotes cannot reach the terminal raw.
   EXPECT_EQ(meldung([] { plattform::UnbekannterBefehl("\x1b[2J\n"); }),
             "salrix: Unbekannter Befehl: \\x1b[2J\\n\nHilfe: salrix --help\n");

@@ -80,7 +80,8 @@ TEST(ProgmanBefehle, Zerlegen) {
       {"[CreateGroup(APPKIT)]", B{{"CreateGroup", {"APPKIT"}}}},
       {"[CreateGroup(\"APPKIT\")]\r\n", B{{"CreateGroup", {"APPKIT"}}}},
       {"[ShowGroup(APPKIT,1)]", B{{"ShowGroup", {"APPKIT", "1"}}}},
-      {"[AddItem(C:\\APPKIT\\SALRIX.EXE,Gehaltsrechner)]", B{{"AddItem", {"C:\\APPKIT\\SALRIX.EXE", "Gehaltsrechner"}}}},
+      {"[AddItem(C:\\APPKIT\\SALRIX.EXE,Gehaltsrechner)]",
+       B{{"AddItem", {"C:\\APPKIT\\SALRIX.EXE", "Gehaltsrechner"}}}},
       {"[AddItem(NOTEPAD.EXE D:\\DATEN\\LIESMICH.TXT,Liesmich)]",
        B{{"AddItem", {"NOTEPAD.EXE D:\\DATEN\\LIESMICH.TXT", "Liesmich"}}}},
       {" [ShowGroup( Lohn , 1 )] [DeleteItem(\"A, (B)\")]\n",
@@ -116,9 +117,9 @@ TEST(DesktopMenue, SichereNamen) {
       {".versteckt", "_versteckt"},
       {"..", "_."},
       {"a\tb\nc\177d", "a_b_c_d"},
-      {"\xC2\x81x", "_x"},  // a C1 control, as cp1252's byte 0x81 arrives
+      {"\xC2\x81x", "_x"},     // a C1 control, as cp1252's byte 0x81 arrives
       {"a\300\257b", "a__b"},  // an overlong "/" is no character: each byte replaced
-      {"\xE2\x82", "__"},         // a sequence cut short
+      {"\xE2\x82", "__"},      // a sequence cut short
       {"", "_"},
       // Cut at 80 bytes, never inside a character.
       {std::string(51, 'x') + "ä" + std::string(40, 'y'), std::string(51, 'x') + "ä" + std::string(27, 'y')},
@@ -166,20 +167,22 @@ TEST_F(Aufruf, ProgrammDiesesSystemsStartetInSeinemOrdner) {
   const auto aufruf = plattform::AufrufBilden("C:\\SALRIX\\salrix /A C:\\SALRIX\\LIESMICH.TXT", pfade);
   ASSERT_TRUE(aufruf);
   EXPECT_EQ(aufruf->argumente, (std::vector<std::string>{(temp.Pfad() / "c/SALRIX/salrix").string(), "/A",
-                                                          (temp.Pfad() / "c/SALRIX/LIESMICH.TXT").string()}));
+                                                         (temp.Pfad() / "c/SALRIX/LIESMICH.TXT").string()}));
   EXPECT_EQ(aufruf->ordner, temp.Pfad() / "c/SALRIX");
 }
 
 TEST_F(Aufruf, WindowsProgrammeOeffnenIhreDateiMitXdgOpen) {
   const auto betrachter = plattform::AufrufBilden("NOTEPAD.EXE C:\\SALRIX\\LIESMICH.TXT", pfade);
   ASSERT_TRUE(betrachter);
-  EXPECT_EQ(betrachter->argumente, (std::vector<std::string>{"xdg-open", (temp.Pfad() / "c/SALRIX/LIESMICH.TXT").string()}));
+  EXPECT_EQ(betrachter->argumente,
+            (std::vector<std::string>{"xdg-open", (temp.Pfad() / "c/SALRIX/LIESMICH.TXT").string()}));
   EXPECT_EQ(betrachter->ordner, temp.Pfad() / "c/SALRIX");
 
   // A DOS program file cannot run here; an item that names a document opens it.
   const auto dokument = plattform::AufrufBilden("C:\\SALRIX\\LIESMICH.TXT", pfade);
   ASSERT_TRUE(dokument);
-  EXPECT_EQ(dokument->argumente, (std::vector<std::string>{"xdg-open", (temp.Pfad() / "c/SALRIX/LIESMICH.TXT").string()}));
+  EXPECT_EQ(dokument->argumente,
+            (std::vector<std::string>{"xdg-open", (temp.Pfad() / "c/SALRIX/LIESMICH.TXT").string()}));
   const auto exe = plattform::AufrufBilden("C:\\SALRIX\\SALRIX.EXE", pfade);
   ASSERT_TRUE(exe);
   EXPECT_EQ(exe->argumente.front(), "xdg-open");
@@ -236,7 +239,8 @@ TEST_F(Aufruf, SymbolDesProgrammsOderDasAllgemeine) {
     for (const std::string& bild : fall.bilder) Schreiben(ordner / bild, "Bild");
     const auto aufruf = plattform::AufrufBilden("C:\\SALRIX\\salrix", pfade);
     ASSERT_TRUE(aufruf);
-    EXPECT_EQ(aufruf->symbol, fall.symbol.find('.') == std::string::npos ? fall.symbol : (ordner / fall.symbol).string())
+    EXPECT_EQ(aufruf->symbol,
+              fall.symbol.find('.') == std::string::npos ? fall.symbol : (ordner / fall.symbol).string())
         << fall.symbol;
   }
   // A folder of the picture's name is no picture.
@@ -316,26 +320,31 @@ TEST_F(Progman, GruppeMitZweiEintraegenUndEinemEntfernten) {
             "[Desktop Entry]\n"
             "Type=Application\n"
             "Name=Gehaltsrechner\n"
-            "Exec=" + programm + "\n"
-            "Path=" + (temp.Pfad() / "c/SALRIX").string() + "\n"
-            "Icon=application-x-executable\n"
-            "Terminal=false\n"
-            "X-Deplox-Gruppe=SALRIX\n");
+            "Exec=" +
+                programm +
+                "\n"
+                "Path=" +
+                (temp.Pfad() / "c/SALRIX").string() +
+                "\n"
+                "Icon=application-x-executable\n"
+                "Terminal=false\n"
+                "X-Deplox-Gruppe=SALRIX\n");
   EXPECT_EQ(Lesen(temp.Pfad() / "daten/desktop-directories/deplox-SALRIX.directory"),
             "[Desktop Entry]\nType=Directory\nName=SALRIX\nIcon=folder\n");
-  const std::string kopf =
-      "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-      " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
-      "<Menu>\n"
-      "  <Name>Applications</Name>\n"
-      "  <Menu>\n"
-      "    <Name>deplox-SALRIX</Name>\n"
-      "    <Directory>deplox-SALRIX.directory</Directory>\n"
-      "    <Include>\n";
+  const std::string kopf = "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+                           " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
+                           "<Menu>\n"
+                           "  <Name>Applications</Name>\n"
+                           "  <Menu>\n"
+                           "    <Name>deplox-SALRIX</Name>\n"
+                           "    <Directory>deplox-SALRIX.directory</Directory>\n"
+                           "    <Include>\n";
   const std::string fuss = "    </Include>\n  </Menu>\n</Menu>\n";
   EXPECT_EQ(Lesen(temp.Pfad() / "konfig/menus/applications-merged/deplox-SALRIX.menu"),
-            kopf + "      <Filename>deplox-SALRIX-Gehaltsrechner.desktop</Filename>\n"
-                   "      <Filename>deplox-SALRIX-Liesmich.desktop</Filename>\n" + fuss);
+            kopf +
+                "      <Filename>deplox-SALRIX-Gehaltsrechner.desktop</Filename>\n"
+                "      <Filename>deplox-SALRIX-Liesmich.desktop</Filename>\n" +
+                fuss);
   for (const fs::path& datei : Dateien())
     if (datei.extension() != ".menu") {
       EXPECT_EQ(Pruefbericht(temp.Pfad() / datei), "") << datei;
@@ -363,7 +372,8 @@ TEST_F(Progman, UmlauteLeerzeichenUndSchraegstricheWerdenSicher) {
   EXPECT_NE(Lesen(verzeichnis).find("\nName=Lohn & Gehalt/Büro\n"), std::string::npos);
   const std::string menue_text = Lesen(temp.Pfad() / "konfig/menus/applications-merged/deplox-Lohn_&_Gehalt_Büro.menu");
   EXPECT_NE(menue_text.find("<Name>deplox-Lohn_&amp;_Gehalt_Büro</Name>"), std::string::npos) << menue_text;
-  EXPECT_NE(menue_text.find("<Filename>deplox-Lohn_&amp;_Gehalt_Büro-Über_.Lohn.desktop</Filename>"), std::string::npos);
+  EXPECT_NE(menue_text.find("<Filename>deplox-Lohn_&amp;_Gehalt_Büro-Über_.Lohn.desktop</Filename>"),
+            std::string::npos);
 }
 
 TEST_F(Progman, ProgrammpfadMitLeerzeichenUndSonderzeichen) {
@@ -372,7 +382,8 @@ TEST_F(Progman, ProgrammpfadMitLeerzeichenUndSonderzeichen) {
   EXPECT_EQ(Senden({"[CreateGroup(LOHN)]", "[AddItem(C:\\LOHN\\salrix,Lohn)]"}), (std::vector<bool>{true, true}));
   const fs::path eintrag = temp.Pfad() / "daten/applications/deplox-LOHN-Lohn.desktop";
   const std::string inhalt = Lesen(eintrag);
-  EXPECT_NE(inhalt.find("\nExec=\"" + temp.Pfad().string() + "/Meine Programme \\\\$x/LOHN/salrix\"\n"), std::string::npos)
+  EXPECT_NE(inhalt.find("\nExec=\"" + temp.Pfad().string() + "/Meine Programme \\\\$x/LOHN/salrix\"\n"),
+            std::string::npos)
       << inhalt;
   EXPECT_EQ(Pruefbericht(eintrag), "");
 }
@@ -394,9 +405,9 @@ TEST_F(Progman, AddItemMitSeinenWahlweisenParametern) {
   ASSERT_TRUE(befehle);
   const auto angaben = plattform::AddItemLesen(befehle->front());
   ASSERT_TRUE(angaben);
-  EXPECT_EQ(std::vector<std::string>({angaben->befehlszeile, angaben->titel, angaben->symboldatei, angaben->symbolnummer,
-                                      angaben->x, angaben->y, angaben->arbeitsordner, angaben->tastenkuerzel,
-                                      angaben->minimiert, angaben->eigenerSpeicher}),
+  EXPECT_EQ(std::vector<std::string>({angaben->befehlszeile, angaben->titel, angaben->symboldatei,
+                                      angaben->symbolnummer, angaben->x, angaben->y, angaben->arbeitsordner,
+                                      angaben->tastenkuerzel, angaben->minimiert, angaben->eigenerSpeicher}),
             (std::vector<std::string>{"C:\\X.EXE", "Lohn", "C:\\X.ICO", "2", "10", "20", "C:\\", "^L", "1", "0"}));
   EXPECT_FALSE(plattform::AddItemLesen({"AddItem", {"C:\\X.EXE"}}));
   EXPECT_FALSE(plattform::AddItemLesen({"AddItem", std::vector<std::string>(11, "x")}));
@@ -426,7 +437,8 @@ TEST_F(Progman, AddItemMitSymboldatei) {
       {"", "application-x-executable"},
   };
   for (const auto& fall : faelle) {
-    const std::string befehl = "[CreateGroup(SALRIX)][AddItem(C:\\SALRIX\\salrix,Lohn," + std::string(fall.symbol) + ",0)]";
+    const std::string befehl =
+        "[CreateGroup(SALRIX)][AddItem(C:\\SALRIX\\salrix,Lohn," + std::string(fall.symbol) + ",0)]";
     ASSERT_TRUE(progman.Befehle(befehl)) << befehl;
     const std::string inhalt = Lesen(temp.Pfad() / "daten/applications/deplox-SALRIX-Lohn.desktop");
     EXPECT_NE(inhalt.find("\nIcon=" + fall.icon + "\n"), std::string::npos) << befehl << "\n" << inhalt;

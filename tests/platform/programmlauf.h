@@ -39,8 +39,8 @@ inline TLaufArt OhneBildschirm() {
   return art;
 }
 
-TLauf Ausfuehren(const std::string& programm, const std::vector<std::string>& argumente,
-                 std::string eingabe = "", const TLaufArt& art = {});
+TLauf Ausfuehren(const std::string& programm, const std::vector<std::string>& argumente, std::string eingabe = "",
+                 const TLaufArt& art = {});
 
 // A program that runs while the test feeds its standard input. Its standard output is /dev/null
 // opened for reading (nothing arrives anywhere), standard error the file `fehlerNach` or the same.

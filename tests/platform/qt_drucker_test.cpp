@@ -1,14 +1,12 @@
 // The Qt printer object into PDF files: metrics at 1200 units to the inch, page orientation, the
 // file written whole at the end, and the file in the documents folder when there is no printer.
 #include "platform/fenster/qt_drucker.h"
-#include "platform/fenster/schriften.h"
 
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
-
 #include <algorithm>
 #include <fstream>
 #include <regex>
@@ -16,6 +14,7 @@
 
 #include "platform/datei/ersetzende_datei.h"
 #include "platform/fenster/dialoge.h"
+#include "platform/fenster/schriften.h"
 #include "platform/fenster/systemdrucker.h"
 #include "tests/platform/attrappen/dialog_skript.h"
 #include "tests/platform/temp_ordner.h"
@@ -91,7 +90,8 @@ TEST_F(QtDrucker, OhneDruckerEineDateiImDokumentenordner) {
   for (const auto& e : std::filesystem::directory_iterator(ordner_.Pfad())) namen.push_back(e.path().filename());
   std::sort(namen.begin(), namen.end());
   ASSERT_EQ(namen.size(), 2u);
-  EXPECT_TRUE(std::regex_match(namen[0], std::regex(R"(SALARIX V\. 1\.04 \d{4}-\d\d-\d\d \d\d-\d\d-\d\d( \(2\))?\.pdf)")))
+  EXPECT_TRUE(
+      std::regex_match(namen[0], std::regex(R"(SALARIX V\. 1\.04 \d{4}-\d\d-\d\d \d\d-\d\d-\d\d( \(2\))?\.pdf)")))
       << namen[0];
   ASSERT_EQ(skript_.Meldungen().size(), 2u);
   EXPECT_EQ(skript_.Meldungen()[0].art, plattform::TMeldungsart::Information);
@@ -200,7 +200,8 @@ TEST(Systemdrucker, ModulAntwortetWieQt) {
   const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
   EXPECT_EQ(modul->Standarddrucker(), standard.isNull() ? QString() : standard.printerName());
   EXPECT_FALSE(modul->Vorhanden(QStringLiteral("Kein Drucker dieses Namens")));
-  for (const QString& name : QPrinterInfo::availablePrinterNames()) EXPECT_TRUE(modul->Vorhanden(name)) << name.toStdString();
+  for (const QString& name : QPrinterInfo::availablePrinterNames())
+    EXPECT_TRUE(modul->Vorhanden(name)) << name.toStdString();
 
   std::unique_ptr<QPagedPaintDevice> geraet(modul->Oeffnen(standard.printerName(), plattform::kDruckaufloesung,
                                                            QStringLiteral("Lohnabrechnung"), QPageLayout::Landscape));

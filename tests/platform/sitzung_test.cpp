@@ -1,5 +1,3 @@
-#include "platform/windows/qt/sitzung_beenden.h"
-
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -9,9 +7,10 @@
 #include <QProcess>
 #include <fstream>
 
-#include "tests/platform/attrappen/meldungs_skript.h"
 #include "platform/windows/nachrichten.h"
 #include "platform/windows/qt/qt_windows.h"
+#include "platform/windows/qt/sitzung_beenden.h"
+#include "tests/platform/attrappen/meldungs_skript.h"
 #include "tests/platform/temp_ordner.h"
 
 namespace {
@@ -23,12 +22,13 @@ class TEigenerBus {
  public:
   explicit TEigenerBus(const std::filesystem::path& ordner) {
     const std::filesystem::path konfiguration = ordner / "bus.conf";
-    std::ofstream(konfiguration) << "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                                    " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                                    "<busconfig><type>session</type><listen>unix:dir="
-                                 << ordner.string()
-                                 << "</listen><policy context=\"default\"><allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
-                                    "<allow own=\"*\"/></policy></busconfig>\n";
+    std::ofstream(konfiguration)
+        << "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+           " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+           "<busconfig><type>session</type><listen>unix:dir="
+        << ordner.string()
+        << "</listen><policy context=\"default\"><allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
+           "<allow own=\"*\"/></policy></busconfig>\n";
     daemon_.start(QStringLiteral("dbus-daemon"),
                   {QStringLiteral("--nofork"), QStringLiteral("--print-address"),
                    QStringLiteral("--config-file=") + QString::fromStdString(konfiguration.string())});
@@ -60,8 +60,9 @@ class TFalscheSitzung : public QDBusVirtualObject {
   bool handleMessage(const QDBusMessage& nachricht, const QDBusConnection& verbindung) override {
     anfragen << nachricht.interface() + "." + nachricht.member();
     argumente = nachricht.arguments();
-    verbindung.send(mit_fehler_ ? nachricht.createErrorReply(QStringLiteral("org.example.Verweigert"), QStringLiteral("nein"))
-                                : nachricht.createReply());
+    verbindung.send(mit_fehler_
+                        ? nachricht.createErrorReply(QStringLiteral("org.example.Verweigert"), QStringLiteral("nein"))
+                        : nachricht.createReply());
     return true;
   }
   QStringList anfragen;
@@ -99,11 +100,17 @@ TEST_F(Sitzung, JedeVerwaltungMitIhrerEigenenAnfrage) {
     QString anfrage;
     QList<QVariant> argumente;
   } faelle[] = {
-      {"org.gnome.SessionManager", "/org/gnome/SessionManager", TSitzungsverwaltung::Gnome,
-       QStringLiteral("org.gnome.SessionManager.Logout"), {QVariant::fromValue(quint32{1})}},
+      {"org.gnome.SessionManager",
+       "/org/gnome/SessionManager",
+       TSitzungsverwaltung::Gnome,
+       QStringLiteral("org.gnome.SessionManager.Logout"),
+       {QVariant::fromValue(quint32{1})}},
       {"org.kde.Shutdown", "/Shutdown", TSitzungsverwaltung::Kde, QStringLiteral("org.kde.Shutdown.logout"), {}},
-      {"org.xfce.SessionManager", "/org/xfce/SessionManager", TSitzungsverwaltung::Xfce,
-       QStringLiteral("org.xfce.Session.Manager.Logout"), {QVariant(false), QVariant(true)}},
+      {"org.xfce.SessionManager",
+       "/org/xfce/SessionManager",
+       TSitzungsverwaltung::Xfce,
+       QStringLiteral("org.xfce.Session.Manager.Logout"),
+       {QVariant(false), QVariant(true)}},
   };
   int nummer = 0;
   for (const auto& fall : faelle) {
@@ -112,7 +119,8 @@ TEST_F(Sitzung, JedeVerwaltungMitIhrerEigenenAnfrage) {
     EXPECT_EQ(plattform::SitzungBeendenAnfragen(programm), fall.verwaltung) << fall.dienst;
     EXPECT_EQ(sitzung.anfragen, QStringList{fall.anfrage}) << fall.dienst;
     EXPECT_EQ(sitzung.argumente, fall.argumente) << fall.dienst;
-    QDBusConnection(QStringLiteral("verwaltung-") + QString::fromLatin1(fall.dienst)).unregisterService(QString::fromLatin1(fall.dienst));
+    QDBusConnection(QStringLiteral("verwaltung-") + QString::fromLatin1(fall.dienst))
+        .unregisterService(QString::fromLatin1(fall.dienst));
   }
 }
 

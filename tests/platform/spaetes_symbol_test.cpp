@@ -1,12 +1,13 @@
 // The late icon against the icon it stands for: the same pictures at every size, mode, state and
 // scale, and made only when first asked for more than whether it is null.
+#include "platform/fenster/spaetes_symbol.h"
+
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <gtest/gtest.h>
-
-#include "platform/fenster/spaetes_symbol.h"
 
 namespace {
 
@@ -83,7 +84,8 @@ TEST(SpaetesSymbol, GleicheBilderWieDasSymbolSelbst) {
 }
 
 TEST(SpaetesSymbol, NameUndNullWieBeimSymbol) {
-  const QIcon spaet = plattform::SpaetesSymbol([] { return QIcon::fromTheme(QStringLiteral("gibt-es-nicht"), Vorbild()); });
+  const QIcon spaet =
+      plattform::SpaetesSymbol([] { return QIcon::fromTheme(QStringLiteral("gibt-es-nicht"), Vorbild()); });
   EXPECT_FALSE(spaet.isNull());
   EXPECT_EQ(spaet.name(), QIcon::fromTheme(QStringLiteral("gibt-es-nicht"), Vorbild()).name());
   const QIcon leer = plattform::SpaetesSymbol([] { return QIcon(); });

@@ -1,12 +1,12 @@
+#include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
-#include <gtest/gtest.h>
-
-#include "tests/platform/qt_druck.h"
 
 #include "platform/fenster/hinweise.h"
 #include "platform/fenster/spin_button.h"
+#include "tests/platform/qt_druck.h"
 
 namespace {
 

@@ -20,8 +20,6 @@ TEST(Textgrenze, JedesByteUeberlebtDieControls) {
   EXPECT_EQ(NachCp1252(AusCp1252(alle)), alle);
 }
 
-TEST(Textgrenze, NichtDarstellbaresWirdFragezeichen) {
-  EXPECT_EQ(NachCp1252(QStringLiteral("Ω😀x")), "??x");
-}
+TEST(Textgrenze, NichtDarstellbaresWirdFragezeichen) { EXPECT_EQ(NachCp1252(QStringLiteral("Ω😀x")), "??x"); }
 
 }  // namespace

@@ -18,22 +18,22 @@ TEST(Utf8, NurKuerzesteFormenVonUnicodeWerten) {
       {"/a\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80", std::string::npos},  // 1, 2, 3 and 4 bytes
       {"\xF4\x8F\xBF\xBF", std::string::npos},                        // U+10FFFF
       {"\xED\x9F\xBF", std::string::npos},                            // U+D7FF, below the surrogates
-      {"\xC0\xAF", 0},           // "/" overlong
-      {"\xC0\x80", 0},           // NUL overlong
-      {"x\xC1\xBF", 1},          // U+007F overlong
-      {"\xE0\x80\xAF", 0},       // "/" in three bytes
-      {"\xE0\x9F\xBF", 0},       // U+07FF in three bytes
-      {"\xF0\x80\x80\xAF", 0},   // "/" in four bytes
-      {"\xF0\x8F\xBF\xBF", 0},   // U+FFFF in four bytes
-      {"ab\xED\xA0\x80", 2},     // U+D800, a surrogate
-      {"\xED\xBF\xBF", 0},       // U+DFFF
-      {"\xF4\x90\x80\x80", 0},   // U+110000
-      {"\xF5\x80\x80\x80", 0},   // no lead byte any more
+      {"\xC0\xAF", 0},                                                // "/" overlong
+      {"\xC0\x80", 0},                                                // NUL overlong
+      {"x\xC1\xBF", 1},                                               // U+007F overlong
+      {"\xE0\x80\xAF", 0},                                            // "/" in three bytes
+      {"\xE0\x9F\xBF", 0},                                            // U+07FF in three bytes
+      {"\xF0\x80\x80\xAF", 0},                                        // "/" in four bytes
+      {"\xF0\x8F\xBF\xBF", 0},                                        // U+FFFF in four bytes
+      {"ab\xED\xA0\x80", 2},                                          // U+D800, a surrogate
+      {"\xED\xBF\xBF", 0},                                            // U+DFFF
+      {"\xF4\x90\x80\x80", 0},                                        // U+110000
+      {"\xF5\x80\x80\x80", 0},                                        // no lead byte any more
       {"\xFF", 0},
-      {"\x80", 0},               // a continuation byte alone
-      {"a\xC3", 1},              // cut off
+      {"\x80", 0},   // a continuation byte alone
+      {"a\xC3", 1},  // cut off
       {"\xE2\x82", 0},
-      {"\xE2\x82x", 0},          // continuation missing
+      {"\xE2\x82x", 0},  // continuation missing
   };
   for (const auto& f : faelle) {
     EXPECT_EQ(plattform::Utf8Fehlerstelle(f.bytes), f.fehlerstelle) << plattform::Sichtbar(f.bytes);
@@ -76,7 +76,7 @@ TEST(Utf8, SichtbarMaskiertSteuerzeichenUndFremdeBytes) {
       {"\x7f", "\\x7f"},
       {"\302\2332J", "\\xc2\\x9b2J"},  // U+009B, the one-byte CSI of C1
       {"\xFF\xC0\xAF", "\\xff\\xc0\\xaf"},
-      {"C:\\DOS\\X", "C:\\DOS\\X"},     // backslashes stay as they are
+      {"C:\\DOS\\X", "C:\\DOS\\X"},  // backslashes stay as they are
   };
   for (const auto& f : faelle) EXPECT_EQ(plattform::Sichtbar(f.roh), f.sichtbar) << f.sichtbar;
 }

@@ -1,16 +1,15 @@
-#include "platform/windows/windows_aufrufe.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 
+#include "platform/windows/windows_aufrufe.h"
 #include "tests/platform/attrappen/meldungs_skript.h"
 #include "tests/platform/attrappen/windows_aufzeichnung.h"
 
 namespace {
 
-using testhilfe::TWindowsAufzeichnung;
 using plattform::TWindowsAufrufe;
+using testhilfe::TWindowsAufzeichnung;
 
 constexpr std::uint32_t Version(unsigned haupt, unsigned neben) { return haupt | (neben << 8); }
 

@@ -19,7 +19,8 @@ bool TQtWindows::ExitWindows(std::uint32_t, unsigned) {
 
 void TQtEreignisschleife::Wecken() {
   if (QCoreApplication* anwendung = QCoreApplication::instance())
-    QMetaObject::invokeMethod(anwendung, [] { WarteschlangeAbarbeiten(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        anwendung, [] { WarteschlangeAbarbeiten(); }, Qt::QueuedConnection);
 }
 
 void TQtEreignisschleife::Ereignisse() { QCoreApplication::processEvents(); }

@@ -19,21 +19,22 @@ struct TAnfrage {
 };
 
 constexpr TAnfrage kAnfragen[] = {
-    {TSitzungsverwaltung::Gnome, "org.gnome.SessionManager", "/org/gnome/SessionManager", "org.gnome.SessionManager", "Logout"},
+    {TSitzungsverwaltung::Gnome, "org.gnome.SessionManager", "/org/gnome/SessionManager", "org.gnome.SessionManager",
+     "Logout"},
     {TSitzungsverwaltung::Kde, "org.kde.Shutdown", "/Shutdown", "org.kde.Shutdown", "logout"},
-    {TSitzungsverwaltung::Xfce, "org.xfce.SessionManager", "/org/xfce/SessionManager", "org.xfce.Session.Manager", "Logout"},
+    {TSitzungsverwaltung::Xfce, "org.xfce.SessionManager", "/org/xfce/SessionManager", "org.xfce.Session.Manager",
+     "Logout"},
 };
 
 QDBusMessage Nachricht(const TAnfrage& anfrage) {
-  QDBusMessage nachricht = QDBusMessage::createMethodCall(QString::fromLatin1(anfrage.dienst), QString::fromLatin1(anfrage.pfad),
-                                                          QString::fromLatin1(anfrage.schnittstelle),
-                                                          QString::fromLatin1(anfrage.methode));
+  QDBusMessage nachricht =
+      QDBusMessage::createMethodCall(QString::fromLatin1(anfrage.dienst), QString::fromLatin1(anfrage.pfad),
+                                     QString::fromLatin1(anfrage.schnittstelle), QString::fromLatin1(anfrage.methode));
   switch (anfrage.verwaltung) {
     case TSitzungsverwaltung::Gnome:
       nachricht << QVariant::fromValue(quint32{1});  // 1: no confirmation dialog; 2 would override inhibitors
       break;
-    case TSitzungsverwaltung::Kde:
-      break;
+    case TSitzungsverwaltung::Kde: break;
     case TSitzungsverwaltung::Xfce:
       nachricht << false << true;  // show_dialog, allow_save
       break;

@@ -91,21 +91,15 @@ TEST(Abrechnungsbetrag, SchnellWieAllgemein) {
   for (int i = 0; i < 400000; ++i) {
     long double wert;
     switch (i % 5) {
-      case 0:
-        wert = static_cast<long double>(zufall() % 10000000000ULL) / 100.0L;
-        break;
+      case 0: wert = static_cast<long double>(zufall() % 10000000000ULL) / 100.0L; break;
       case 1:  // half a pfennig, as a subsidy of half a premium has it
         wert = (static_cast<long double>(zufall() % 10000000000ULL) + 0.5L) / 100.0L;
         break;
-      case 2:
-        wert = static_cast<long double>(zufall() % 100000000ULL) / 8000.0L;
-        break;
+      case 2: wert = static_cast<long double>(zufall() % 100000000ULL) / 8000.0L; break;
       case 3:
         wert = static_cast<long double>(zufall() % 1000) * std::pow(10.0L, static_cast<long double>(zufall() % 24) - 8);
         break;
-      default:
-        wert = static_cast<long double>(zufall()) / static_cast<long double>(1 + zufall() % 1000000);
-        break;
+      default: wert = static_cast<long double>(zufall()) / static_cast<long double>(1 + zufall() % 1000000); break;
     }
     switch (zufall() % 4) {
       case 0: wert = std::nextafterl(wert, 0.0L); break;

@@ -75,8 +75,8 @@ TEST(SalrixBrutto, JsonMitGesuchtUndBrutto) {
   ASSERT_EQ(lauf.Ausgabe.rfind(vorn, 0), 0u) << lauf.Ausgabe;
   const auto abrechnung = Ausfuehren(kSalrix, {"abrechnung", "--json", "--brutto", "4827.76", "--kinder", "1"});
   EXPECT_EQ(lauf.Ausgabe.substr(vorn.size()), abrechnung.Ausgabe.substr(1));
-  EXPECT_EQ(Ausfuehren(kSalrix, {"brutto", "--json", "--netto", "0.001"}).Ausgabe.rfind(
-                "{\"gesucht\": 0.001, \"brutto\": 0.01, ", 0),
+  EXPECT_EQ(Ausfuehren(kSalrix, {"brutto", "--json", "--netto", "0.001"})
+                .Ausgabe.rfind("{\"gesucht\": 0.001, \"brutto\": 0.01, ", 0),
             0u);
 }
 
@@ -87,10 +87,10 @@ TEST(SalrixBrutto, PdfDieSeiteDerAbrechnung) {
   const auto lauf = Ausfuehren(kSalrix, {"brutto", "--netto", "3500", "--steuerklasse", "3", "--pdf", brutto.string()});
   ASSERT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
   EXPECT_EQ(lauf.Ausgabe, "");
-  ASSERT_EQ(Ausfuehren(kSalrix, {"abrechnung", "--brutto", "5259.06", "--steuerklasse", "3", "--pdf",
-                                 abrechnung.string()})
-                .Rueckgabe,
-            0);
+  ASSERT_EQ(
+      Ausfuehren(kSalrix, {"abrechnung", "--brutto", "5259.06", "--steuerklasse", "3", "--pdf", abrechnung.string()})
+          .Rueckgabe,
+      0);
   const auto text = [](const std::filesystem::path& pdf) {
     return Ausfuehren("/usr/bin/pdftotext", {"-layout", pdf.string(), "-"}).Ausgabe;
   };
@@ -107,8 +107,10 @@ TEST(SalrixBrutto, FalscheUndUnerreichbareNetze) {
       {{"brutto", "--netto", "drei"}, "salrix: Der Nettobetrag ist kein Betrag: drei\nHilfe: salrix brutto --help\n"},
       {{"brutto", "--netto", "3000 "}, "salrix: Der Nettobetrag ist kein Betrag: 3000 \nHilfe: salrix brutto --help\n"},
       {{"brutto", "--netto="}, "salrix: Der Nettobetrag ist kein Betrag: \nHilfe: salrix brutto --help\n"},
-      {{"brutto", "--netto=-0.01"}, "salrix: Der Nettobetrag darf nicht negativ sein: -0.01\nHilfe: salrix brutto --help\n"},
-      {{"brutto", "--netto", "3000", "--brutto", "4000"}, "salrix: Unbekannte Option: --brutto\nHilfe: salrix brutto --help\n"},
+      {{"brutto", "--netto=-0.01"},
+       "salrix: Der Nettobetrag darf nicht negativ sein: -0.01\nHilfe: salrix brutto --help\n"},
+      {{"brutto", "--netto", "3000", "--brutto", "4000"},
+       "salrix: Unbekannte Option: --brutto\nHilfe: salrix brutto --help\n"},
       {{"brutto", "--netto", "3000", "--json", "--pdf", "x.pdf"},
        "salrix: Die Optionen --json und --pdf schließen einander aus.\nHilfe: salrix brutto --help\n"},
       {{"brutto", "--netto", "500000"}, "salrix: Kein Bruttolohn bis 1000000.00 DM ergibt 500000.00 DM netto.\n"},

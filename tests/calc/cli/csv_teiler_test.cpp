@@ -136,7 +136,8 @@ TEST_F(CsvTeiler, ZuLangeSaetzeAmRand) {
     const std::size_t laenge = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(n) + d);
     Vergleichen(kopf + "1,2\n" + std::string(laenge - 3, 'x') + ",y\n" + "3,4\n", "LF bei " + std::to_string(d));
     Vergleichen(kopf + leer + std::string(laenge - 4, 'x') + ",y\r\n3,4\n", "CR LF bei " + std::to_string(d));
-    Vergleichen(kopf + "\"" + std::string(laenge - 6, 'x') + "\n\",y\n3,4\n", "in Anführungszeichen bei " + std::to_string(d));
+    Vergleichen(kopf + "\"" + std::string(laenge - 6, 'x') + "\n\",y\n3,4\n",
+                "in Anführungszeichen bei " + std::to_string(d));
     Vergleichen(kopf + std::string(laenge - 2, 'x') + ",y", "am Dateiende bei " + std::to_string(d));
   }
   Vergleichen(kopf + std::string(3 * n, 'z'), "ohne Zeilenende");
@@ -155,11 +156,12 @@ TEST_F(CsvTeiler, LangeDateienMitSeltenenZeichen) {
   for (int i = 0; i < 300; ++i) zeilenumbrueche += "x\n";
   const std::pair<const char*, std::string> faelle[] = {
       {"ohne besondere Zeichen", zeilen},
-      {"Zeilenenden in Anführungszeichen",
-       zeilen.substr(0, mitte) + "1,\"" + zeilenumbrueche + "\",c\n" + zeilen.substr(mitte, spaet - mitte) + "1,\"" +
-           zeilenumbrueche + "\",c\n" + zeilen.substr(spaet)},
+      {"Zeilenenden in Anführungszeichen", zeilen.substr(0, mitte) + "1,\"" + zeilenumbrueche + "\",c\n" +
+                                               zeilen.substr(mitte, spaet - mitte) + "1,\"" + zeilenumbrueche +
+                                               "\",c\n" + zeilen.substr(spaet)},
       {"ein CR LF", zeilen.substr(0, mitte) + "1,2,3\r\n" + zeilen.substr(mitte)},
-      {"Leerzeilen", zeilen.substr(0, mitte) + "\n\n" + zeilen.substr(mitte, spaet - mitte) + "\n" + zeilen.substr(spaet)},
+      {"Leerzeilen",
+       zeilen.substr(0, mitte) + "\n\n" + zeilen.substr(mitte, spaet - mitte) + "\n" + zeilen.substr(spaet)},
       {"ein Anführungszeichen mitten im Feld", zeilen.substr(0, spaet) + "1,x\"y,3\n" + zeilen.substr(spaet)},
   };
   for (const auto& [wie, inhalt] : faelle) {
@@ -176,9 +178,9 @@ TEST_F(CsvTeiler, LangeDateienMitSeltenenZeichen) {
 
 // Random files of the pieces above, also broken ones.
 TEST_F(CsvTeiler, ZufaelligeDateien) {
-  const char* const stuecke[] = {"1",    "4500,50", "\"a,b\"", "\"x\ny\"", "\"\"\"\"", "\"\r\"", ",",   ",",
-                                 ",",    "\n",      "\r\n",    "\r",       "\n\n",   "M\xC3\xBC", "\"", "x\"",
-                                 "\xFF", "\"q\"r",  "",        "  ",       "\r\r\n"};
+  const char* const stuecke[] = {"1",  "4500,50", "\"a,b\"", "\"x\ny\"", "\"\"\"\"", "\"\r\"", ",",
+                                 ",",  ",",       "\n",      "\r\n",     "\r",       "\n\n",   "M\xC3\xBC",
+                                 "\"", "x\"",     "\xFF",    "\"q\"r",   "",         "  ",     "\r\r\n"};
   std::mt19937 zufall(4711);
   for (int i = 0; i < 400; ++i) {
     std::string inhalt = "a,b,c\n";

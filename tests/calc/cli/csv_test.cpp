@@ -41,8 +41,12 @@ TGelesen Alles(TCsvLeser& leser, bool zeichenweise, std::size_t hoechstens) {
   try {
     while (leser.Naechster()) {
       const auto felder = leser.Felder();
-      g.Saetze.push_back({{felder.begin(), felder.end()}, leser.Felderzahl(), leser.Zeile(), leser.Gequotet(),
-                          leser.NurAscii(), leser.Gelesen()});
+      g.Saetze.push_back({{felder.begin(), felder.end()},
+                          leser.Felderzahl(),
+                          leser.Zeile(),
+                          leser.Gequotet(),
+                          leser.NurAscii(),
+                          leser.Gelesen()});
       // The record's text is its fields with their separators, where the reader gives it.
       if (leser.Satztext().data() != nullptr) {
         std::string zusammen;
@@ -64,20 +68,23 @@ TGelesen Alles(TCsvLeser& leser, bool zeichenweise, std::size_t hoechstens) {
 // Records of plain cells mostly, with quoted ones, umlauts, every line end and empty lines
 // among them; `fehlerhaft` in a thousand records has a byte that the reader refuses.
 std::string Zufallstext(std::mt19937_64& zufall, std::size_t bytes, unsigned fehlerhaft) {
-  static const char* const kFelder[] = {"4500", "13.5", "1", "0", "2723.00", "Angestellte 17", "", " ",
-                                        "\"a,b\"", "\"\"", "\"x\"\"y\"", "\"Zeile\nzwei\r\n\"", "M\xC3\xA4rz"};
+  static const char* const kFelder[] = {"4500",       "13.5", "1",       "0",    "2723.00",    "Angestellte 17",
+                                        "",           " ",    "\"a,b\"", "\"\"", "\"x\"\"y\"", "\"Zeile\nzwei\r\n\"",
+                                        "M\xC3\xA4rz"};
   static const char* const kFalsch[] = {"\xFF", "4\"5", "\"offen", "\"a\"b", "\xC3"};
   static const char* const kEnden[] = {"\n", "\n", "\n", "\n", "\r\n", "\r", "\n\n", "\r\n\r\n"};
   std::string text;
   while (text.size() < bytes) {
     if (zufall() % 3 != 0) {
-      text += "1,0.5,50,2723.00,13.5,1,1.7,1,9,1997,0,0,1,Angestellte " + std::to_string(zufall() % 100000) + ",Januar\n";
+      text +=
+          "1,0.5,50,2723.00,13.5,1,1.7,1,9,1997,0,0,1,Angestellte " + std::to_string(zufall() % 100000) + ",Januar\n";
       continue;
     }
     const std::size_t felder = 1 + zufall() % 16;
     for (std::size_t i = 0; i < felder; ++i) {
       if (i) text += ',';
-      text += zufall() % 1000 < fehlerhaft ? kFalsch[zufall() % std::size(kFalsch)] : kFelder[zufall() % std::size(kFelder)];
+      text += zufall() % 1000 < fehlerhaft ? kFalsch[zufall() % std::size(kFalsch)]
+                                           : kFelder[zufall() % std::size(kFelder)];
     }
     text += kEnden[zufall() % std::size(kEnden)];
   }

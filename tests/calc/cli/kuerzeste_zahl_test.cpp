@@ -1,7 +1,5 @@
 #include "calc/cli/kuerzeste_zahl.h"
 
-#include "calc/cli/ausgabe.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,8 @@
 #include <limits>
 #include <random>
 #include <string>
+
+#include "calc/cli/ausgabe.h"
 
 namespace salrix::cli {
 namespace {
@@ -60,7 +60,8 @@ TEST(KuerzesteZahl, KurzeDezimalenJederGroesseWieDieSuche) {
     const int d = static_cast<int>(zufall() % 10);
     const std::uint64_t n = zufall() >> (zufall() % 64);
     long double w = static_cast<long double>(n) / std::pow(10.0L, static_cast<long double>(d));
-    if (i % 4 == 0) w = static_cast<long double>(zufall() % 100000) * std::pow(10.0L, static_cast<long double>(zufall() % 16));
+    if (i % 4 == 0)
+      w = static_cast<long double>(zufall() % 100000) * std::pow(10.0L, static_cast<long double>(zufall() % 16));
     MitNachbarn(w, [](long double v) { WIE_ALLGEMEIN(v); });
   }
 }
@@ -86,12 +87,34 @@ TEST(KuerzesteZahl, JedesBitmusterWieDieSuche) {
 }
 
 TEST(KuerzesteZahl, RaenderUndBesondereWerte) {
-  const long double werte[] = {0.0L, -0.0L, 1.0L, 0.5L, 0.25L, 1.5L, 2.0L, 1e-4L, 1e-5L, 0.0009999L,
-                               100000.0L, 1000000.0L, 1200000.0L, 12000000.0L, 99999999999999.99L,
-                               140737488355327.99L, 140737488355328.0L, 17592186044415.999999L,
-                               std::ldexp(1.0L, 47), std::ldexp(1.0L, 44), std::ldexp(1.0L, -14),
-                               std::ldexp(1.0L, -13), 1e300L, 1e-300L, std::numeric_limits<long double>::max(),
-                               std::numeric_limits<long double>::denorm_min(), INFINITY, NAN};
+  const long double werte[] = {0.0L,
+                               -0.0L,
+                               1.0L,
+                               0.5L,
+                               0.25L,
+                               1.5L,
+                               2.0L,
+                               1e-4L,
+                               1e-5L,
+                               0.0009999L,
+                               100000.0L,
+                               1000000.0L,
+                               1200000.0L,
+                               12000000.0L,
+                               99999999999999.99L,
+                               140737488355327.99L,
+                               140737488355328.0L,
+                               17592186044415.999999L,
+                               std::ldexp(1.0L, 47),
+                               std::ldexp(1.0L, 44),
+                               std::ldexp(1.0L, -14),
+                               std::ldexp(1.0L, -13),
+                               1e300L,
+                               1e-300L,
+                               std::numeric_limits<long double>::max(),
+                               std::numeric_limits<long double>::denorm_min(),
+                               INFINITY,
+                               NAN};
   for (const long double w : werte) MitNachbarn(w, [](long double v) { WIE_ALLGEMEIN(v); });
   EXPECT_EQ(Schnell(-0.0L), "-0");
   EXPECT_EQ(Schnell(1200000.0L), "1200000");

@@ -54,8 +54,9 @@ TEST_F(SalrixKurve, PngInDerVorgabegroesseUndDerGewuenschten) {
   EXPECT_EQ(lauf.Fehler, "") << "no notes of Qt's on standard error";
   EXPECT_EQ(PngGroesse(DateiLesen(Pfad("kurve.png"))), (TGroesse{1200, 800}));
 
-  ASSERT_EQ(Ausfuehren(kSalrix, {"kurve", "--png", Pfad("klein.png"), "--breite", "640", "--hoehe=480", "--von",
-                                 "2000", "--bis", "9000,50", "--schritt", "0.5", "--steuerklasse", "3"},
+  ASSERT_EQ(Ausfuehren(kSalrix,
+                       {"kurve", "--png", Pfad("klein.png"), "--breite", "640", "--hoehe=480", "--von", "2000", "--bis",
+                        "9000,50", "--schritt", "0.5", "--steuerklasse", "3"},
                        "", OhneBildschirm())
                 .Rueckgabe,
             0);
@@ -66,8 +67,9 @@ TEST_F(SalrixKurve, PngInDerVorgabegroesseUndDerGewuenschten) {
 }
 
 TEST_F(SalrixKurve, SvgVonQtsSchreiberInDerGewuenschtenGroesse) {
-  const auto lauf = Ausfuehren(kSalrix, {"kurve", "--svg", Pfad("kurve.svg"), "--breite", "900", "--hoehe", "600",
-                                         "--kinder", "2", "--steuerklasse", "3"},
+  const auto lauf = Ausfuehren(kSalrix,
+                               {"kurve", "--svg", Pfad("kurve.svg"), "--breite", "900", "--hoehe", "600", "--kinder",
+                                "2", "--steuerklasse", "3"},
                                "", OhneBildschirm());
   ASSERT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
   const std::string svg = DateiLesen(Pfad("kurve.svg"));
@@ -80,17 +82,17 @@ TEST_F(SalrixKurve, SvgVonQtsSchreiberInDerGewuenschtenGroesse) {
 }
 
 TEST_F(SalrixKurve, PdfEineSeiteQuer) {
-  const auto lauf = Ausfuehren(kSalrix, {"kurve", "--pdf", Pfad("kurve.pdf"), "--name", "Erika Müller"}, "",
-                               OhneBildschirm());
+  const auto lauf =
+      Ausfuehren(kSalrix, {"kurve", "--pdf", Pfad("kurve.pdf"), "--name", "Erika Müller"}, "", OhneBildschirm());
   ASSERT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
   const std::string info = Ausfuehren("/usr/bin/pdfinfo", {Pfad("kurve.pdf")}).Ausgabe;
   EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+1\n"))) << info;
   EXPECT_NE(info.find("842 x 595 pts (A4)"), std::string::npos) << info;
   const std::string text = Ausfuehren("/usr/bin/pdftotext", {Pfad("kurve.pdf"), "-"}).Ausgabe;
-  for (const char* muss : {"Bruttolohn, Abzüge und Auszahlung im Monat", "Erika Müller: Steuerklasse I, keine Kinder",
-                           "Auszahlungsbetrag", "Lohnsteuer", "Arbeitgeberzuschuß freiw. Krankenkasse",
-                           "Bruttolohn/gehalt im Monat (DM)", "Grenzbelastung (%)",
-                           "Beitragsbemessungsgrenze KV/PV: 6150 DM"}) {
+  for (const char* muss :
+       {"Bruttolohn, Abzüge und Auszahlung im Monat", "Erika Müller: Steuerklasse I, keine Kinder", "Auszahlungsbetrag",
+        "Lohnsteuer", "Arbeitgeberzuschuß freiw. Krankenkasse", "Bruttolohn/gehalt im Monat (DM)", "Grenzbelastung (%)",
+        "Beitragsbemessungsgrenze KV/PV: 6150 DM"}) {
     EXPECT_NE(text.find(muss), std::string::npos) << muss << "\n" << text;
   }
 }
@@ -130,10 +132,10 @@ std::string Vorne(const std::string& zeile, int n) {
 }
 
 TEST_F(SalrixKurve, CsvDieZeilenVonStapelUndDieGrenzbelastung) {
-  const std::vector<std::string> eingaben = {"--steuerklasse", "3", "--kinder", "1.5", "--kirchensteuer", "9",
-                                             "--jahr", "1996", "--monat", "März"};
-  std::vector<std::string> argumente = {"kurve", "--csv", Pfad("kurve.csv"), "--von", "5950", "--bis", "6050.5",
-                                        "--schritt", "0,25"};
+  const std::vector<std::string> eingaben = {"--steuerklasse", "3",    "--kinder", "1.5", "--kirchensteuer", "9",
+                                             "--jahr",         "1996", "--monat",  "März"};
+  std::vector<std::string> argumente = {"kurve", "--csv",  Pfad("kurve.csv"), "--von", "5950",
+                                        "--bis", "6050.5", "--schritt",       "0,25"};
   argumente.insert(argumente.end(), eingaben.begin(), eingaben.end());
   const auto lauf = Ausfuehren(kSalrix, argumente, "", OhneBildschirm());
   ASSERT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
@@ -157,8 +159,8 @@ TEST_F(SalrixKurve, CsvDieZeilenVonStapelUndDieGrenzbelastung) {
   // The payout of each gross as `salrix abrechnung` shows it, in pfennigs, and the marginal rate
   // from it: what of the next 100 DM does not reach the payout.
   const auto auszahlung = [&](long brutto) {
-    std::vector<std::string> a = {"abrechnung", "--brutto", std::to_string(brutto / 100) + "." +
-                                                                std::to_string(100 + brutto % 100).substr(1)};
+    std::vector<std::string> a = {"abrechnung", "--brutto",
+                                  std::to_string(brutto / 100) + "." + std::to_string(100 + brutto % 100).substr(1)};
     a.insert(a.end(), eingaben.begin(), eingaben.end());
     const std::string slip = Ausfuehren(kSalrix, a).Ausgabe;
     std::smatch m;
@@ -224,7 +226,8 @@ TEST(SalrixKurveAufruf, FalscheBereicheUndAusgaben) {
       {{"kurve", "--png"}, "salrix: Die Option --png erwartet einen Wert." + hilfe},
       {{"kurve", "--png", png, "--von", "8000", "--bis", "7999.99"},
        "salrix: Der Anfang --von 8000.00 DM liegt über dem Ende --bis 7999.99 DM." + hilfe},
-      {{"kurve", "--png", png, "--schritt", "0"}, "salrix: Die Schrittweite --schritt muss größer als 0 sein: 0" + hilfe},
+      {{"kurve", "--png", png, "--schritt", "0"},
+       "salrix: Die Schrittweite --schritt muss größer als 0 sein: 0" + hilfe},
       {{"kurve", "--png", png, "--schritt=-10"},
        "salrix: Die Schrittweite --schritt muss größer als 0 sein: -10" + hilfe},
       {{"kurve", "--png", png, "--schritt", "0.01"},

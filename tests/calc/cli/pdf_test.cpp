@@ -53,9 +53,8 @@ TEST_F(SalrixPdf, TabelleQuerInFuenfSeiten) {
   EXPECT_EQ(lauf.Ausgabe, "");
   EXPECT_EQ(lauf.Fehler, "") << "no notes of Qt's on standard error";
   const std::string text = Text(pdf);
-  for (const char* muss : {"SALARIX Monatliche Lohnsteuertabelle 1997", "Lohn/", "0 Kinderfreibeträge",
-                           "Gehalt", "SolZ.", "Kirchensteuer", "bis DM", "klasse", "7,5%",
-                           " 4500.15| I   | 868.08|"}) {
+  for (const char* muss : {"SALARIX Monatliche Lohnsteuertabelle 1997", "Lohn/", "0 Kinderfreibeträge", "Gehalt",
+                           "SolZ.", "Kirchensteuer", "bis DM", "klasse", "7,5%", " 4500.15| I   | 868.08|"}) {
     EXPECT_NE(text.find(muss), std::string::npos) << muss;
   }
   const TPdfInfo info = Info(pdf);
@@ -66,8 +65,9 @@ TEST_F(SalrixPdf, TabelleQuerInFuenfSeiten) {
 
 TEST_F(SalrixPdf, HochformatSeitenlimitSchriftUndBeamte) {
   const auto pdf = Pfad("t.pdf");
-  ASSERT_EQ(Ausfuehren(kSalrix, {"tabelle", "--pdf", pdf.string(), "--hochformat", "--seiten", "1", "--schrift",
-                                 "DejaVu Sans Mono", "--groesse", "5", "--beamter", "--jahr", "1996"},
+  ASSERT_EQ(Ausfuehren(kSalrix,
+                       {"tabelle", "--pdf", pdf.string(), "--hochformat", "--seiten", "1", "--schrift",
+                        "DejaVu Sans Mono", "--groesse", "5", "--beamter", "--jahr", "1996"},
                        "", OhneBildschirm())
                 .Rueckgabe,
             0);
@@ -97,8 +97,8 @@ TEST_F(SalrixPdf, SchriftNurNichtproportional) {
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.schrift);
     const auto pdf = Pfad("schrift.pdf");
-    const auto lauf = Ausfuehren(kSalrix, {"tabelle", "--pdf", pdf.string(), "--seiten", "1", "--schrift", fall.schrift},
-                                 "", OhneBildschirm());
+    const auto lauf = Ausfuehren(
+        kSalrix, {"tabelle", "--pdf", pdf.string(), "--seiten", "1", "--schrift", fall.schrift}, "", OhneBildschirm());
     EXPECT_EQ(lauf.Rueckgabe, 0);
     EXPECT_EQ(lauf.Fehler, fall.warnung ? "salrix: \"" + std::string(fall.schrift) +
                                               "\" ist keine installierte nichtproportionale Schrift; die Tabelle wird "
@@ -114,21 +114,35 @@ TEST_F(SalrixPdf, SchriftNurNichtproportional) {
 
 TEST_F(SalrixPdf, AbrechnungMitJederZeile) {
   const auto pdf = Pfad("abrechnung.pdf");
-  const auto lauf = Ausfuehren(kSalrix,
-                               {"abrechnung", "--name", "Jürgen Müller", "--kinder", "1,5", "--brutto", "7000",
-                                "--pdf", pdf.string()},
-                               "", OhneBildschirm());
+  const auto lauf = Ausfuehren(
+      kSalrix, {"abrechnung", "--name", "Jürgen Müller", "--kinder", "1,5", "--brutto", "7000", "--pdf", pdf.string()},
+      "", OhneBildschirm());
   ASSERT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
   EXPECT_FALSE(Info(pdf).Quer);
   EXPECT_EQ(Info(pdf).Seiten, 1);
   const std::string text = Text(pdf);
-  for (const char* zeile :
-       {"Gehaltsabrechnung für Jürgen Müller, Januar 1997", "Steuerklasse:", "1,5 Kinder",
-        "Monatlicher Krankenkassenbeitrag [%]:", "13.5", "Monatlicher Pflegeversicherungsbeitrag [%]:",
-        "Kirchensteuersatz [%]:", "Bruttolohn/gehalt:", "7000.00", "(Steuerbrutto: 7000.00)", "Lohnsteuer:",
-        "-1763.83", "Solidaritätszuschlag:", "Kirchensteuer:", "Arbeitgeberzuschuß freiw. Krankenkasse",
-        "(SV-Brutto: 7000.00)", "Arbeitgeberzuschuß Pflegeversicherung", "Rentenversicherungsbeitrag:",
-        "Arbeitslosenversicherung:", "Kindergeld:", "Auszahlungsbetrag:", "4988.34"}) {
+  for (const char* zeile : {"Gehaltsabrechnung für Jürgen Müller, Januar 1997",
+                            "Steuerklasse:",
+                            "1,5 Kinder",
+                            "Monatlicher Krankenkassenbeitrag [%]:",
+                            "13.5",
+                            "Monatlicher Pflegeversicherungsbeitrag [%]:",
+                            "Kirchensteuersatz [%]:",
+                            "Bruttolohn/gehalt:",
+                            "7000.00",
+                            "(Steuerbrutto: 7000.00)",
+                            "Lohnsteuer:",
+                            "-1763.83",
+                            "Solidaritätszuschlag:",
+                            "Kirchensteuer:",
+                            "Arbeitgeberzuschuß freiw. Krankenkasse",
+                            "(SV-Brutto: 7000.00)",
+                            "Arbeitgeberzuschuß Pflegeversicherung",
+                            "Rentenversicherungsbeitrag:",
+                            "Arbeitslosenversicherung:",
+                            "Kindergeld:",
+                            "Auszahlungsbetrag:",
+                            "4988.34"}) {
     EXPECT_NE(text.find(zeile), std::string::npos) << zeile;
   }
   const std::string schriften = Ausfuehren("/usr/bin/pdffonts", {pdf.string()}).Ausgabe;
@@ -200,9 +214,11 @@ TEST_F(SalrixPdf, StapelDrucktJedeAbrechnung) {
       {"Erika,1,4500,0,13.5,1,0", {"--name", "Erika", "--brutto", "4500"}, "2621.82"},
       {"Kaputt,1,viel,0,13.5,1,0", {}, ""},
       {"Jürgen Müller,3,7200,\"1,5\",13.5,1,9",
-       {"--name", "Jürgen Müller", "--steuerklasse", "3", "--brutto", "7200", "--kinder", "1,5", "--kirchensteuer", "9"},
+       {"--name", "Jürgen Müller", "--steuerklasse", "3", "--brutto", "7200", "--kinder", "1,5", "--kirchensteuer",
+        "9"},
        "5649.38"},
-      {"Privat,1,5000,0,400,0,8", {"--name", "Privat", "--brutto", "5000", "--kv", "400", "--kv-dm", "--kirchensteuer", "8"},
+      {"Privat,1,5000,0,400,0,8",
+       {"--name", "Privat", "--brutto", "5000", "--kv", "400", "--kv-dm", "--kirchensteuer", "8"},
        "3294.78"},
       {"Ohne,9,4500,0,13.5,1,0", {}, ""},
   };
@@ -214,14 +230,13 @@ TEST_F(SalrixPdf, StapelDrucktJedeAbrechnung) {
   for (const char* faeden : {"--threads=1", "--threads=3"}) {
     SCOPED_TRACE(faeden);
     const auto pdf = Pfad("alle.pdf");
-    const auto lauf = Ausfuehren(kSalrix, {"stapel", faeden, Pfad("ein.csv").string(), "--pdf", pdf.string()}, "",
-                                 OhneBildschirm());
+    const auto lauf =
+        Ausfuehren(kSalrix, {"stapel", faeden, Pfad("ein.csv").string(), "--pdf", pdf.string()}, "", OhneBildschirm());
     EXPECT_EQ(lauf.Rueckgabe, 1);
     EXPECT_EQ(lauf.Ausgabe, "") << "no CSV without AUSGABE.csv";
-    EXPECT_EQ(lauf.Fehler,
-              "Zeile 3 (keine Seite): Feld BruttoMonat ist keine Zahl: »viel«\n"
-              "Zeile 6 (keine Seite): Zuerst eine gültige Steuerklasse eingeben (1-6)\n"
-              "2 von 5 Zeilen mit Fehlern (erste: Zeile 3)\n");
+    EXPECT_EQ(lauf.Fehler, "Zeile 3 (keine Seite): Feld BruttoMonat ist keine Zahl: »viel«\n"
+                           "Zeile 6 (keine Seite): Zuerst eine gültige Steuerklasse eingeben (1-6)\n"
+                           "2 von 5 Zeilen mit Fehlern (erste: Zeile 3)\n");
     const TPdfInfo info = Info(pdf);
     EXPECT_EQ(info.Seiten, 3);
     EXPECT_FALSE(info.Quer);
@@ -265,26 +280,27 @@ TEST_F(SalrixPdf, StapelDrucktJedeAbrechnung) {
 // were; rows of which none can be computed give no file.
 TEST_F(SalrixPdf, StapelMitCsvUndFehlern) {
   DateiSchreiben(Pfad("ein.csv").string(), "BruttoMonat\n4500\n3100\n");
-  const auto beide = Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv").string(), Pfad("aus.csv").string(), "--pdf",
-                                          Pfad("a.pdf").string()},
-                                "", OhneBildschirm());
+  const auto beide = Ausfuehren(
+      kSalrix, {"stapel", Pfad("ein.csv").string(), Pfad("aus.csv").string(), "--pdf", Pfad("a.pdf").string()}, "",
+      OhneBildschirm());
   EXPECT_EQ(beide.Rueckgabe, 0) << beide.Fehler;
   EXPECT_EQ(Info(Pfad("a.pdf")).Seiten, 2);
   const std::string csv = DateiLesen(Pfad("aus.csv").string());
   EXPECT_EQ(csv, Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv").string()}).Ausgabe);
   // "-" is standard output.
-  const auto strich = Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv").string(), "-", "--pdf", Pfad("b.pdf").string()}, "",
-                                 OhneBildschirm());
+  const auto strich = Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv").string(), "-", "--pdf", Pfad("b.pdf").string()},
+                                 "", OhneBildschirm());
   EXPECT_EQ(strich.Ausgabe, csv);
   EXPECT_EQ(Info(Pfad("b.pdf")).Seiten, 2);
 
   DateiSchreiben(Pfad("aus.csv").string(), "alt\n");
   const auto ordnerlos = ordner_.Pfad() / "fehlt" / "c.pdf";
-  const auto fehler = Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv").string(), Pfad("aus.csv").string(), "--pdf",
-                                           ordnerlos.string()},
-                                 "", OhneBildschirm());
+  const auto fehler =
+      Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv").string(), Pfad("aus.csv").string(), "--pdf", ordnerlos.string()},
+                 "", OhneBildschirm());
   EXPECT_EQ(fehler.Rueckgabe, 2);
-  EXPECT_EQ(fehler.Fehler.rfind("salrix: Kann nicht nach " + ordnerlos.string() + " schreiben: ", 0), 0u) << fehler.Fehler;
+  EXPECT_EQ(fehler.Fehler.rfind("salrix: Kann nicht nach " + ordnerlos.string() + " schreiben: ", 0), 0u)
+      << fehler.Fehler;
   EXPECT_EQ(DateiLesen(Pfad("aus.csv").string()), "alt\n");
 
   DateiSchreiben(Pfad("kaputt.csv").string(), "BruttoMonat\nviel\n");
@@ -292,7 +308,8 @@ TEST_F(SalrixPdf, StapelMitCsvUndFehlern) {
                                 OhneBildschirm());
   EXPECT_EQ(keine.Rueckgabe, 1);
   EXPECT_EQ(keine.Fehler, "Zeile 2 (keine Seite): Feld BruttoMonat ist keine Zahl: »viel«\n"
-                          "salrix: Keine Zeile ergab eine Abrechnung: " + Pfad("d.pdf").string() +
+                          "salrix: Keine Zeile ergab eine Abrechnung: " +
+                              Pfad("d.pdf").string() +
                               " wird nicht geschrieben.\n"
                               "1 von 1 Zeilen mit Fehlern (erste: Zeile 2)\n");
   EXPECT_FALSE(std::filesystem::exists(Pfad("d.pdf")));

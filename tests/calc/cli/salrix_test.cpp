@@ -32,9 +32,9 @@ TEST(SalrixAbrechnung, StandardwerteWieImFenster) {
 TEST(SalrixAbrechnung, KlasseDreiUeberDerGrenzeMitKindergeld) {
   // Checked by hand: lump sum 7830, wage tax 2 * 7082 / 12, with 2.5 allowances 2 * 4765,
   // subsidies at the 1996 health ceiling 72000, child benefit 400 + 0.5 * 200.
-  const auto lauf = Ausfuehren(kSalrix, {"abrechnung", "--name", "Erika Müller", "--monat", "März", "--brutto",
-                                         "7200,50", "--steuerklasse", "3", "--kinder", "2,5", "--kirchensteuer=9",
-                                         "--jahr", "1996", "--freibetrag", "150"});
+  const auto lauf = Ausfuehren(
+      kSalrix, {"abrechnung", "--name", "Erika Müller", "--monat", "März", "--brutto", "7200,50", "--steuerklasse", "3",
+                "--kinder", "2,5", "--kirchensteuer=9", "--jahr", "1996", "--freibetrag", "150"});
   EXPECT_EQ(lauf.Rueckgabe, 0);
   EXPECT_EQ(lauf.Ausgabe, DateiLesen(kGolden + "/abrechnung_klasse3_ueber_grenze.txt"));
 }
@@ -92,8 +92,10 @@ TEST(SalrixAbrechnung, UngueltigeSteuerklasseUndFalscheAufrufe) {
     const char* meldung;
   } falsch[] = {
       {{"abrechnung", "--bruto", "5"}, "salrix: Unbekannte Option: --bruto\nHilfe: salrix abrechnung --help\n"},
-      {{"abrechnung", "--brutto"}, "salrix: Die Option --brutto erwartet einen Wert.\nHilfe: salrix abrechnung --help\n"},
-      {{"abrechnung", "--beamter=1"}, "salrix: Die Option --beamter nimmt keinen Wert an.\nHilfe: salrix abrechnung --help\n"},
+      {{"abrechnung", "--brutto"},
+       "salrix: Die Option --brutto erwartet einen Wert.\nHilfe: salrix abrechnung --help\n"},
+      {{"abrechnung", "--beamter=1"},
+       "salrix: Die Option --beamter nimmt keinen Wert an.\nHilfe: salrix abrechnung --help\n"},
       {{"abrechnung", "4500"}, "salrix: Unerwartetes Argument: 4500\nHilfe: salrix abrechnung --help\n"},
       // The hint names a call that works, never the unknown command.
       {{"rechnen"}, "salrix: Unbekannter Befehl: rechnen\nHilfe: salrix --help\n"},
@@ -110,8 +112,12 @@ TEST(SalrixAbrechnung, UngueltigeSteuerklasseUndFalscheAufrufe) {
 }
 
 TEST(SalrixHilfe, DeutscheHilfeJeBefehl) {
-  for (const auto& argumente : std::vector<std::vector<std::string>>{
-           {"--help"}, {"abrechnung", "--help"}, {"tabelle", "--help"}, {"stapel", "--help"}, {"brutto", "--help"}, {"kurve", "--help"}}) {
+  for (const auto& argumente : std::vector<std::vector<std::string>>{{"--help"},
+                                                                     {"abrechnung", "--help"},
+                                                                     {"tabelle", "--help"},
+                                                                     {"stapel", "--help"},
+                                                                     {"brutto", "--help"},
+                                                                     {"kurve", "--help"}}) {
     const auto lauf = Ausfuehren(kSalrix, argumente);
     EXPECT_EQ(lauf.Rueckgabe, 0);
     EXPECT_EQ(lauf.Ausgabe.rfind("Aufruf: salrix", 0), 0u) << lauf.Ausgabe;
@@ -126,8 +132,9 @@ TEST(SalrixHilfe, VersionMitRevision) {
   const std::string erste = "salrix (SALARIX) Version 1.03\n";
   ASSERT_EQ(lauf.Ausgabe.rfind(erste, 0), 0u) << lauf.Ausgabe;
   const std::string revision = lauf.Ausgabe.substr(erste.size());
-  EXPECT_TRUE(std::regex_match(revision, std::regex("Git-Revision: ([0-9a-f]{12}( \\(mit Änderungen, die nicht eingecheckt waren\\))?|"
-                                                    "keine \\(ohne Git gebaut, etwa aus einem Quellarchiv\\))\n")))
+  EXPECT_TRUE(std::regex_match(
+      revision, std::regex("Git-Revision: ([0-9a-f]{12}( \\(mit Änderungen, die nicht eingecheckt waren\\))?|"
+                           "keine \\(ohne Git gebaut, etwa aus einem Quellarchiv\\))\n")))
       << revision;
   const auto deplox = Ausfuehren(DEPLOX_PROGRAMM, {"--version"});
   EXPECT_EQ(deplox.Ausgabe, "deplox (DEPLOX) Version1.10\n" + revision);
@@ -194,8 +201,8 @@ TEST(SalrixEingabe, TexteDieKeinUtf8SindWerdenAbgelehnt) {
 }
 
 TEST(SalrixAusgabe, StandardausgabeDieNichtAnkommt) {
-  const std::vector<std::vector<std::string>> befehle = {
-      {"abrechnung"}, {"abrechnung", "--json"}, {"tabelle"}, {"tabelle", "--csv"}, {"stapel", "-"}, {"--help"}};
+  const std::vector<std::vector<std::string>> befehle = {{"abrechnung"},       {"abrechnung", "--json"}, {"tabelle"},
+                                                         {"tabelle", "--csv"}, {"stapel", "-"},          {"--help"}};
   TLaufArt voll, geschlossen;
   voll.AusgabeNach = "/dev/full";
   geschlossen.AusgabeGeschlossen = true;
@@ -221,9 +228,8 @@ TEST(SalrixFenster, OhneBildschirmEinDeutscherHinweis) {
     art.Umgebung = umgebung;
     const auto lauf = Ausfuehren(kSalrix, {}, "", art);
     EXPECT_EQ(lauf.Rueckgabe, 2) << umgebung[0];
-    EXPECT_EQ(lauf.Fehler,
-              "salrix: Das Fenster kann nicht geöffnet werden: Es ist keine grafische Sitzung erreichbar "
-              "(DISPLAY oder WAYLAND_DISPLAY).\nDie Befehlszeile rechnet ohne Fenster: salrix --help\n")
+    EXPECT_EQ(lauf.Fehler, "salrix: Das Fenster kann nicht geöffnet werden: Es ist keine grafische Sitzung erreichbar "
+                           "(DISPLAY oder WAYLAND_DISPLAY).\nDie Befehlszeile rechnet ohne Fenster: salrix --help\n")
         << umgebung[0];
   }
 }

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <cstdint>
+#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -28,8 +28,8 @@ struct TLauf {
 std::ostream& operator<<(std::ostream& aus, const TLauf& l) {
   std::size_t bytes = 0;
   for (const std::string& s : l.Stuecke) bytes += s.size();
-  return aus << l.Stuecke.size() << " Stücke, " << bytes << " Bytes, " << l.Bilanz.Fehlerzeilen << " von " << l.Bilanz.Zeilen
-             << " Zeilen mit Fehlern, erste " << l.Bilanz.ErsteFehlerzeile << ", Ausnahme \""
+  return aus << l.Stuecke.size() << " Stücke, " << bytes << " Bytes, " << l.Bilanz.Fehlerzeilen << " von "
+             << l.Bilanz.Zeilen << " Zeilen mit Fehlern, erste " << l.Bilanz.ErsteFehlerzeile << ", Ausnahme \""
              << l.Ausnahme << "\"";
 }
 
@@ -86,8 +86,9 @@ const std::string kKopf =
     "Beamter,NeueBundeslaender,KindergeldDurchArbeitgeber,Empfaenger,Monat\n";
 
 std::string Zeile(int i) {
-  return std::to_string(i % 6 + 1) + "," + std::to_string(i % 4) + ",0," + std::to_string(800 + 97 * i) + ".5,13.5,1,1.7," +
-         std::to_string(i % 2) + ",8,199" + std::to_string(6 + i % 2) + ",0,0,1,\"Name " + std::to_string(i) + "\",Januar\n";
+  return std::to_string(i % 6 + 1) + "," + std::to_string(i % 4) + ",0," + std::to_string(800 + 97 * i) +
+         ".5,13.5,1,1.7," + std::to_string(i % 2) + ",8,199" + std::to_string(6 + i % 2) + ",0,0,1,\"Name " +
+         std::to_string(i) + "\",Januar\n";
 }
 
 TEST_F(StapelLauf, GleicheAusgabeWieEinThread) {
@@ -96,10 +97,11 @@ TEST_F(StapelLauf, GleicheAusgabeWieEinThread) {
   Vergleichen(rechnet, "lauter gute Zeilen");
 
   // Rows that cannot be computed, cells that need quotes, umlauts, and one in cp1252's gaps.
-  const std::string gemischt = kKopf + Zeile(1) + "9,0,0,4500,13.5,1,1.7,1,0,1997,0,0,1,x,Januar\n" + Zeile(2) +
-                               "1,0,0,4500,13.5,2,1.7,1,0,1997,0,0,1,x,Januar\r\n" +
-                               "1,\"1,5\",0,\"7200,50\",13.5,1,1.7,1,9,1997,0,0,1,\"M\xC3\xBCller, \"\"Erika\"\"\",M\xC3\xA4rz\n" +
-                               "2,0,0,1e4950,13.5,1,1.7,1,0,1997,0,0,1,\xE2\x82\xAC \xE4\xB8\xAD,Januar\r" + Zeile(3);
+  const std::string gemischt =
+      kKopf + Zeile(1) + "9,0,0,4500,13.5,1,1.7,1,0,1997,0,0,1,x,Januar\n" + Zeile(2) +
+      "1,0,0,4500,13.5,2,1.7,1,0,1997,0,0,1,x,Januar\r\n" +
+      "1,\"1,5\",0,\"7200,50\",13.5,1,1.7,1,9,1997,0,0,1,\"M\xC3\xBCller, \"\"Erika\"\"\",M\xC3\xA4rz\n" +
+      "2,0,0,1e4950,13.5,1,1.7,1,0,1997,0,0,1,\xE2\x82\xAC \xE4\xB8\xAD,Januar\r" + Zeile(3);
   Vergleichen(gemischt, "gemischte Zeilen");
   Vergleichen("BruttoMonat\n4500\n\n\n5000\n", "eine Spalte und Leerzeilen");
   Vergleichen(kKopf, "nur der Kopf");
@@ -114,7 +116,8 @@ TEST_F(StapelLauf, FehlerHaltenAnDerselbenStelle) {
       {"Anführungszeichen mitten im Feld", vorne + "1,0,0,45\"00,13.5,1,1.7,1,0,1997,0,0,1,x,Januar\n" + Zeile(1)},
       {"nicht geschlossen", vorne + "1,0,0,\"4500,13.5,1,1.7,1,0,1997,0,0,1,x,Januar\n" + Zeile(1)},
       {"kein UTF-8", vorne + "1,0,0,4500,13.5,1,1.7,1,0,1997,0,0,1,\xFF,Januar\n" + Zeile(1)},
-      {"zu lang", vorne + "1,0,0,4500,13.5,1,1.7,1,0,1997,0,0,1," + std::string(kHoechsteSatzlaenge, 'x') + ",Januar\n"},
+      {"zu lang",
+       vorne + "1,0,0,4500,13.5,1,1.7,1,0,1997,0,0,1," + std::string(kHoechsteSatzlaenge, 'x') + ",Januar\n"},
       {"unbekannte Spalte", "Steuerklasse,Gehalt\n1,2\n"},
       {"leer", ""},
   };
@@ -130,14 +133,16 @@ TEST_F(StapelLauf, GrosseAusgabeInDenselbenStuecken) {
   ASSERT_GE(soll.Stuecke.size(), 3u);
   for (const int faeden : {2, 5}) {
     for (const std::size_t zeilen : {std::size_t{3}, std::size_t{1024}}) {
-      EXPECT_EQ(Laufen(inhalt, Bloecke(faeden, zeilen, std::size_t{1} << 17)), soll) << faeden << " Threads, " << zeilen;
+      EXPECT_EQ(Laufen(inhalt, Bloecke(faeden, zeilen, std::size_t{1} << 17)), soll)
+          << faeden << " Threads, " << zeilen;
     }
   }
   // The writing fails after the first piece and after the second: the threads stop there.
   for (const std::size_t stuecke : {std::size_t{1}, std::size_t{2}}) {
     const TLauf einer = Laufen(inhalt, {}, stuecke);
     ASSERT_EQ(einer.Ausnahme, "Kann nicht schreiben");
-    for (const int faeden : {2, 8}) EXPECT_EQ(Laufen(inhalt, Bloecke(faeden, 3, std::size_t{1} << 17), stuecke), einer) << faeden;
+    for (const int faeden : {2, 8})
+      EXPECT_EQ(Laufen(inhalt, Bloecke(faeden, 3, std::size_t{1} << 17), stuecke), einer) << faeden;
   }
   // And a row that fails among them, after the first piece.
   inhalt += "1,0,0,4500\n";

@@ -40,7 +40,8 @@ TEST(SalrixStapelNetto, JedeZeileFindetIhrenBruttolohnWieBrutto) {
       {"2", "3316.08", "1", "0", "1997"}, {"6", "0", "0", "0", "1996"},      {"4", "2999.61", "0", "8", "1997"},
   };
   std::string eingabe = "Steuerklasse,NettoMonat,Kinder,Kirchensteuersatz,Jahr\n";
-  for (const auto& f : faelle) eingabe += f.klasse + "," + f.netto + "," + f.kinder + "," + f.kirche + "," + f.jahr + "\n";
+  for (const auto& f : faelle)
+    eingabe += f.klasse + "," + f.netto + "," + f.kinder + "," + f.kirche + "," + f.jahr + "\n";
   const auto lauf = Ausfuehren(kSalrix, {"stapel", "-"}, eingabe);
   ASSERT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
   const std::vector<std::string> aus = Zeilen(lauf.Ausgabe);

@@ -47,11 +47,10 @@ class SalrixStapel : public ::testing::Test {
 };
 
 TEST_F(SalrixStapel, RechnetJedeZeileUndWiederholtDieEingabe) {
-  DateiSchreiben(Pfad("ein.csv"),
-                 "\uFEFFEmpfaenger,BruttoMonat,Steuerklasse\r\n"
-                 "\"Müller, Erika\",4500,1\r\n"
-                 "\"Sagt \"\"Hallo\"\"\",\"7200,50\",3\r\n"
-                 "Kaputt,4500,9\r\n");
+  DateiSchreiben(Pfad("ein.csv"), "\uFEFFEmpfaenger,BruttoMonat,Steuerklasse\r\n"
+                                  "\"Müller, Erika\",4500,1\r\n"
+                                  "\"Sagt \"\"Hallo\"\"\",\"7200,50\",3\r\n"
+                                  "Kaputt,4500,9\r\n");
   // The output's lines end as the input's header does, here in CR LF.
   const std::string kopf =
       "Empfaenger,BruttoMonat,Steuerklasse,SVBrutto,SteuerBrutto,Lohnsteuer,Solidaritaetszuschlag,"
@@ -167,18 +166,17 @@ TEST_F(SalrixStapel, BetraegeWieAufDemAbrechnungszettel) {
       {"1", "0", "6000", "13.5", false, "1.7", false, "8", "1997", false, false, true},
       {"5", "2", "1250.55", "0", false, "0", false, "9", "1996", false, false, false},
   };
-  std::string eingabe =
-      "Steuerklasse,Kinder,BruttoMonat,KVWert,KVProzent,PVWert,PVProzent,Kirchensteuersatz,Jahr,"
-      "NeueBundeslaender,KindergeldDurchArbeitgeber,Beamter\n";
+  std::string eingabe = "Steuerklasse,Kinder,BruttoMonat,KVWert,KVProzent,PVWert,PVProzent,Kirchensteuersatz,Jahr,"
+                        "NeueBundeslaender,KindergeldDurchArbeitgeber,Beamter\n";
   std::vector<std::map<std::string, std::string>> zettel;
   for (const TFall& f : faelle) {
     const auto schalter = [](bool an) { return an ? std::string("1") : std::string("0"); };
-    eingabe += std::string(f.klasse) + ",\"" + f.kinder + "\",\"" + f.brutto + "\"," + f.kv + "," + schalter(!f.kvDm) + "," +
-               f.pv + "," + schalter(!f.pvDm) + "," + f.kirche + "," + f.jahr + "," + schalter(f.ost) + "," +
+    eingabe += std::string(f.klasse) + ",\"" + f.kinder + "\",\"" + f.brutto + "\"," + f.kv + "," + schalter(!f.kvDm) +
+               "," + f.pv + "," + schalter(!f.pvDm) + "," + f.kirche + "," + f.jahr + "," + schalter(f.ost) + "," +
                schalter(!f.arbeitsamt) + "," + schalter(f.beamter) + "\n";
-    std::vector<std::string> optionen = {"abrechnung", "--steuerklasse", f.klasse, "--kinder", f.kinder,
-                                         "--brutto",   f.brutto,         "--kv",    f.kv,     "--pv",
-                                         f.pv,         "--kirchensteuer", f.kirche, "--jahr", f.jahr};
+    std::vector<std::string> optionen = {"abrechnung", "--steuerklasse",  f.klasse, "--kinder", f.kinder,
+                                         "--brutto",   f.brutto,          "--kv",   f.kv,       "--pv",
+                                         f.pv,         "--kirchensteuer", f.kirche, "--jahr",   f.jahr};
     if (f.kvDm) optionen.push_back("--kv-dm");
     if (f.pvDm) optionen.push_back("--pv-dm");
     if (f.ost) optionen.push_back("--neue-bundeslaender");
@@ -255,11 +253,10 @@ TEST_F(SalrixStapel, ZellenOhneZahlScheiternMitIhremFeld) {
 // A file as a German spreadsheet saves it: semicolons, decimal commas with thousands marks,
 // cp1252, CR LF. Read with --excel and written back in the same dialect.
 TEST_F(SalrixStapel, DeutscheTabellenkalkulationHinUndZurueck) {
-  const std::string eingabe =
-      "Empfaenger;Steuerklasse;BruttoMonat;KVWert;Kirchensteuersatz;Kinder\r\n"
-      "\"M\xFCller; Erika\";1;4.500,00;13,5;0;0\r\n"
-      "J\xFCrgen \x80 Gro\xDF;3;7.200,50;13,5;9;1,5\r\n"
-      "Kaputt;1;4500.00;13,5;0;0\r\n";
+  const std::string eingabe = "Empfaenger;Steuerklasse;BruttoMonat;KVWert;Kirchensteuersatz;Kinder\r\n"
+                              "\"M\xFCller; Erika\";1;4.500,00;13,5;0;0\r\n"
+                              "J\xFCrgen \x80 Gro\xDF;3;7.200,50;13,5;9;1,5\r\n"
+                              "Kaputt;1;4500.00;13,5;0;0\r\n";
   const std::string erwartet =
       "Empfaenger;Steuerklasse;BruttoMonat;KVWert;Kirchensteuersatz;Kinder;SVBrutto;SteuerBrutto;Lohnsteuer;"
       "Solidaritaetszuschlag;Kirchensteuer;Rentenversicherung;Arbeitslosenversicherung;Krankenversicherung;"
@@ -272,9 +269,9 @@ TEST_F(SalrixStapel, DeutscheTabellenkalkulationHinUndZurueck) {
       // A point without groups of three is no thousands mark: the cell is no amount.
       "Kaputt;1;4500.00;13,5;0;0;;;;;;;;;;;;;;;;Feld BruttoMonat ist keine Zahl: \2734500.00\xAB\r\n";
   DateiSchreiben(Pfad("ein.csv"), eingabe);
-  for (const std::vector<std::string>& optionen :
-       {std::vector<std::string>{"--excel"}, {"--trennzeichen", ";", "--dezimalkomma", "--zeichensatz", "cp1252"},
-        {"--excel", "--threads", "3"}}) {
+  for (const std::vector<std::string>& optionen : {std::vector<std::string>{"--excel"},
+                                                   {"--trennzeichen", ";", "--dezimalkomma", "--zeichensatz", "cp1252"},
+                                                   {"--excel", "--threads", "3"}}) {
     std::vector<std::string> argumente = {"stapel"};
     argumente.insert(argumente.end(), optionen.begin(), optionen.end());
     argumente.insert(argumente.end(), {Pfad("ein.csv"), Pfad("aus.csv")});
@@ -285,8 +282,9 @@ TEST_F(SalrixStapel, DeutscheTabellenkalkulationHinUndZurueck) {
   }
   // --ausgabe-… write another dialect: here UTF-8 with commas and points, LF, for a script. The
   // input's cells stay as they are, quoted where they hold a comma.
-  const auto umgestellt = Ausfuehren(kSalrix, {"stapel", "--excel", "--ausgabe-trennzeichen", ",", "--ausgabe-dezimalpunkt",
-                                               "--ausgabe-zeichensatz", "utf-8", "--ausgabe-zeilenende", "lf", Pfad("ein.csv")});
+  const auto umgestellt =
+      Ausfuehren(kSalrix, {"stapel", "--excel", "--ausgabe-trennzeichen", ",", "--ausgabe-dezimalpunkt",
+                           "--ausgabe-zeichensatz", "utf-8", "--ausgabe-zeilenende", "lf", Pfad("ein.csv")});
   EXPECT_EQ(umgestellt.Rueckgabe, 1);
   std::istringstream zeilen(umgestellt.Ausgabe);
   std::string zeile;
@@ -314,10 +312,10 @@ TEST_F(SalrixStapel, DezimalkommaMitTausenderpunkten) {
     const char* zelle;
     const char* brutto;  // SVBrutto, or "" for no amount
   } faelle[] = {
-      {"4.500,00", "4500,00"}, {"4500", "4500,00"},        {"4500,5", "4500,50"},   {"1.234.567,891", "1234567,89"},
-      {"-1.000", "-1000,00"},  {" 2.000,1", "2000,10"},    {"4.500", "4500,00"},    {"4500.00", ""},
-      {"4.50,0", ""},          {"45.00", ""},              {".500", ""},            {"1.0000", ""},
-      {"4.500,00,1", ""},      {"1..000", ""},             {"4.500,0x", ""},        {"1e3", "1000,00"},
+      {"4.500,00", "4500,00"}, {"4500", "4500,00"},     {"4500,5", "4500,50"}, {"1.234.567,891", "1234567,89"},
+      {"-1.000", "-1000,00"},  {" 2.000,1", "2000,10"}, {"4.500", "4500,00"},  {"4500.00", ""},
+      {"4.50,0", ""},          {"45.00", ""},           {".500", ""},          {"1.0000", ""},
+      {"4.500,00,1", ""},      {"1..000", ""},          {"4.500,0x", ""},      {"1e3", "1000,00"},
   };
   std::string eingabe = "BruttoMonat\n";
   for (const auto& f : faelle) eingabe += "\"" + std::string(f.zelle) + "\"\n";
@@ -342,18 +340,24 @@ TEST_F(SalrixStapel, AndererDialektNenntDieOption) {
     std::string eingabe;
     std::string meldung;
   } faelle[] = {
-      {{}, "Steuerklasse;BruttoMonat\r\n1;4500\r\n",
+      {{},
+       "Steuerklasse;BruttoMonat\r\n1;4500\r\n",
        "Zeile 1: Unbekannte Spalte \"Steuerklasse;BruttoMonat\". Die Kopfzeile trennt ihre Spalten mit \";\": "
        "--trennzeichen ';' liest sie so, --excel zudem mit Dezimalkomma und in cp1252, wie eine deutsche "
        "Tabellenkalkulation sie speichert."},
-      {{}, "Steuerklasse\tBruttoMonat\n1\t4500\n",
+      {{},
+       "Steuerklasse\tBruttoMonat\n1\t4500\n",
        "Zeile 1: Unbekannte Spalte \"Steuerklasse\\tBruttoMonat\". Die Kopfzeile trennt ihre Spalten mit Tabulatoren: "
        "--trennzeichen '\\t' liest sie so."},
-      {{"--excel"}, "Steuerklasse,BruttoMonat\n1,4500\n",
+      {{"--excel"},
+       "Steuerklasse,BruttoMonat\n1,4500\n",
        "Zeile 1: Unbekannte Spalte \"Steuerklasse,BruttoMonat\". Die Kopfzeile trennt ihre Spalten mit \",\": "
        "--trennzeichen , liest sie so."},
-      {{"--trennzeichen", ";"}, "Empfaenger;Monat\nM\xFCller;M\xE4rz\n", "Zeile 2: Feld 1 ist kein gültiges UTF-8 (Byte 2)." + kCp1252Hinweis},
-      {{"--excel"}, "\uFEFFEmpfaenger;BruttoMonat\nM\xC3\xBCller;4500\n",
+      {{"--trennzeichen", ";"},
+       "Empfaenger;Monat\nM\xFCller;M\xE4rz\n",
+       "Zeile 2: Feld 1 ist kein gültiges UTF-8 (Byte 2)." + kCp1252Hinweis},
+      {{"--excel"},
+       "\uFEFFEmpfaenger;BruttoMonat\nM\xC3\xBCller;4500\n",
        "Zeile 1: Die Datei beginnt mit der Kennung von UTF-8 (EF BB BF) und ist kein Text in cp1252. --zeichensatz "
        "utf-8 liest sie so (auch zusammen mit --excel)."},
       // A name that is wrong in any dialect says no more.
@@ -378,7 +382,8 @@ TEST_F(SalrixStapel, AndererDialektNenntDieOption) {
     std::string meldung;
   } falsch[] = {
       {{"--trennzeichen", "|"}, "Die Option --trennzeichen erwartet \",\", \";\" oder \"\\t\" (Tabulator): |"},
-      {{"--ausgabe-trennzeichen="}, "Die Option --ausgabe-trennzeichen erwartet \",\", \";\" oder \"\\t\" (Tabulator): "},
+      {{"--ausgabe-trennzeichen="},
+       "Die Option --ausgabe-trennzeichen erwartet \",\", \";\" oder \"\\t\" (Tabulator): "},
       {{"--zeichensatz", "latin1"}, "Die Option --zeichensatz erwartet utf-8 oder cp1252: latin1"},
       {{"--ausgabe-zeilenende", "cr"}, "Die Option --ausgabe-zeilenende erwartet lf oder crlf: cr"},
       {{"--ausgabe-dezimalkomma", "--ausgabe-dezimalpunkt"},
@@ -462,8 +467,8 @@ TEST_F(SalrixStapel, ThreadsRechnenWieEinThread) {
       const auto viele_ = Ausfuehren(kSalrix, {"stapel", faeden, "-"}, eingabe);
       EXPECT_EQ(viele_.Rueckgabe, einer.Rueckgabe) << faeden;
       EXPECT_EQ(viele_.Fehler, einer.Fehler) << faeden;
-      EXPECT_TRUE(viele_.Ausgabe == einer.Ausgabe) << faeden << ": " << viele_.Ausgabe.size() << " statt "
-                                                  << einer.Ausgabe.size() << " Bytes";
+      EXPECT_TRUE(viele_.Ausgabe == einer.Ausgabe)
+          << faeden << ": " << viele_.Ausgabe.size() << " statt " << einer.Ausgabe.size() << " Bytes";
     }
   }
   // In a spreadsheet's dialect, a failing row among them.
@@ -483,8 +488,8 @@ TEST_F(SalrixStapel, ThreadsRechnenWieEinThread) {
   for (const char* falsch : {"0", "257", "-1", "zwei", ""}) {
     const auto lauf = Ausfuehren(kSalrix, {"stapel", "--threads=" + std::string(falsch), "-"}, "BruttoMonat\n4500\n");
     EXPECT_EQ(lauf.Rueckgabe, 2) << falsch;
-    EXPECT_EQ(lauf.Fehler, "salrix: Die Option --threads erwartet eine ganze Zahl von 1 bis 256: " + std::string(falsch) +
-                               "\nHilfe: salrix stapel --help\n");
+    EXPECT_EQ(lauf.Fehler, "salrix: Die Option --threads erwartet eine ganze Zahl von 1 bis 256: " +
+                               std::string(falsch) + "\nHilfe: salrix stapel --help\n");
   }
 }
 
@@ -515,7 +520,8 @@ TEST_F(SalrixStapel, CrLfUndCrAlleinBeendenEineZeile) {
     const std::string& ausgabe;
   } gesagt[] = {{"lf", mitLf.Ausgabe}, {"CRLF", mitCrLf}};
   for (const auto& g : gesagt) {
-    for (const char* eingabe : {"Empfaenger,BruttoMonat\r\nA,4500\r\nB,3000\r\n", "Empfaenger,BruttoMonat\nA,4500\nB,3000\n"}) {
+    for (const char* eingabe :
+         {"Empfaenger,BruttoMonat\r\nA,4500\r\nB,3000\r\n", "Empfaenger,BruttoMonat\nA,4500\nB,3000\n"}) {
       const auto lauf = Ausfuehren(kSalrix, {"stapel", "--ausgabe-zeilenende", g.zeilenende, "-"}, eingabe);
       EXPECT_EQ(lauf.Ausgabe, g.ausgabe) << g.zeilenende;
     }
@@ -537,7 +543,8 @@ TEST_F(SalrixStapel, MeldungenZeigenSteuerzeichenUndFremdeBytesMaskiert) {
       {"\"Brut\rto\"\n1\n", 2, "Zeile 1: Unbekannte Spalte \"Brut\\rto\"."},
       {"\"\xFF\"\n1\n", 2, "Zeile 1: Feld 1 ist kein gültiges UTF-8 (Byte 1)." + kCp1252Hinweis},
       {"Empfaenger\nM\xFCller\n", 2, "Zeile 2: Feld 1 ist kein gültiges UTF-8 (Byte 2)." + kCp1252Hinweis},
-      {"Empfaenger,Monat\nA,M\xC3\xA4rz\xC0\xAF\n", 2, "Zeile 2: Feld 2 ist kein gültiges UTF-8 (Byte 6)." + kCp1252Hinweis},
+      {"Empfaenger,Monat\nA,M\xC3\xA4rz\xC0\xAF\n", 2,
+       "Zeile 2: Feld 2 ist kein gültiges UTF-8 (Byte 6)." + kCp1252Hinweis},
       // A byte that cp1252 does not assign: the text is in neither.
       {"Empfaenger\nM\x81ller\n", 2, "Zeile 2: Feld 1 ist kein gültiges UTF-8 (Byte 2)."},
       {"Beamter\nj\x1b[2Ja\n", 1, "Ungültiger Wert \"\"j\\x1b[2Ja\"\" in der Spalte Beamter"},
@@ -615,14 +622,17 @@ TEST_F(SalrixStapel, NamenDerEingabeUndAusgabe) {
     std::string meldung;
   } faelle[] = {
       {{"stapel", Pfad("ordner")}, "salrix: Kann " + Pfad("ordner") + " nicht öffnen: Ist ein Ordner\n"},
-      {{"stapel", Pfad("fehlt.csv")}, "salrix: Kann " + Pfad("fehlt.csv") + " nicht öffnen: Datei oder Ordner nicht gefunden\n"},
-      {{"stapel", Pfad("ein\x1b.csv")}, "salrix: Kann " + Pfad("ein\\x1b.csv") + " nicht öffnen: Datei oder Ordner nicht gefunden\n"},
+      {{"stapel", Pfad("fehlt.csv")},
+       "salrix: Kann " + Pfad("fehlt.csv") + " nicht öffnen: Datei oder Ordner nicht gefunden\n"},
+      {{"stapel", Pfad("ein\x1b.csv")},
+       "salrix: Kann " + Pfad("ein\\x1b.csv") + " nicht öffnen: Datei oder Ordner nicht gefunden\n"},
       {{"stapel", ""}, "salrix: Der Name der Eingabedatei ist leer.\nHilfe: salrix stapel --help\n"},
       {{"stapel", Pfad("ein.csv"), ""}, "salrix: Der Name der Ausgabedatei ist leer.\nHilfe: salrix stapel --help\n"},
       // The write error names the output file, never its temporary file.
       {{"stapel", Pfad("ein.csv"), Pfad("fehlt/aus.csv")},
        "salrix: Kann nicht nach " + Pfad("fehlt/aus.csv") + " schreiben: Datei oder Ordner nicht gefunden\n"},
-      {{"stapel", Pfad("ein.csv"), Pfad("ordner")}, "salrix: Kann nicht nach " + Pfad("ordner") + " schreiben: Ist ein Ordner\n"},
+      {{"stapel", Pfad("ein.csv"), Pfad("ordner")},
+       "salrix: Kann nicht nach " + Pfad("ordner") + " schreiben: Ist ein Ordner\n"},
   };
   for (const auto& f : faelle) {
     const auto lauf = Ausfuehren(kSalrix, f.argumente);
@@ -661,8 +671,8 @@ TEST_F(SalrixStapel, AusgabezieleJederArt) {
     EXPECT_EQ(st.st_mode & 07777, 0640u);
   }
   {  // A new file: 0666 less the umask.
-    const auto lauf = Ausfuehren("/bin/sh", {"-c", "umask 027 && exec \"$0\" stapel \"$1\" \"$2\"", kSalrix,
-                                             Pfad("ein.csv"), Pfad("neu.csv")});
+    const auto lauf = Ausfuehren(
+        "/bin/sh", {"-c", "umask 027 && exec \"$0\" stapel \"$1\" \"$2\"", kSalrix, Pfad("ein.csv"), Pfad("neu.csv")});
     EXPECT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
     struct stat st {};
     ASSERT_EQ(::stat(Pfad("neu.csv").c_str(), &st), 0);
@@ -709,7 +719,8 @@ TEST_F(SalrixStapel, AusgabezieleJederArt) {
   {  // A full device: the one device the tests write to.
     const auto lauf = Ausfuehren(kSalrix, {"stapel", Pfad("ein.csv"), "/dev/full"});
     EXPECT_EQ(lauf.Rueckgabe, 2);
-    EXPECT_EQ(lauf.Fehler, "salrix: Kann nicht nach /dev/full schreiben: Kein Speicherplatz mehr auf dem Datenträger\n");
+    EXPECT_EQ(lauf.Fehler,
+              "salrix: Kann nicht nach /dev/full schreiben: Kein Speicherplatz mehr auf dem Datenträger\n");
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
   }
   EXPECT_EQ(Eintraege(), 9u) << "no temporary file is left behind";

@@ -95,7 +95,8 @@ constexpr std::int64_t kFenster = 15000;  // 150 DM: 33 steps of the table
 TEST(BruttoSuche, AnStufenkantenUndDerGrenzeKleinsterBruttolohn) {
   for (const TFall& f : Faelle()) {
     const TLohnEingabe e = Eingabe(f);
-    const std::string fall = std::string(f.Name) + ", Klasse " + std::to_string(f.Klasse) + ", " + std::to_string(f.Jahr);
+    const std::string fall =
+        std::string(f.Name) + ", Klasse " + std::to_string(f.Klasse) + ", " + std::to_string(f.Jahr);
     std::vector<std::int64_t> netze;
     // Each net just below, at and just above a fall of the net from one pfennig of gross to the
     // next (a step of the table), at two wages.
@@ -189,7 +190,8 @@ TEST(BruttoSuche, DieSchrankeHaeltPfennigFuerPfennig) {
       e.BruttoMonat = BruttoAusPfennig(q);
       const TLohnErgebnis r = LohnabrechnungBerechnen(e);
       const detail::TSuchschranke s = detail::Suchschranke(e, r.UeberBBG);
-      const long double wert = static_cast<long double>(BetragInPfennig(r.Auszahlung)) - s.Anstieg * static_cast<long double>(q);
+      const long double wert =
+          static_cast<long double>(BetragInPfennig(r.Auszahlung)) - s.Anstieg * static_cast<long double>(q);
       if (r.UeberBBG != ueber) {
         ueber = r.UeberBBG;
         kleinstes = wert;
@@ -217,8 +219,13 @@ TEST(BruttoSuche, PfennigbetraegeWieIhreTexte) {
   const struct {
     const char* text;
     std::int64_t pfennig;
-  } betraege[] = {{"0", 0}, {"0.001", 1}, {"0.29", 29}, {"3000", 300000}, {"3000.001", 300001},
-                  {"4921.37", 492137}, {"1e30", kPfennigHoechstens}};
+  } betraege[] = {{"0", 0},
+                  {"0.001", 1},
+                  {"0.29", 29},
+                  {"3000", 300000},
+                  {"3000.001", 300001},
+                  {"4921.37", 492137},
+                  {"1e30", kPfennigHoechstens}};
   for (const auto& b : betraege) EXPECT_EQ(PfennigAbBetrag(DezimalLesen(b.text).Wert), b.pfennig) << b.text;
 }
 

@@ -28,7 +28,7 @@ TEST(EingabeLesen, Bruttolohn) {
 
 TEST(EingabeLesen, Kinder) {
   const std::pair<const char*, long double> faelle[] = {
-      {"1,5", 1.5L}, {"1,3", 1.5L}, {"1,2", 1.0L}, {"-2", 0.0L}, {"2 Kinder", 2.0L},
+      {"1,5", 1.5L}, {"1,3", 1.5L}, {"1,2", 1.0L},  {"-2", 0.0L},   {"2 Kinder", 2.0L},
       {"x", 0.0L},   {"", 0.0L},    {"2,75", 3.0L}, {"0.25", 0.5L},
   };
   for (const auto& [text, soll] : faelle) EXPECT_EQ(KinderLesen(text), soll) << text;
@@ -49,8 +49,8 @@ TEST(EingabeLesen, FreibetragVersicherungKirchensteuer) {
 
 TEST(EingabeLesen, Jahr) {
   const std::pair<const char*, std::int16_t> faelle[] = {
-      {"1996", 1996}, {"1997", 1997}, {"1995", 1996}, {"2001", 1997}, {"", 1996},
-      {"neunzehn", 1996}, {"-5", 1996}, {"99999", 1997}, {"$7CD", 1997}, {" 1997", 1997}, {"1997 ", 1996},
+      {"1996", 1996}, {"1997", 1997},  {"1995", 1996}, {"2001", 1997},  {"", 1996},      {"neunzehn", 1996},
+      {"-5", 1996},   {"99999", 1997}, {"$7CD", 1997}, {" 1997", 1997}, {"1997 ", 1996},
   };
   for (const auto& [text, soll] : faelle) EXPECT_EQ(JahrLesen(text), soll) << text;
 }
@@ -59,7 +59,8 @@ TEST(EingabeLesen, Steuerklasse) {
   EXPECT_EQ(SteuerklasseLesen(" 3"), 3);
   EXPECT_EQ(SteuerklasseLesen("6"), 6);
   // Tested on the integer before it is narrowed: 257 would be class 1 in 8 bits.
-  for (const char* text : {"0", "7", "257", "-1"}) EXPECT_THROW(SteuerklasseLesen(text), ESteuerklasseUngueltig) << text;
+  for (const char* text : {"0", "7", "257", "-1"})
+    EXPECT_THROW(SteuerklasseLesen(text), ESteuerklasseUngueltig) << text;
   for (const char* text : {"", "I", "3a", "1 "}) EXPECT_THROW(SteuerklasseLesen(text), EKonvertierungsfehler) << text;
   try {
     SteuerklasseLesen("9");

@@ -31,8 +31,8 @@ TEST(Lohnabrechnung, UnterDenBemessungsgrenzen) {
   EXPECT_EQ(r.Lohnsteuer, 868.08L);
   EXPECT_EQ(r.Solidaritaetszuschlag, 65.10L);
   EXPECT_EQ(r.Kirchensteuer, 69.44L);
-  EXPECT_EQ(r.Rentenversicherung, 456.75L);        // 10.15 % of 4500
-  EXPECT_EQ(r.Arbeitslosenversicherung, 146.25L);  // 3.25 %
+  EXPECT_EQ(r.Rentenversicherung, 456.75L);           // 10.15 % of 4500
+  EXPECT_EQ(r.Arbeitslosenversicherung, 146.25L);     // 3.25 %
   EXPECT_EQ(Text(r.Krankenversicherung), "-303.75");  // half of 13.5 %, deducted
   EXPECT_EQ(r.Pflegeversicherung, -38.25L);
   EXPECT_FALSE(r.UeberBBG);
@@ -104,10 +104,11 @@ TEST(Kindergeld, StufenUndHalbe) {
     std::int16_t jahr;
     long double betrag;
   } faelle[] = {
-      {1.5L, 1997, 330.0L}, {2.5L, 1997, 550.0L}, {3.0L, 1996, 700.0L}, {4.5L, 1996, 1225.0L},
+      {1.5L, 1997, 330.0L}, {2.5L, 1997, 550.0L}, {3.0L, 1996, 700.0L},  {4.5L, 1996, 1225.0L},
       {1.0L, 1996, 200.0L}, {3.5L, 1997, 890.0L}, {6.0L, 1997, 1790.0L}, {0.0L, 1997, 0.0L},
   };
-  for (const auto& f : faelle) EXPECT_EQ(KindergeldBerechnen(f.kinder, f.jahr, true), f.betrag) << static_cast<double>(f.kinder);
+  for (const auto& f : faelle)
+    EXPECT_EQ(KindergeldBerechnen(f.kinder, f.jahr, true), f.betrag) << static_cast<double>(f.kinder);
   EXPECT_EQ(KindergeldBerechnen(2.0L, 1997, false), 0.0L);
 }
 

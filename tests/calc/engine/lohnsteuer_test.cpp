@@ -59,7 +59,8 @@ const TSteuerfall kSteuerfaelle[] = {
 
 TEST(Monatssteuern, Faelle) {
   for (const auto& f : kSteuerfaelle) {
-    const TMonatssteuern m = MonatssteuernBerechnen(f.brutto, f.freibetrag, f.klasse, f.kinder, 8.0L, f.beamter, f.jahr);
+    const TMonatssteuern m =
+        MonatssteuernBerechnen(f.brutto, f.freibetrag, f.klasse, f.kinder, 8.0L, f.beamter, f.jahr);
     EXPECT_EQ(m.Lohnsteuer, f.lohnsteuer) << f.name;
     EXPECT_EQ(m.Solidaritaetszuschlag, f.soli) << f.name;
     EXPECT_EQ(m.Kirchensteuer, f.kirche8) << f.name;
@@ -113,8 +114,16 @@ template <class F, class G>
 ::testing::AssertionResult Gleichwertig(F schnell, G schrittweise) {
   std::string fehlerSchnell, fehlerSchrittweise;
   long double a = 0.0L, b = 0.0L;
-  try { a = schnell(); } catch (const std::exception& e) { fehlerSchnell = e.what(); }
-  try { b = schrittweise(); } catch (const std::exception& e) { fehlerSchrittweise = e.what(); }
+  try {
+    a = schnell();
+  } catch (const std::exception& e) {
+    fehlerSchnell = e.what();
+  }
+  try {
+    b = schrittweise();
+  } catch (const std::exception& e) {
+    fehlerSchrittweise = e.what();
+  }
   if (fehlerSchnell != fehlerSchrittweise) {
     return ::testing::AssertionFailure() << "Fehler \"" << fehlerSchnell << "\" statt \"" << fehlerSchrittweise << "\"";
   }
@@ -126,7 +135,8 @@ template <class F, class G>
 // beyond, and values that are no whole annual taxes at all.
 TEST(Monatssteuern, GanzeJahressteuernGleichDemSchnittDesDezimaltexts) {
   const auto pruefen = [](long double E) {
-    ASSERT_TRUE(Gleichwertig([&] { return LohnsteuerImMonat(E); }, [&] { return detail::LohnsteuerImMonatSchrittweise(E); }))
+    ASSERT_TRUE(
+        Gleichwertig([&] { return LohnsteuerImMonat(E); }, [&] { return detail::LohnsteuerImMonatSchrittweise(E); }))
         << static_cast<double>(E);
     for (const std::uint8_t klasse : {std::uint8_t{1}, std::uint8_t{3}}) {
       ASSERT_TRUE(Gleichwertig([&] { return SolidaritaetszuschlagImMonat(E, klasse); },
@@ -142,8 +152,9 @@ TEST(Monatssteuern, GanzeJahressteuernGleichDemSchnittDesDezimaltexts) {
   for (long E = 0; E <= 2000000; ++E) pruefen(static_cast<long double>(E));
   std::mt19937_64 zufall(1332);
   for (int i = 0; i < 200000; ++i) pruefen(static_cast<long double>(zufall() % 2000000000ULL));
-  for (const long double E : {-0.0L, -1.0L, 0.5L, 1332.5L, 999999999.0L, 1e9L, 1e9L + 1.0L, 1e18L, 1e30L,
-                              std::numeric_limits<long double>::infinity(), std::numeric_limits<long double>::quiet_NaN()}) {
+  for (const long double E :
+       {-0.0L, -1.0L, 0.5L, 1332.5L, 999999999.0L, 1e9L, 1e9L + 1.0L, 1e18L, 1e30L,
+        std::numeric_limits<long double>::infinity(), std::numeric_limits<long double>::quiet_NaN()}) {
     pruefen(E);
   }
 }

@@ -27,7 +27,8 @@ TEST(Tarif, ZonenUndIhreGrenzen) {
 }
 
 TEST(Tarif, NullBisZurGrenzeUndDanachPositiv) {
-  for (long double x = 0.0L; x <= 12095.0L; x += 1.0L) ASSERT_EQ(TarifEinkommensteuer(x), 0.0L) << static_cast<double>(x);
+  for (long double x = 0.0L; x <= 12095.0L; x += 1.0L)
+    ASSERT_EQ(TarifEinkommensteuer(x), 0.0L) << static_cast<double>(x);
   for (long double x = 12096.0L; x < 130000.0L; x += 7.0L) ASSERT_GT(TarifEinkommensteuer(x), 0.0L);
 }
 
@@ -84,9 +85,18 @@ TEST(Jahressteuer, NegativesEinkommenGibtNull) {
 ::testing::AssertionResult WieDieRegel(long double x, std::uint8_t klasse) {
   std::string tabelle, regel;
   long double t = 0.0L, r = 0.0L;
-  try { t = Jahressteuer(x, klasse); } catch (const std::exception& e) { tabelle = e.what(); }
-  try { r = detail::JahressteuerDirekt(x, klasse); } catch (const std::exception& e) { regel = e.what(); }
-  if (tabelle != regel) return ::testing::AssertionFailure() << "Fehler \"" << tabelle << "\" statt \"" << regel << "\"";
+  try {
+    t = Jahressteuer(x, klasse);
+  } catch (const std::exception& e) {
+    tabelle = e.what();
+  }
+  try {
+    r = detail::JahressteuerDirekt(x, klasse);
+  } catch (const std::exception& e) {
+    regel = e.what();
+  }
+  if (tabelle != regel)
+    return ::testing::AssertionFailure() << "Fehler \"" << tabelle << "\" statt \"" << regel << "\"";
   return Gleich(t, r);
 }
 
@@ -94,11 +104,28 @@ TEST(Jahressteuer, NegativesEinkommenGibtNull) {
 // lower edge, just below it, at the 0.1999 every taxable amount carries, and before the next;
 // classes 5 and 6 at their limit inside step 1164; and what the table leaves to the rule.
 TEST(Jahressteuer, TabelleDerStufenGleichDerRegel) {
-  const long double grenzfaelle[] = {0.0L, -0.0L, -1.8001L, -54.0L, -1e9L, 53.9999L, 54.0L, 62855.9999L, 62856.0L,
-                                     62856.1999L, 62909.9999L, 62910.0L, 120041.9999L, 120042.0L, 240084.0L, 1e15L, 1e30L,
-                                     1e4000L, std::numeric_limits<long double>::infinity(),
+  const long double grenzfaelle[] = {0.0L,
+                                     -0.0L,
+                                     -1.8001L,
+                                     -54.0L,
+                                     -1e9L,
+                                     53.9999L,
+                                     54.0L,
+                                     62855.9999L,
+                                     62856.0L,
+                                     62856.1999L,
+                                     62909.9999L,
+                                     62910.0L,
+                                     120041.9999L,
+                                     120042.0L,
+                                     240084.0L,
+                                     1e15L,
+                                     1e30L,
+                                     1e4000L,
+                                     std::numeric_limits<long double>::infinity(),
                                      -std::numeric_limits<long double>::infinity(),
-                                     std::numeric_limits<long double>::quiet_NaN(), std::numeric_limits<long double>::denorm_min()};
+                                     std::numeric_limits<long double>::quiet_NaN(),
+                                     std::numeric_limits<long double>::denorm_min()};
   for (std::uint8_t klasse = 1; klasse <= 6; ++klasse) {
     for (const long double x : grenzfaelle) {
       ASSERT_TRUE(WieDieRegel(x, klasse)) << static_cast<double>(x) << " Klasse " << int{klasse};

@@ -106,7 +106,7 @@ TEST(KommaZuPunkt, NurDasErsteKomma) {
 
 TEST(TextZuZahl, UngueltigerTextGibtSeinenGueltigenAnfang) {
   const std::pair<const char*, long double> faelle[] = {
-      {"2 Kinder", 2.0L}, {"1,5", 1.5L}, {"x", 0.0L}, {"", 0.0L}, {"-2", -2.0L},
+      {"2 Kinder", 2.0L}, {"1,5", 1.5L}, {"x", 0.0L},     {"", 0.0L},       {"-2", -2.0L},
       {"3abc", 3.0L},     {"1e", 0.0L},  {"4,5,6", 4.5L}, {"1e4950", 0.0L}, {"12.5 DM", 12.5L},
   };
   for (const auto& [text, wert] : faelle) EXPECT_TRUE(Gleich(TextZuZahl(text), wert)) << text;
@@ -128,14 +128,16 @@ TEST(Int, SchneidetZurNullHinUndBehaeltDasVorzeichenDerNull) {
   }
   std::mt19937_64 zufall(3);
   for (int i = 0; i < 100000; ++i) {
-    const long double wert = static_cast<long double>(static_cast<std::int64_t>(zufall())) / std::pow(2.0L, static_cast<long double>(zufall() % 70));
+    const long double wert = static_cast<long double>(static_cast<std::int64_t>(zufall())) /
+                             std::pow(2.0L, static_cast<long double>(zufall() % 70));
     ASSERT_TRUE(Gleich(Int(wert), std::truncl(wert)));
   }
 }
 
 TEST(AufHalbeRunden, ZuHalbenEinheiten) {
   const std::pair<long double, long double> faelle[] = {
-      {1.2L, 1.0L}, {1.25L, 1.5L}, {1.74L, 1.5L}, {1.75L, 2.0L}, {0.0L, 0.0L}, {3.0L, 3.0L}, {0.24L, 0.0L}, {2.5L, 2.5L},
+      {1.2L, 1.0L}, {1.25L, 1.5L}, {1.74L, 1.5L}, {1.75L, 2.0L},
+      {0.0L, 0.0L}, {3.0L, 3.0L},  {0.24L, 0.0L}, {2.5L, 2.5L},
   };
   for (const auto& [wert, soll] : faelle) EXPECT_TRUE(Gleich(AufHalbeRunden(wert), soll)) << static_cast<double>(wert);
 }
@@ -231,7 +233,8 @@ TEST(Dezimaltext18, SchnellerWegGleichDemGenauen) {
         wert = static_cast<long double>(zufall() % 200000) * 0.075L / 12.0L;
         break;
       default:  // ties of the text: n + 0.5 at some decimal
-        wert = (static_cast<long double>(zufall() % 1000000) + 0.5L) / std::pow(10.0L, static_cast<long double>(zufall() % 6));
+        wert = (static_cast<long double>(zufall() % 1000000) + 0.5L) /
+               std::pow(10.0L, static_cast<long double>(zufall() % 6));
         break;
     }
     if (zufall() & 1) wert = -wert;

@@ -70,7 +70,8 @@ TEST(Abrechnungsdruck, ZeilenWieDasFensterSieZeigt) {
 TEST(Abrechnungsdruck, Dokumentnamen) {
   EXPECT_EQ(Abrechnungsdokument("SALARIX V. 1.04", "J\xFCrgen M\xFCller", "M\xE4rz", 1996),
             "SALARIX V. 1.04 Gehaltsabrechnung J\xFCrgen M\xFCller M\xE4rz 1996");
-  EXPECT_EQ(Abrechnungsdokument("SALARIX V. 1.04", "", "Januar", 1997), "SALARIX V. 1.04 Gehaltsabrechnung Januar 1997");
+  EXPECT_EQ(Abrechnungsdokument("SALARIX V. 1.04", "", "Januar", 1997),
+            "SALARIX V. 1.04 Gehaltsabrechnung Januar 1997");
   EXPECT_EQ(Abrechnungsdokument("SALARIX V. 1.04", "Erika", "", 1997), "SALARIX V. 1.04 Gehaltsabrechnung Erika 1997")
       << "no month selected";
   EXPECT_EQ(Tabellendokument("SALARIX V. 1.04", 1996), "SALARIX V. 1.04 Lohnsteuertabelle 1996");
@@ -80,9 +81,11 @@ TEST(Abrechnungsdruck, SeiteMitTitelZeilenschrittUndBetragsspalte) {
   TDruckaufzeichnung d;
   Masse(d);
   TPrintSet p(d);
-  const std::vector<TAbrechnungszeile> zeilen = {
-      {"Steuerklasse:", "1", "Keine Kinder"}, {"Krankenkasse:", "13.5", {}}, {"Pflege:", "13,5", {}},
-      {"Mischung:", "1.234,5", {}},          {"Auszahlungsbetrag:", "   2673.57", {}}};
+  const std::vector<TAbrechnungszeile> zeilen = {{"Steuerklasse:", "1", "Keine Kinder"},
+                                                 {"Krankenkasse:", "13.5", {}},
+                                                 {"Pflege:", "13,5", {}},
+                                                 {"Mischung:", "1.234,5", {}},
+                                                 {"Auszahlungsbetrag:", "   2673.57", {}}};
   AbrechnungDrucken(d, p, "SALARIX V. 1.04", "SALARIX V. 1.04 Gehaltsabrechnung Januar 1997",
                     "Gehaltsabrechnung f\xFCr , Januar 1997", zeilen);
 
@@ -107,13 +110,13 @@ TEST(Abrechnungsdruck, SeiteMitTitelZeilenschrittUndBetragsspalte) {
     int y;
   };
   const Erwartet erwartet[] = {
-      {1, 1000 - 10 * 15, erste},              // "Steuerklasse:" ends an "AB" left of the middle
-      {2, 1000 + 10 * 15, erste},              // the remark
-      {3, spalte - 10 * 1, erste},             // "1": no separator, it ends on the column
-      {5, spalte - 10 * 3, erste + 50},        // "13.5": the right edge of the point on the column
-      {7, spalte - 10 * 3, erste + 100},       // "13,5" likewise
-      {9, spalte - 10 * 6, erste + 150},       // "1.234,5": the comma wins
-      {11, spalte - 10 * 8, erste + 200},      // leading blanks count
+      {1, 1000 - 10 * 15, erste},          // "Steuerklasse:" ends an "AB" left of the middle
+      {2, 1000 + 10 * 15, erste},          // the remark
+      {3, spalte - 10 * 1, erste},         // "1": no separator, it ends on the column
+      {5, spalte - 10 * 3, erste + 50},    // "13.5": the right edge of the point on the column
+      {7, spalte - 10 * 3, erste + 100},   // "13,5" likewise
+      {9, spalte - 10 * 6, erste + 150},   // "1.234,5": the comma wins
+      {11, spalte - 10 * 8, erste + 200},  // leading blanks count
   };
   for (const Erwartet& e : erwartet) {
     EXPECT_EQ(t[e.index].X, e.x) << t[e.index].Text;

@@ -52,7 +52,9 @@ TEST(Lohnkurve, DieFlaechenErgebenDenBruttolohn) {
   struct {
     const char* fall;
     TLohnEingabe e;
-  } faelle[] = {{"Klasse I", Eingabe()}, {"Klasse III mit Kindern", Eingabe(3)}, {"Beamter", Eingabe(4, 1996)},
+  } faelle[] = {{"Klasse I", Eingabe()},
+                {"Klasse III mit Kindern", Eingabe(3)},
+                {"Beamter", Eingabe(4, 1996)},
                 {"Monatsbeitraege", Eingabe(6)}};
   faelle[1].e.Kinder = 2.5L;
   faelle[1].e.Kirchensteuersatz = 9.0L;
@@ -85,11 +87,11 @@ TEST(Lohnkurve, FlaechenNurWoEtwasIst) {
   e.Kinder = 1.0L;
   e.Kirchensteuersatz = 8.0L;
   const TLohnkurve k = LohnkurveBerechnen(e, TKurvenbereich{});
-  EXPECT_EQ(Namen(k), (std::vector<std::string>{
-                          "Auszahlungsbetrag", "Lohnsteuer", "Solidarit\xE4tszuschlag", "Kirchensteuer",
-                          "Rentenversicherungsbeitrag", "Arbeitslosenversicherung", "Krankenkassenbeitrag",
-                          "Pflegeversicherung", "Arbeitgeberzuschu\xDF freiw. Krankenkasse",
-                          "Arbeitgeberzuschu\xDF Pflegeversicherung", "Kindergeld"}));
+  EXPECT_EQ(Namen(k),
+            (std::vector<std::string>{"Auszahlungsbetrag", "Lohnsteuer", "Solidarit\xE4tszuschlag", "Kirchensteuer",
+                                      "Rentenversicherungsbeitrag", "Arbeitslosenversicherung", "Krankenkassenbeitrag",
+                                      "Pflegeversicherung", "Arbeitgeberzuschu\xDF freiw. Krankenkasse",
+                                      "Arbeitgeberzuschu\xDF Pflegeversicherung", "Kindergeld"}));
   // Above the health ceiling (6150 DM) the employee's half becomes the employer's subsidy.
   const TKurvenflaeche& beitrag = k.Flaechen[6];
   const TKurvenflaeche& zuschuss = k.Flaechen[8];

@@ -42,7 +42,8 @@ TEST(Lohnsteuertabelle, BeamtenzeileVorDenKoepfen) {
 
 TEST(Lohnsteuertabelle, Startwerte) {
   const std::pair<const char*, const char*> faelle[] = {
-      {"4500", " 4500.15"}, {"4501,99", " 4500.15"}, {"4,5", "    4.65"}, {"abc", "    0.15"}, {"4503.5 DM", " 4500.15"},
+      {"4500", " 4500.15"}, {"4501,99", " 4500.15"},   {"4,5", "    4.65"},
+      {"abc", "    0.15"},  {"4503.5 DM", " 4500.15"},
   };
   for (const auto& [start, ersterLohn] : faelle) {
     EXPECT_EQ(LohnsteuertabelleZeilen(start, false, 1997)[3].substr(0, 8), ersterLohn) << start;
@@ -58,14 +59,14 @@ TEST(Lohnsteuertabelle, ZuBreiteBetraegeVerlaengernDieZeile) {
 
 TEST(Lohnsteuertabelle, ZellenSindFolgerichtig) {
   int zellen = 0;
-  TabellenzellenDurchlaufen("1500", false, 1996, [&](long double, std::uint8_t klasse, long double kinder,
-                                                      const TTabellenzelle& z) {
-    ++zellen;
-    EXPECT_GE(z.Kirchensteuer9, z.Kirchensteuer8);
-    if (klasse >= 5) {
-      EXPECT_EQ(kinder, 0.0L);
-    }
-  });
+  TabellenzellenDurchlaufen("1500", false, 1996,
+                            [&](long double, std::uint8_t klasse, long double kinder, const TTabellenzelle& z) {
+                              ++zellen;
+                              EXPECT_GE(z.Kirchensteuer9, z.Kirchensteuer8);
+                              if (klasse >= 5) {
+                                EXPECT_EQ(kinder, 0.0L);
+                              }
+                            });
   EXPECT_EQ(zellen, 41 * 30);
   // Class III at a wage with an annual tax below 2664 pays no surcharge.
   const TTabellenzelle iii = Tabellenzelle(3000.15L, 3, 0.0L, false, 1997);

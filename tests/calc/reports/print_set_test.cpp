@@ -48,11 +48,11 @@ TEST(PrintSet, FehlerMitIhrenTexten) {
     bool beimAnlegen;
   };
   const Fall faelle[] = {
-      {"kein Einstellungssatz", [](TDruckaufzeichnung& d) { d.OhneGeraetemodus = true; },
-       "Error retrieving DeviceMode", true},
+      {"kein Einstellungssatz", [](TDruckaufzeichnung& d) { d.OhneGeraetemodus = true; }, "Error retrieving DeviceMode",
+       true},
       {"Treiber fehlt", [](TDruckaufzeichnung& d) { d.TreiberFehlt = true; }, "Error loading driver AUFZEICH", false},
-      {"ohne Einstellungen", [](TDruckaufzeichnung& d) { d.OhneEinstellungen = true; },
-       "Error ExtDevCaps ist NIL!!!!!", false},
+      {"ohne Einstellungen", [](TDruckaufzeichnung& d) { d.OhneEinstellungen = true; }, "Error ExtDevCaps ist NIL!!!!!",
+       false},
       {"Treiber lehnt ab", [](TDruckaufzeichnung& d) { d.Treiberantwort = 0; }, "Error updating printer driver.",
        false},
   };

@@ -39,8 +39,8 @@ class Tabellendruck : public ::testing::Test {
   std::vector<TSeite> Drucken(bool beamter, int limit, bool querformat = true) {
     zeilen_ = LohnsteuertabelleZeilen("4500", beamter, 1997);
     TPrintSet druckrichtung(drucker_);
-    TabelleDrucken(drucker_, druckrichtung, zeilen_, kTitel, "SALARIX V. 1.04", "SALARIX V. 1.04 Lohnsteuertabelle 1997",
-                   {"Courier New", 6}, querformat, limit);
+    TabelleDrucken(drucker_, druckrichtung, zeilen_, kTitel, "SALARIX V. 1.04",
+                   "SALARIX V. 1.04 Lohnsteuertabelle 1997", {"Courier New", 6}, querformat, limit);
     std::vector<TSeite> seiten(1);
     for (const auto& a : drucker_.Aufrufe()) {
       if (a.Art == TArt::NeueSeite) seiten.emplace_back();
@@ -52,8 +52,7 @@ class Tabellendruck : public ::testing::Test {
 
   // The class lines of a page, counted in wage steps.
   std::size_t Stufen(const TSeite& s) const {
-    const auto n =
-        std::count_if(s.Texte.begin(), s.Texte.end(), [](const auto& t) { return IstKlassenzeile(t.Text); });
+    const auto n = std::count_if(s.Texte.begin(), s.Texte.end(), [](const auto& t) { return IstKlassenzeile(t.Text); });
     return static_cast<std::size_t>(n) / 6;
   }
 

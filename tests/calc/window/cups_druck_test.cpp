@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
-
 #include <cstdlib>
 #include <filesystem>
 

@@ -1,12 +1,13 @@
 // SALRIX.INI: what the first start shows, what closing writes, and what reading makes of odd
 // values.
+#include "calc/window/einstellungen.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QSpinBox>
 
-#include "calc/window/einstellungen.h"
 #include "tests/calc/window/fenster_test.h"
 
 namespace salrix::test {
@@ -15,30 +16,29 @@ namespace {
 class Einstellungen : public TFensterTest {};
 
 // The file that closing a window with the first start's values writes.
-const std::string kFrischeDatei =
-    "[Alte Werte]\r\n"
-    "Steuerklasse=1\r\n"
-    "Kinder=0\r\n"
-    "Empf\xE4nger=\r\n"
-    "Monat=0\r\n"
-    "Monatsfreibetrag=0\r\n"
-    "Gehalt=4500\r\n"
-    "KVbeitrag=13\r\n"
-    "Pfbeitrag=1\r\n"
-    "KiSt=0\r\n"
-    "Jahr=1996\r\n"
-    "Beruf=0\r\n"
-    "Neue BuL=0\r\n"
-    "KvProzent=1\r\n"
-    "PfProzent=1\r\n"
-    "KiAuszlg=1\r\n"
-    "\r\n"
-    "[Options]\r\n"
-    "SofHilfe=1\r\n"
-    "FontName=Courier New\r\n"
-    "Fontgr\366\337e=6\r\n"
-    "Tabelle quer drucken=1\r\n"
-    "Seiten=6\r\n";
+const std::string kFrischeDatei = "[Alte Werte]\r\n"
+                                  "Steuerklasse=1\r\n"
+                                  "Kinder=0\r\n"
+                                  "Empf\xE4nger=\r\n"
+                                  "Monat=0\r\n"
+                                  "Monatsfreibetrag=0\r\n"
+                                  "Gehalt=4500\r\n"
+                                  "KVbeitrag=13\r\n"
+                                  "Pfbeitrag=1\r\n"
+                                  "KiSt=0\r\n"
+                                  "Jahr=1996\r\n"
+                                  "Beruf=0\r\n"
+                                  "Neue BuL=0\r\n"
+                                  "KvProzent=1\r\n"
+                                  "PfProzent=1\r\n"
+                                  "KiAuszlg=1\r\n"
+                                  "\r\n"
+                                  "[Options]\r\n"
+                                  "SofHilfe=1\r\n"
+                                  "FontName=Courier New\r\n"
+                                  "Fontgr\366\337e=6\r\n"
+                                  "Tabelle quer drucken=1\r\n"
+                                  "Seiten=6\r\n";
 
 TEST_F(Einstellungen, ErsterStartZeigtDieVorgabenUndSchreibtSieInReihenfolge) {
   TForm1& f = Starten();
@@ -212,24 +212,24 @@ TEST_F(Einstellungen, UngueltigeSteuerklasseAusDerDateiVerdecktDieAbrechnung) {
 }
 
 TEST_F(Einstellungen, FremdeAbschnitteUndKommentareBleiben) {
-  const std::string vorher =
-      "; von Hand angelegt\r\n"
-      "[Drucker]\r\n"
-      "Name=Laserjet\r\n"
-      "\r\n"
-      "[Alte Werte]\r\n"
-      "; mein Gehalt\r\n"
-      "Gehalt = 6000\r\n"
-      "Unbekannt=42\r\n"
-      "\r\n"
-      "[Options]\r\n"
-      "Seiten=2\r\n";
+  const std::string vorher = "; von Hand angelegt\r\n"
+                             "[Drucker]\r\n"
+                             "Name=Laserjet\r\n"
+                             "\r\n"
+                             "[Alte Werte]\r\n"
+                             "; mein Gehalt\r\n"
+                             "Gehalt = 6000\r\n"
+                             "Unbekannt=42\r\n"
+                             "\r\n"
+                             "[Options]\r\n"
+                             "Seiten=2\r\n";
   TForm1& f = Starten(vorher);
   EXPECT_EQ(f.Edit5->text(), QStringLiteral("6000"));
   f.close();
   const std::string nachher = Datei();
-  for (const char* bleibt : {"; von Hand angelegt\r\n[Drucker]\r\nName=Laserjet\r\n\r\n[Alte Werte]\r\n; mein Gehalt\r\n",
-                             "Gehalt = 6000\r\nUnbekannt=42\r\nSteuerklasse=1\r\n", "[Options]\r\nSeiten=2\r\nSofHilfe=1\r\n"}) {
+  for (const char* bleibt :
+       {"; von Hand angelegt\r\n[Drucker]\r\nName=Laserjet\r\n\r\n[Alte Werte]\r\n; mein Gehalt\r\n",
+        "Gehalt = 6000\r\nUnbekannt=42\r\nSteuerklasse=1\r\n", "[Options]\r\nSeiten=2\r\nSofHilfe=1\r\n"}) {
     EXPECT_NE(nachher.find(bleibt), std::string::npos) << bleibt << "\n---\n" << nachher;
   }
 }

@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QScreen>
-#include <QTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 
 #include "calc/window/about_box.h"
@@ -73,9 +73,8 @@ TEST_F(Ereignisse, PflegesatzNachMonatUndJahr) {
     const char* erwartet;
   };
   const Fall faelle[] = {
-      {"1996", "Juni", true, "1"},     {"1996", "Juli", true, "1.7"},
-      {"1997", "Januar", true, "1.7"}, {"1996", nullptr, true, "1"},
-      {"1996", "Dezember", false, "2,5"},
+      {"1996", "Juni", true, "1"},  {"1996", "Juli", true, "1.7"},      {"1997", "Januar", true, "1.7"},
+      {"1996", nullptr, true, "1"}, {"1996", "Dezember", false, "2,5"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(std::string(fall.jahr) + " " + (fall.monat ? fall.monat : "-"));
@@ -121,10 +120,9 @@ TEST_F(Ereignisse, JahrPfeile) {
     const char* nachher;
   };
   const Fall faelle[] = {
-      {"1997", true, "1997"},  {"1996", false, "1996"}, {"1996", true, "1997"},
-      {"1997", false, "1996"}, {"2005", false, "1997"}, {"1800", true, "1996"},
-      {"abc", true, "1997"},   {"abc", false, "1996"},  {"-2147483648", false, "1996"},
-      {"$7CF", true, "1997"},
+      {"1997", true, "1997"},         {"1996", false, "1996"}, {"1996", true, "1997"}, {"1997", false, "1996"},
+      {"2005", false, "1997"},        {"1800", true, "1996"},  {"abc", true, "1997"},  {"abc", false, "1996"},
+      {"-2147483648", false, "1996"}, {"$7CF", true, "1997"},
   };
   for (const Fall& fall : faelle) {
     Tippen(f.Edit9, QString::fromLatin1(fall.vorher));
@@ -143,7 +141,7 @@ TEST_F(Ereignisse, JahrPfeile) {
 
 TEST_F(Ereignisse, HilfehinweiseEinUndAus) {
   TForm1& f = Starten();
-  const std::vector<QWidget*> folgen = {f.Edit1, f.Edit5, f.Edit9, f.SpinButton1, f.CheckBox1,
+  const std::vector<QWidget*> folgen = {f.Edit1,     f.Edit5,   f.Edit9,        f.SpinButton1, f.CheckBox1,
                                         f.CheckBox6, f.BitBtn3, f.SpeedButton5, f.BitBtnClose, f.SpinEdit1};
   const std::vector<QWidget*> bleiben = {f.Label1, f.Label4, f.ComboBox1, f.CheckBox5};
   for (QWidget* w : folgen) EXPECT_FALSE(w->toolTip().isEmpty()) << w->objectName().toStdString();
@@ -200,8 +198,8 @@ TEST_F(Ereignisse, F1HilfeNimmtDenFokusUndDasThemaBleibtDasDesFeldes) {
   TForm1& f = Starten();
   f.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-  for (const auto& [feld, thema] : {std::pair<QWidget*, const char*>{f.Edit5, "MBruttolohn"},
-                                    std::pair<QWidget*, const char*>{f.Edit9, "MJahr"}}) {
+  for (const auto& [feld, thema] :
+       {std::pair<QWidget*, const char*>{f.Edit5, "MBruttolohn"}, std::pair<QWidget*, const char*>{f.Edit9, "MJahr"}}) {
     feld->setFocus();
     QTest::keyPress(feld, Qt::Key_F1);
     QWidget* hilfe = plattform::Hilfe().Fenster();
@@ -239,10 +237,9 @@ TEST_F(Ereignisse, SchliessenBeendetDasProgrammAuchBeiOffenerHilfe) {
 }
 
 TEST_F(Ereignisse, JedesStichwortUndJedeNummerHatIhrThema) {
-  for (const char* thema :
-       {"Inhalt", "MName", "MMonat", "MSteuerklasse", "MKinder", "MMonatsfreibetrag", "MBruttolohn",
-        "MKrankenkassenbeitrag", "MPflegeversicherungsbeitrag", "MKiSt", "MJahr", "MKindergeld",
-        "MBeamter", "MNeueBuL", "MProzent", "MLohnsteuertab", "MLohnsteuertabelle", "MAbbruch"}) {
+  for (const char* thema : {"Inhalt", "MName", "MMonat", "MSteuerklasse", "MKinder", "MMonatsfreibetrag", "MBruttolohn",
+                            "MKrankenkassenbeitrag", "MPflegeversicherungsbeitrag", "MKiSt", "MJahr", "MKindergeld",
+                            "MBeamter", "MNeueBuL", "MProzent", "MLohnsteuertab", "MLohnsteuertabelle", "MAbbruch"}) {
     EXPECT_TRUE(plattform::Hilfe().Vorhanden(QString::fromLatin1(thema))) << thema;
   }
   for (const auto& [nummer, thema] : Hilfekontexte()) {

@@ -2,10 +2,10 @@
 // The real main window, offscreen, on a settings file in a fresh folder. Modal boxes are answered
 // by the script, printouts recorded; the window is closed (and its settings written) at the end
 // of each test.
-#include <QLineEdit>
-#include <QTest>
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QTest>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -13,9 +13,9 @@
 #include "calc/window/form1.h"
 #include "calc/window/hilfe_themen.h"
 #include "calc/window/kopfzeilen_label.h"
+#include "platform/fenster/dialoge.h"
 #include "tests/platform/attrappen/dialog_skript.h"
 #include "tests/platform/attrappen/druckaufzeichnung.h"
-#include "platform/fenster/dialoge.h"
 #include "tests/platform/qt_druck.h"
 #include "tests/platform/temp_ordner.h"
 

@@ -1,6 +1,8 @@
 // The pay's chart with Qt Charts, offscreen: what it draws, and its window.
 #include "calc/window/kurvenbild.h"
 
+#include <gtest/gtest.h>
+
 #include <QAreaSeries>
 #include <QChart>
 #include <QCoreApplication>
@@ -9,7 +11,6 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QValueAxis>
-#include <gtest/gtest.h>
 
 namespace salrix {
 namespace {

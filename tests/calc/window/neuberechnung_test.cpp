@@ -42,7 +42,7 @@ struct TFall {
   const char* arbeitslos;
   const char* kindergeld;  // nullptr: the line is hidden
   const char* auszahlung;
-  bool hinweis;            // Label27
+  bool hinweis;  // Label27
 };
 
 // clang-format off

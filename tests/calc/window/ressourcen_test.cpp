@@ -1,11 +1,12 @@
 // The program's icon compiled in against the picture file it was made from: what Qt makes of
 // either is the same at every size, mode and scale.
+#include "calc/window/ressourcen.h"
+
+#include <gtest/gtest.h>
+
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <gtest/gtest.h>
-
-#include "calc/window/ressourcen.h"
 
 namespace {
 

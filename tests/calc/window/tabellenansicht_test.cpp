@@ -19,9 +19,9 @@
 #include "calc/reports/lohnsteuertabelle.h"
 #include "platform/fenster/qt_drucker.h"
 #include "platform/fenster/text.h"
+#include "tests/calc/window/fenster_test.h"
 #include "tests/platform/attrappen/dialog_skript.h"
 #include "tests/platform/programmlauf.h"
-#include "tests/calc/window/fenster_test.h"
 
 namespace salrix::test {
 namespace {
@@ -232,8 +232,8 @@ TEST_F(Tabellenansicht, DruckInSeitenMitDerGewaehltenSchrift) {
   f.SpeedButton8->click();
   f.close();
   const std::string ini = Datei();
-  for (const char* zeile : {"FontName=Liberation Mono\r\n", "Fontgr\366\337e=7\r\n", "Tabelle quer drucken=0\r\n",
-                            "Seiten=3\r\n"}) {
+  for (const char* zeile :
+       {"FontName=Liberation Mono\r\n", "Fontgr\366\337e=7\r\n", "Tabelle quer drucken=0\r\n", "Seiten=3\r\n"}) {
     EXPECT_NE(ini.find(zeile), std::string::npos) << zeile;
   }
 }
@@ -327,7 +327,8 @@ TEST_F(Tabellenansicht, EchteAusdruckeAlsPdf) {
   EXPECT_NE(testhilfe::Ausfuehren("/usr/bin/pdfinfo", {tabelle.string()}).Ausgabe.find("842 x 595"), std::string::npos)
       << "landscape";
   const std::string blatt = testhilfe::Ausfuehren("/usr/bin/pdftotext", {abrechnung.string(), "-"}).Ausgabe;
-  for (const QLabel* l : std::initializer_list<const QLabel*>{f.Label30, f.Label23, f.Label24, f.Label9, f.Label10, f.Label26}) {
+  for (const QLabel* l :
+       std::initializer_list<const QLabel*>{f.Label30, f.Label23, f.Label24, f.Label9, f.Label10, f.Label26}) {
     EXPECT_NE(blatt.find(l->text().trimmed().toStdString()), std::string::npos) << l->objectName().toStdString();
   }
 }
@@ -353,7 +354,8 @@ TEST_F(Tabellenansicht, AblagedateienSagenWasSieEnthalten) {
 
   const std::string zeit = R"( \d{4}-\d\d-\d\d \d\d-\d\d-\d\d\.pdf)";
   EXPECT_TRUE(std::regex_match(tabelle, std::regex(R"(SALARIX V\. 1\.04 Lohnsteuertabelle 1996)" + zeit))) << tabelle;
-  EXPECT_TRUE(std::regex_match(abrechnung, std::regex(R"(SALARIX V\. 1\.04 Gehaltsabrechnung Jürgen Müller_Söhne März 1996)" + zeit)))
+  EXPECT_TRUE(std::regex_match(
+      abrechnung, std::regex(R"(SALARIX V\. 1\.04 Gehaltsabrechnung Jürgen Müller_Söhne März 1996)" + zeit)))
       << abrechnung;
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ablage), std::filesystem::directory_iterator()), 2);
   EXPECT_EQ(skript_.Meldungen().size(), 2u) << "each announced";
@@ -384,8 +386,8 @@ TEST_F(Tabellenansicht, DruckschriftWieAufDerBefehlszeile) {
     f.close();
 
     const auto befehl = ordner_.Pfad() / "befehl.pdf";
-    const auto lauf = testhilfe::Ausfuehren(SALRIX_PROGRAMM, {"tabelle", "--pdf", befehl.string(), "--jahr", "1996",
-                                                              "--schrift", name, "--groesse", "6"});
+    const auto lauf = testhilfe::Ausfuehren(
+        SALRIX_PROGRAMM, {"tabelle", "--pdf", befehl.string(), "--jahr", "1996", "--schrift", name, "--groesse", "6"});
     ASSERT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
     const auto schriften = [](const std::filesystem::path& pdf) {
       std::string namen;

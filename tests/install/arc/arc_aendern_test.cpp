@@ -18,8 +18,8 @@ namespace {
 using ::testing::ElementsAre;
 using TArt = TArcSchritt::TArt;
 
-constexpr std::uint16_t kTag = 0x5D94;      // 20.12.2026
-constexpr std::uint16_t kMittag = 0x6000;   // 12:00:00
+constexpr std::uint16_t kTag = 0x5D94;                // 20.12.2026
+constexpr std::uint16_t kMittag = 0x6000;             // 12:00:00
 constexpr arc::TDosZeit kFrueher{kTag, kMittag - 1};  // two seconds before
 constexpr arc::TDosZeit kGleich{kTag, kMittag};
 constexpr arc::TDosZeit kSpaeter{kTag, kMittag + 1};
@@ -97,9 +97,10 @@ TEST(ArcAendern, HinzufuegenAktualisierenAuffrischenNachDerZeit) {
       {TArcAenderung::Auffrischen, {"A.TXT=a alt", "B.TXT=b alt", "D.TXT=d neu"}},
   };
   for (const Fall& f : faelle) {
-    TAenderung a({Alt("A.TXT", "a alt"), Alt("B.TXT", "b alt"), Alt("D.TXT", "d alt")},
-                 {{"D.TXT", "d neu", kSpaeter}, {"B.TXT", "b neu", kFrueher}, {"C.TXT", "c neu", kGleich},
-                  {"E.TXT", "e neu", kGleich}});
+    TAenderung a({Alt("A.TXT", "a alt"), Alt("B.TXT", "b alt"), Alt("D.TXT", "d alt")}, {{"D.TXT", "d neu", kSpaeter},
+                                                                                         {"B.TXT", "b neu", kFrueher},
+                                                                                         {"C.TXT", "c neu", kGleich},
+                                                                                         {"E.TXT", "e neu", kGleich}});
     arc::TArcAuswahl alle;
     const TArcPlan plan = ArcPlanen(a.Mitglieder, a.Dateien, f.Art, alle);
     EXPECT_EQ(a.Schreiben(plan), f.Ergebnis) << static_cast<int>(f.Art);
@@ -136,7 +137,8 @@ TEST(ArcAendern, LoeschenUndUmwandeln) {
     const TArcPlan plan = ArcPlanen(a.Mitglieder, a.Dateien, TArcAenderung::Loeschen, masken);
     EXPECT_THAT(plan.Entfernt, ElementsAre(1u));
     EXPECT_THAT(masken.Unbenutzt(), ElementsAre("X.Y"));
-    EXPECT_THAT(a.Schreiben(plan), ElementsAre("A.TXT=aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "C.TXT=c c c c c c c c c c c c c c"));
+    EXPECT_THAT(a.Schreiben(plan),
+                ElementsAre("A.TXT=aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "C.TXT=c c c c c c c c c c c c c c"));
   }
   {
     // The stored members that the mask takes are encoded anew with the best method, date and

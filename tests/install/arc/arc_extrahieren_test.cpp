@@ -62,7 +62,8 @@ TEST(ArcWalk, FehlerflagWirdGesetztUndNieGeloescht) {
   TLauf lauf;
   EXPECT_THAT(lauf.Extrahieren(Archiv({Gespeichert("A.TXT", "eins")})).Meldungen, IsEmpty());
   EXPECT_FALSE(ArcFehlerFlag);
-  EXPECT_THAT(lauf.Extrahieren("A:\\FEHLT.ARC", kZiel, false).Meldungen, ElementsAre("Kein Zugriff auf Archiv A:\\FEHLT.ARC"));
+  EXPECT_THAT(lauf.Extrahieren("A:\\FEHLT.ARC", kZiel, false).Meldungen,
+              ElementsAre("Kein Zugriff auf Archiv A:\\FEHLT.ARC"));
   EXPECT_TRUE(ArcFehlerFlag);
   EXPECT_THAT(lauf.Extrahieren(Archiv({Gespeichert("A.TXT", "eins")}), kZiel, true).Meldungen, IsEmpty());
   EXPECT_TRUE(ArcFehlerFlag);
@@ -235,8 +236,8 @@ TEST(ArcPlatz, MeldungenTragenMitgliedUndZahlen) {
   lauf.Extrahieren(Archiv({Gespeichert("A.TXT", "12345"), Gespeichert("B.TXT", "1234567"), falsch}));
   using U = TMitschrift::TUmstand;
   EXPECT_THAT(lauf.Mitschrift.Umstaende, ElementsAre(U{"", 14, 7}, U{"B.TXT", 7, 7}, U{"C.TXT", 0, 0}));
-  EXPECT_THAT(lauf.Mitschrift.Zeilen, ElementsAre("! Zuwenig Speicher", "Extracting  : A.TXT", "! Speichermedium ist voll",
-                                                  "Extracting  : C.TXT", "! CRC-Fehler"));
+  EXPECT_THAT(lauf.Mitschrift.Zeilen, ElementsAre("! Zuwenig Speicher", "Extracting  : A.TXT",
+                                                  "! Speichermedium ist voll", "Extracting  : C.TXT", "! CRC-Fehler"));
 }
 
 class ArcUeberschreiben : public ::testing::Test {
@@ -245,8 +246,8 @@ class ArcUeberschreiben : public ::testing::Test {
     lauf.Fs.Dateien[kZiel + "A.TXT"] = Bytes("alt A");
     lauf.Fs.Dateien[kZiel + "C.TXT"] = Bytes("alt C");
   }
-  const TBytes archiv = Archiv({Gespeichert("A.TXT", "neu A"), Gespeichert("B.TXT", "neu B"),
-                                Gespeichert("C.TXT", "neu C")});
+  const TBytes archiv =
+      Archiv({Gespeichert("A.TXT", "neu A"), Gespeichert("B.TXT", "neu B"), Gespeichert("C.TXT", "neu C")});
   TLauf lauf;
 };
 
@@ -393,7 +394,8 @@ TEST(ArcAusgabe, UnbrauchbarerZielpfadWirdGemeldetUndTrotzdemAngelegt) {
 TEST(ArcAusgabe, DateifehlerBeendetDenAufrufUndSchliesstAlles) {
   TLauf lauf;
   lauf.Fs.AnlegenScheitert.insert(kZiel + "B.TXT");
-  const TBytes archiv = Archiv({Gespeichert("A.TXT", "eins"), Gespeichert("B.TXT", "zwei"), Gespeichert("C.TXT", "drei")});
+  const TBytes archiv =
+      Archiv({Gespeichert("A.TXT", "eins"), Gespeichert("B.TXT", "zwei"), Gespeichert("C.TXT", "drei")});
   try {
     lauf.Extrahieren(archiv);
     FAIL() << "kein Dateifehler";
@@ -519,7 +521,8 @@ TEST(ArcAbwehr, AufrufeLaufenNebeneinander) {
   }
   for (std::thread& f : faeden) f.join();
   for (TLauf& lauf : laeufe) {
-    EXPECT_THAT(lauf.Mitschrift.Zeilen, ElementsAre("unSquashing : A.BIN", "unCrunching : B.BIN", "uncrunching : C.BIN"));
+    EXPECT_THAT(lauf.Mitschrift.Zeilen,
+                ElementsAre("unSquashing : A.BIN", "unCrunching : B.BIN", "uncrunching : C.BIN"));
     EXPECT_EQ(lauf.Datei("A.BIN"), daten);
     EXPECT_EQ(lauf.Datei("C.BIN"), daten);
   }

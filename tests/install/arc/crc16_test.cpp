@@ -64,7 +64,7 @@ TEST(Crc16, FaltenWieByteweise) {
     if (!weg.Moeglich) continue;
     geprueft = true;
     for (const std::size_t laenge : laengen) {
-      for (std::size_t versatz = 0; versatz < 64; versatz += laenge > 5000 ? 13 : 1) {
+      for (std::size_t versatz = 0; versatz<64; versatz += laenge> 5000 ? 13 : 1) {
         const auto start = static_cast<std::uint16_t>(zufall());
         const std::span<const std::uint8_t> teil(daten.data() + versatz, laenge);
         ASSERT_EQ(weg.Crc(teil, start), Crc16Bytes(teil, start)) << weg.Name << ", " << laenge << " ab " << versatz;

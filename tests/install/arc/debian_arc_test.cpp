@@ -11,15 +11,15 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 #include <optional>
+#include <random>
 #include <set>
 
 #include "install/arc/arc_inhalt.h"
 #include "install/arc/arc_schreiben.h"
 #include "install/arc/passwort.h"
-#include "tests/install/arc/speicher_ports.h"
 #include "tests/install/arc/inhalte.h"
+#include "tests/install/arc/speicher_ports.h"
 #include "tests/install/arc/testlauf.h"
 #include "tests/platform/temp_ordner.h"
 
@@ -65,7 +65,8 @@ class DebianArc : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   static void Schreiben(const fs::path& p, const TBytes& daten) {
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(daten.data()), static_cast<std::streamsize>(daten.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(daten.data()), static_cast<std::streamsize>(daten.size()));
   }
   static TBytes Lesen(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -141,7 +142,8 @@ TEST_F(DebianArc, SeineArchiveKommenBitGenauHeraus) {
       TBytes archiv = lauf.Fs.Dateien[kArchiv];
       const std::size_t laengeFeld = m.Position - 4;
       const std::uint32_t mehr = m.Eintrag.Laenge + 1;
-      for (int i = 0; i < 4; ++i) archiv[laengeFeld + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(mehr >> (8 * i));
+      for (int i = 0; i < 4; ++i)
+        archiv[laengeFeld + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(mehr >> (8 * i));
       TLauf probe;
       probe.Extrahieren(archiv);
       if (probe.Datei(NameText(m.Eintrag)).size() > m.Eintrag.Laenge) ++abgeschnitten;
@@ -213,14 +215,19 @@ TEST_F(DebianArc, UnsereArchiveLesenArcNomarchUndUnar) {
   std::vector<TInhalt> inhalte = Inhalte();
   inhalte.push_back({"SCHIEF.DAT", Schief(20000, 1)});
   inhalte.push_back({"NULL.DAT", TBytes(65000, 0)});
-  inhalte.push_back({"ZUFALL2.BIN", []{ TBytes t(130001); std::mt19937 z(3); for (auto& b : t) b = static_cast<std::uint8_t>(z()); return t; }()});
+  inhalte.push_back({"ZUFALL2.BIN", [] {
+                       TBytes t(130001);
+                       std::mt19937 z(3);
+                       for (auto& b : t) b = static_cast<std::uint8_t>(z());
+                       return t;
+                     }()});
   int unarFehler = 0;
   struct Art {
     std::optional<std::uint8_t> Methode;
     bool Squash;
   };
-  for (const Art& art : {Art{2, false}, Art{3, false}, Art{4, false}, Art{8, false}, Art{9, true}, Art{{}, false},
-                         Art{{}, true}}) {
+  for (const Art& art :
+       {Art{2, false}, Art{3, false}, Art{4, false}, Art{8, false}, Art{9, true}, Art{{}, false}, Art{{}, true}}) {
     const std::string wozu = art.Methode ? Nummeriert("m", *art.Methode, "") : (art.Squash ? "wahl_q" : "wahl");
     auto schreiben = [&](const std::vector<TInhalt>& welche) {
       std::vector<std::unique_ptr<TSpeicherQuelle>> quellen;
@@ -239,7 +246,8 @@ TEST_F(DebianArc, UnsereArchiveLesenArcNomarchUndUnar) {
       const fs::path aus = ordner / (wozu + "_" + programm.substr(0, 3));
       fs::create_directories(aus);
       Arc(aus, archiv.string(), programm);
-      for (const TInhalt& i : inhalte) EXPECT_EQ(Ausgepackt(aus, i.Name), i.Daten) << programm << " " << wozu << " " << i.Name;
+      for (const TInhalt& i : inhalte)
+        EXPECT_EQ(Ausgepackt(aus, i.Name), i.Daten) << programm << " " << wozu << " " << i.Name;
     }
     for (const TInhalt& i : inhalte) {
       const fs::path einzeln = ordner / (wozu + "_" + i.Name + ".arc");

@@ -19,7 +19,8 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // A member of `methode` with the given stored bytes, whose header announces `erwartet`.
-TTestMitglied Roh(std::uint8_t methode, const TBytes& gespeichert, const TBytes& erwartet, const std::string& name = "M.DAT") {
+TTestMitglied Roh(std::uint8_t methode, const TBytes& gespeichert, const TBytes& erwartet,
+                  const std::string& name = "M.DAT") {
   TTestMitglied m;
   m.Methode = methode;
   m.Name = name;
@@ -59,7 +60,8 @@ TEST(Rle, FaelleDerWiederholung) {
 
 TEST(Rle, LetztesByteGiltUeberDasMitgliedHinaus) {
   TLauf lauf;
-  const TBytes archiv = Archiv({Roh(3, Bytes("XYZ"), Bytes("XYZ"), "A.DAT"), Roh(3, {0x90, 0x04}, Bytes("ZZZ"), "B.DAT")});
+  const TBytes archiv =
+      Archiv({Roh(3, Bytes("XYZ"), Bytes("XYZ"), "A.DAT"), Roh(3, {0x90, 0x04}, Bytes("ZZZ"), "B.DAT")});
   EXPECT_THAT(lauf.Extrahieren(archiv).Meldungen, IsEmpty());
   EXPECT_EQ(lauf.Datei("B.DAT"), Bytes("ZZZ"));
 }
@@ -81,7 +83,9 @@ TEST(Squeeze, FaelleDesBaums) {
   const Fall faelle[] = {
       {"Knotenzahl 0", {0x00, 0x00}, {}, {}},
       {"Knotenzahl 0 mit Bitdaten", {0x00, 0x00, 0xFF}, {}, {}},
-      {"Knotenzahl 300", {0x2C, 0x01, 0xBE, 0xFF, 0xFF, 0xFE, 0x00}, Bytes("AAA"),
+      {"Knotenzahl 300",
+       {0x2C, 0x01, 0xBE, 0xFF, 0xFF, 0xFE, 0x00},
+       Bytes("AAA"),
        {"Datei hat einen ungültigen Dekodierbaum", "CRC-Fehler"}},
       {"Knotenzahl -1", {0xFF, 0xFF, 0x00}, {}, {"Datei hat einen ungültigen Dekodierbaum"}},
       {"Endsymbol", Mit(kBaumA, {0x08}), Bytes("AAA"), {}},
@@ -262,8 +266,10 @@ TEST(NachLaenge, NurDerLetzteCodeDarfUebrigSein) {
       {"gequetscht: letztes Zeichen doppelt", 4, Mit(kBaumLauf, {0x9A, 0x03}), Bytes("AAAAA"), false},
       {"gequetscht: zwei Zeichen mehr", 4, Mit(kBaumLauf, {0x1A, 0x07}), Bytes("AAAAA"), true},
       {"gequetscht: ein Zeichen und ein Lauf mehr", 4, Mit(kBaumLauf, {0x9A, 0x76}), Bytes("AAAAA"), true},
-      {"gecruncht: ein Byte zu wenig fuer einen Code", 5, Mit(CrunchKodieren(Bytes("AB"), false), {0x00}), Bytes("AB"), false},
-      {"gecruncht: ein Byte macht den halben Code ganz", 5, Mit(CrunchKodieren(Bytes("ABC"), false), {0x00}), Bytes("ABC"), true},
+      {"gecruncht: ein Byte zu wenig fuer einen Code", 5, Mit(CrunchKodieren(Bytes("AB"), false), {0x00}), Bytes("AB"),
+       false},
+      {"gecruncht: ein Byte macht den halben Code ganz", 5, Mit(CrunchKodieren(Bytes("ABC"), false), {0x00}),
+       Bytes("ABC"), true},
       {"gecruncht: Laenge 0", 5, CrunchKodieren(Bytes("A"), false), {}, true},
       {"gesquasht: ein Byte zu wenig fuer einen Code", 9, Mit(achtCodes, {0xFF}), Bytes("ABCDEFGH"), false},
       {"gesquasht: ein Code im Rest der Gruppe", 9, Mit(Gruppe({'A', 'B'}, 9, false), {0x00}), Bytes("AB"), true},
@@ -271,7 +277,8 @@ TEST(NachLaenge, NurDerLetzteCodeDarfUebrigSein) {
   };
   for (const Fall& f : faelle) {
     TLauf lauf;
-    const std::vector<std::string> erwartet = f.Gemeldet ? std::vector<std::string>{"CRC-Fehler"} : std::vector<std::string>{};
+    const std::vector<std::string> erwartet =
+        f.Gemeldet ? std::vector<std::string>{"CRC-Fehler"} : std::vector<std::string>{};
     EXPECT_EQ(Einzeln(lauf, Roh(f.Methode, f.Gespeichert, f.Erwartet)).Meldungen, erwartet) << f.Wozu;
     EXPECT_EQ(lauf.Datei("M.DAT"), f.Erwartet) << f.Wozu;
   }

@@ -9,7 +9,9 @@
 namespace deplox::test {
 namespace {
 
-std::uint16_t Datum(int jahr, int monat, int tag) { return static_cast<std::uint16_t>(((jahr - 1980) << 9) | (monat << 5) | tag); }
+std::uint16_t Datum(int jahr, int monat, int tag) {
+  return static_cast<std::uint16_t>(((jahr - 1980) << 9) | (monat << 5) | tag);
+}
 std::uint16_t Zeit(int stunde, int minute, int sekunde) {
   return static_cast<std::uint16_t>((stunde << 11) | (minute << 5) | (sekunde / 2));
 }

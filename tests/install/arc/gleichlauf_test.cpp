@@ -58,7 +58,8 @@ TEST_P(Gleichlauf, KodierteInhalte) {
 TEST_P(Gleichlauf, GekuerztUndGedeckelt) {
   const TProbeMitglied ganz = Probe(Methode(), Text(30000));
   std::vector<TProbeMitglied> folge;
-  for (const std::size_t schnitt : {std::size_t{1}, std::size_t{7}, ganz.Gespeichert.size() / 2, ganz.Gespeichert.size() - 1}) {
+  for (const std::size_t schnitt :
+       {std::size_t{1}, std::size_t{7}, ganz.Gespeichert.size() / 2, ganz.Gespeichert.size() - 1}) {
     TProbeMitglied m = ganz;
     m.Gespeichert.resize(schnitt);
     folge.push_back(m);

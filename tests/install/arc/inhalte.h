@@ -12,14 +12,15 @@
 namespace deplox::test {
 
 struct TInhalt {
-  std::string Name;   // a DOS name for the member
+  std::string Name;  // a DOS name for the member
   TBytes Daten;
 };
 
 // The bytes that a text of hex digit pairs spells.
 inline TBytes AusHex(const std::string& hex) {
   TBytes b;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) b.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    b.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
   return b;
 }
 
@@ -38,7 +39,8 @@ inline TBytes Woertertext(std::size_t laenge, std::span<const std::string> woert
 
 inline TBytes Text(std::size_t laenge) {
   static const std::string kWoerter[] = {"Lohnsteuer ", "Kirchensteuer ", "Solidarit\x84tszuschlag ", "DM ",
-                                         "1997\r\n", "Steuerklasse ", "Kinderfreibetrag ", "brutto ", "netto "};
+                                         "1997\r\n",    "Steuerklasse ",  "Kinderfreibetrag ",        "brutto ",
+                                         "netto "};
   return Woertertext(laenge, kWoerter, 42);
 }
 
@@ -65,14 +67,10 @@ inline TBytes Markenreich(std::size_t laenge) {
 
 inline std::vector<TInhalt> Inhalte() {
   return {
-      {"TEXT.TXT", Text(20000)},
-      {"NULLEN.BIN", BinaerMitNullen(30000)},
-      {"ZUFALL.BIN", Zufall(20000)},
-      {"EINBYTE.DAT", TBytes(40000, 'A')},
-      {"MARKE.DAT", Markenreich(12000)},
-      {"LEER.TXT", {}},
-      {"KLEIN.TXT", Bytes("x")},
-      {"PUFFER.TXT", Text(65000)},
+      {"TEXT.TXT", Text(20000)},         {"NULLEN.BIN", BinaerMitNullen(30000)},
+      {"ZUFALL.BIN", Zufall(20000)},     {"EINBYTE.DAT", TBytes(40000, 'A')},
+      {"MARKE.DAT", Markenreich(12000)}, {"LEER.TXT", {}},
+      {"KLEIN.TXT", Bytes("x")},         {"PUFFER.TXT", Text(65000)},
       {"GROSS.TXT", Text(130001)},
   };
 }

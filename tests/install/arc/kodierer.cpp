@@ -217,7 +217,8 @@ class TLzwSchreiber {
   void Code(unsigned code, unsigned frei, bool loeschen) {
     if (gruppe_.empty()) gruppe_.assign(static_cast<std::size_t>(breite_), 0);
     for (int b = 0; b < breite_; ++b, ++offset_)
-      if (code & (1u << b)) gruppe_[offset_ / 8] = static_cast<std::uint8_t>(gruppe_[offset_ / 8] | (1u << (offset_ % 8)));
+      if (code & (1u << b))
+        gruppe_[offset_ / 8] = static_cast<std::uint8_t>(gruppe_[offset_ / 8] | (1u << (offset_ % 8)));
     if (offset_ == static_cast<std::size_t>(breite_) * 8) Abschliessen(true);
     // The decoder reads a fresh group when the width changes, so the group is filled up.
     if (frei > hoechster_ || loeschen) {
@@ -312,8 +313,7 @@ TBytes Archiv(const std::vector<TTestMitglied>& mitglieder, bool mitEnde) {
   for (const TTestMitglied& m : mitglieder) {
     aus.push_back(0x1A);
     aus.push_back(m.Methode);
-    for (std::size_t i = 0; i < 13; ++i)
-      aus.push_back(i < m.Name.size() ? static_cast<std::uint8_t>(m.Name[i]) : 0);
+    for (std::size_t i = 0; i < 13; ++i) aus.push_back(i < m.Name.size() ? static_cast<std::uint8_t>(m.Name[i]) : 0);
     wort(m.Groesse.value_or(static_cast<std::uint32_t>(m.Gespeichert.size())), 4);
     wort(m.Datum, 2);
     wort(m.Zeit, 2);

@@ -20,7 +20,7 @@ TBytes LzwKodieren(const TBytes& daten, int maxBreite, std::size_t loeschenNach 
 
 struct TTestMitglied {
   std::uint8_t Methode = 2;
-  std::string Name;           // up to 13 bytes; 13 leave no NUL
+  std::string Name;  // up to 13 bytes; 13 leave no NUL
   TBytes Gespeichert;
   std::uint32_t Laenge = 0;
   std::uint16_t Crc = 0;

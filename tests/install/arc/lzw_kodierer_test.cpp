@@ -23,8 +23,8 @@ TBytes Verbunden(std::initializer_list<TBytes> teile) {
 
 // Words of another vocabulary than Text's: a full table of Text's strings is of little use.
 TBytes AndererText(std::size_t laenge) {
-  static const std::string kWoerter[] = {"quux ", "zyklop ", "Wirbelwind ", "#include <vector>\n", "0xDEADBEEF, ",
-                                         "return; ", "Ypsilon ", "jod "};
+  static const std::string kWoerter[] = {"quux ",        "zyklop ",  "Wirbelwind ", "#include <vector>\n",
+                                         "0xDEADBEEF, ", "return; ", "Ypsilon ",    "jod "};
   return Woertertext(laenge, kWoerter, 43);
 }
 
@@ -79,8 +79,8 @@ TEST(LzwKodierer, BloeckeKommenBitGenauZurueck) {
 }
 
 TEST(LzwBloecke, GleicheBytesBeiJederZahlDerArbeiterUndStueckelung) {
-  const TBytes daten = Verbunden({Text(kLzwBlock + 5000), BinaerMitNullen(kLzwBlock), AndererText(kLzwBlock / 2),
-                                  Zufall(kLzwBlock + 1)});
+  const TBytes daten = Verbunden(
+      {Text(kLzwBlock + 5000), BinaerMitNullen(kLzwBlock), AndererText(kLzwBlock / 2), Zufall(kLzwBlock + 1)});
   for (unsigned breite : {12u, 13u}) {
     const TBytes vorlage = Kodiert(daten, breite, 0, daten.size());
     struct Fall {

@@ -65,7 +65,8 @@ TEST(Passwort, GeschriebenUndGelesen) {
     ASSERT_EQ(aus.Daten.size(), klar.Daten.size());
     TBytes entschluesselt = aus.Daten;
     const arc::TArcPasswort passwort("geheim");
-    for (const TArcMitglied& m : mitglieder) passwort.Anwenden(entschluesselt.data() + m.Position, m.Eintrag.Groesse, 0);
+    for (const TArcMitglied& m : mitglieder)
+      passwort.Anwenden(entschluesselt.data() + m.Position, m.Eintrag.Groesse, 0);
     EXPECT_EQ(entschluesselt, klar.Daten);
 
     TLauf ohne;

@@ -63,7 +63,8 @@ TEST(Schreiben, JedeMethodeKommtBitGenauZurueck) {
     TLauf lauf;
     EXPECT_THAT(lauf.Extrahieren(g.Archiv).Meldungen, IsEmpty()) << int{methode};
     for (const TInhalt& i : inhalte) EXPECT_EQ(lauf.Datei(i.Name), i.Daten) << int{methode} << " " << i.Name;
-    for (const TArcMitglied& mitglied : ArcInhalt(kArchiv, lauf.Fs).Mitglieder) EXPECT_EQ(mitglied.MethodeImArchiv, methode);
+    for (const TArcMitglied& mitglied : ArcInhalt(kArchiv, lauf.Fs).Mitglieder)
+      EXPECT_EQ(mitglied.MethodeImArchiv, methode);
   }
 }
 
@@ -166,7 +167,10 @@ TEST(Mitgliedsname, FaelleDerNamen) {
       {"MAKEFILE", "MAKEFILE", nullptr},
       {"a", "A", nullptr},
       {"12345678.123", "12345678.123", nullptr},
-      {"Ärger.txt", "\x8E" "RGER.TXT", nullptr},
+      {"Ärger.txt",
+       "\x8E"
+       "RGER.TXT",
+       nullptr},
       {"äöüß.dat", "\x8E\x99\x9A\xE1.DAT", nullptr},
       {"x/é~1.$$$", "\x90~1.$$$", nullptr},
       {"langername.txt", nullptr, "Name passt nicht ins Archiv"},

@@ -21,16 +21,16 @@ using TBytes = std::vector<std::uint8_t>;
 class TSpeicherDateisystem : public TArcDateisystem {
  public:
   std::map<std::string, TBytes> Dateien;
-  std::map<int, std::int64_t> FreierPlatzJeLaufwerk;   // missing drives: kFreiVorgabe
+  std::map<int, std::int64_t> FreierPlatzJeLaufwerk;  // missing drives: kFreiVorgabe
   std::int64_t FreiVorgabe = std::numeric_limits<std::int32_t>::max();
   std::size_t Schreibgrenze = std::numeric_limits<std::size_t>::max();  // bytes a medium takes
-  std::size_t Lesegrenze = std::numeric_limits<std::size_t>::max();  // bytes a read gives at most
+  std::size_t Lesegrenze = std::numeric_limits<std::size_t>::max();     // bytes a read gives at most
   std::optional<std::uint64_t> Unlesbar;  // a byte of every file that a read reaching it fails on
   int Lesezahl = 0;
   std::set<std::string> Unbindbar;
-  std::set<std::string> AnlegenScheitert;   // raise EDateiFehler with code 5
+  std::set<std::string> AnlegenScheitert;                            // raise EDateiFehler with code 5
   std::map<std::string, std::vector<std::size_t>> Schreibvorgaenge;  // sizes of each write
-  std::vector<std::string> Protokoll;       // every output-side operation with its path
+  std::vector<std::string> Protokoll;                                // every output-side operation with its path
   int OffeneDateien = 0;
 
   bool NameBindbar(const std::string& pfad) override { return !pfad.empty() && !Unbindbar.count(pfad); }

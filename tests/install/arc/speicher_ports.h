@@ -37,7 +37,9 @@ class TSpeicherQuelle : public TArcQuelle {
 class TSpeicherAusgabe : public TArcAusgabe {
  public:
   std::vector<std::uint8_t> Daten;
-  void Schreiben(const std::uint8_t* daten, std::size_t anzahl) override { Daten.insert(Daten.end(), daten, daten + anzahl); }
+  void Schreiben(const std::uint8_t* daten, std::size_t anzahl) override {
+    Daten.insert(Daten.end(), daten, daten + anzahl);
+  }
 };
 
 }  // namespace deplox::test

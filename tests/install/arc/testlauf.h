@@ -15,7 +15,7 @@ inline const std::string kZiel = "C:\\ZIEL\\";
 
 class TMitschrift : public TArcBeobachter {
  public:
-  std::vector<std::string> Zeilen;   // progress lines and reports, in order
+  std::vector<std::string> Zeilen;  // progress lines and reports, in order
   std::vector<std::string> Fortschritt;
   void MitgliedBeginnt(const TArcMitglied&, const std::string& zeile) override {
     Fortschritt.push_back(zeile);

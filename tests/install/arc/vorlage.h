@@ -33,9 +33,9 @@ struct TProbeMitglied {
 struct TDekodiert {
   TBytes Ausgabe;
   std::vector<std::string> Meldungen;
-  std::uint32_t Rest = 0;        // stored bytes not taken
-  std::uint64_t Position = 0;    // read position in the archive file
-  bool Ueberschuss = false;      // a whole code was left once `Laenge` bytes were out
+  std::uint32_t Rest = 0;      // stored bytes not taken
+  std::uint64_t Position = 0;  // read position in the archive file
+  bool Ueberschuss = false;    // a whole code was left once `Laenge` bytes were out
   bool NachMarke = false;
   std::uint8_t LetztesByte = 0;
   bool operator==(const TDekodiert&) const = default;

@@ -29,10 +29,10 @@ using ::testing::HasSubstr;
 
 class ArcBefehlTest : public ::testing::Test {
  protected:
-
   std::string Schreiben(const std::string& name, const TBytes& daten) {
     const fs::path p = ordner / name;
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(daten.data()), static_cast<std::streamsize>(daten.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(daten.data()), static_cast<std::streamsize>(daten.size()));
     return p.string();
   }
   TBytes Lesen(const fs::path& p) {
@@ -69,13 +69,13 @@ TEST_F(ArcBefehlTest, ListeMitSpaltenUndSumme) {
   EXPECT_EQ(Aufruf({"l", archiv}), kAusgangOk);
   EXPECT_EQ(aus.str(),
             "Name           Methode                      Gepackt   Entpackt  Quote  Datum       Zeit      CRC\n"
-            "ÜBERSCH.TXT    3 gepackt                          3        100     3%  20.12.1996  14:03:22  "
-            + CrcText(TBytes(100, 'x'))
-            + "\n"
-            "ALT.DAT        1 gespeichert (alt)                4          4   100%  20.12.1996  14:03:22  "
-            + CrcText(Bytes("1234"))
-            + "\n"
-            "Summe: 2 Dateien                                  7        104     7%\n");
+            "ÜBERSCH.TXT    3 gepackt                          3        100     3%  20.12.1996  14:03:22  " +
+                CrcText(TBytes(100, 'x')) +
+                "\n"
+                "ALT.DAT        1 gespeichert (alt)                4          4   100%  20.12.1996  14:03:22  " +
+                CrcText(Bytes("1234")) +
+                "\n"
+                "Summe: 2 Dateien                                  7        104     7%\n");
   EXPECT_EQ(fehler.str(), "");
 }
 
@@ -83,20 +83,20 @@ TEST_F(ArcBefehlTest, AusfuehrlicheListeWieArcV) {
   const std::string archiv = Schreiben("t.arc", Archiv({MitZeit(Kodiert(3, "\232BERSCH.TXT", TBytes(100, 'x'))),
                                                         MitZeit(Kodiert(2, "Z.DAT", Bytes("1234")))}));
   EXPECT_EQ(Aufruf({"v", archiv}), kAusgangOk);
-  EXPECT_EQ(aus.str(),
-            "Name               Länge  Methode      Ersparnis    Gepackt  Datum       Zeit      CRC\n"
-            "ÜBERSCH.TXT          100  gepackt            97%          3  20.12.1996  14:03:22  "
-            + CrcText(TBytes(100, 'x'))
-            + "\n"
-            "Z.DAT                  4  gespeichert         0%          4  20.12.1996  14:03:22  "
-            + CrcText(Bytes("1234"))
-            + "\n"
-            "Summe: 2 Dateien     104                     93%          7\n");
+  EXPECT_EQ(aus.str(), "Name               Länge  Methode      Ersparnis    Gepackt  Datum       Zeit      CRC\n"
+                       "ÜBERSCH.TXT          100  gepackt            97%          3  20.12.1996  14:03:22  " +
+                           CrcText(TBytes(100, 'x')) +
+                           "\n"
+                           "Z.DAT                  4  gespeichert         0%          4  20.12.1996  14:03:22  " +
+                           CrcText(Bytes("1234")) +
+                           "\n"
+                           "Summe: 2 Dateien     104                     93%          7\n");
 }
 
 TEST_F(ArcBefehlTest, MaskenWaehlenMitgliederFuerLTXUndP) {
-  const std::string archiv = Schreiben("m.arc", Archiv({Kodiert(2, "A1.DAT", Bytes("a1")), Kodiert(2, "B.TXT", Bytes("b")),
-                                                        Kodiert(8, "LIES.TXT", Text(3000))}));
+  const std::string archiv = Schreiben(
+      "m.arc",
+      Archiv({Kodiert(2, "A1.DAT", Bytes("a1")), Kodiert(2, "B.TXT", Bytes("b")), Kodiert(8, "LIES.TXT", Text(3000))}));
   struct Fall {
     std::vector<std::string> Argumente;
     int Rueckgabe;
@@ -138,7 +138,8 @@ TEST_F(ArcBefehlTest, PruefenNenntJedesMitgliedUndSchreibtNichts) {
 
 TEST_F(ArcBefehlTest, ExtrahierenMitFortschrittUndUtf8Namen) {
   const TBytes text = Bytes("Lohnsteuertabelle 1997\r\n");
-  const std::string archiv = Schreiben("t.arc", Archiv({Kodiert(9, "\232BERSCH.TXT", text), Kodiert(8, "B.TXT", text)}));
+  const std::string archiv =
+      Schreiben("t.arc", Archiv({Kodiert(9, "\232BERSCH.TXT", text), Kodiert(8, "B.TXT", text)}));
   EXPECT_EQ(Aufruf({"x", archiv, (ordner / "ziel").string()}), kAusgangOk);
   EXPECT_EQ(aus.str(), "unSquashing : ÜBERSCH.TXT\nunCrunching : B.TXT\n");
   EXPECT_EQ(Lesen(ordner / "ziel" / "ÜBERSCH.TXT"), text);
@@ -204,7 +205,9 @@ TEST_F(ArcBefehlTest, NamenDieSichNurImFallUnterscheidenKommenBeideHeraus) {
   fs::create_directories(quelle);
   Schreiben("quelle/a.txt", Bytes("klein"));
   Schreiben("quelle/A.TXT", Bytes("GROSS, und länger"));
-  ASSERT_EQ(std::system(("cd '" + quelle.string() + "' && arc a ../fall.arc a.txt A.TXT </dev/null >/dev/null 2>&1").c_str()), 0);
+  ASSERT_EQ(
+      std::system(("cd '" + quelle.string() + "' && arc a ../fall.arc a.txt A.TXT </dev/null >/dev/null 2>&1").c_str()),
+      0);
   const std::string archiv = (ordner / "fall.arc").string();
   for (const char* option : {"--zeit", "-o"}) {
     const fs::path ziel = ordner / (std::string("z") + option);
@@ -288,8 +291,8 @@ TEST_F(ArcBefehlTest, AntwortenAmTerminal) {
     std::string Eingabe;
     std::string A, B;
   };
-  for (const Fall& f : {Fall{"n\no\n", "alt", "neu B"}, Fall{"x\nO\nN\n", "neu A", "alt"}, Fall{"a\n", "neu A", "neu B"},
-                        Fall{"", "alt", "alt"}}) {
+  for (const Fall& f : {Fall{"n\no\n", "alt", "neu B"}, Fall{"x\nO\nN\n", "neu A", "alt"},
+                        Fall{"a\n", "neu A", "neu B"}, Fall{"", "alt", "alt"}}) {
     Schreiben("A.TXT", Bytes("alt"));
     Schreiben("B.TXT", Bytes("alt"));
     EXPECT_EQ(Aufruf({"x", archiv, ordner.string()}, f.Eingabe, true), kAusgangOk);
@@ -320,7 +323,8 @@ TEST_F(ArcBefehlTest, ZeitDesMitglieds) {
 TEST_F(ArcBefehlTest, MeldungenAufDieFehlerausgabe) {
   TTestMitglied falsch = Kodiert(2, "A.TXT", Bytes("x"));
   falsch.Crc ^= 1;
-  const std::string archiv = Schreiben("t.arc", Archiv({falsch, Kodiert(2, "..", Bytes("y")), Kodiert(2, "C.TXT", Bytes("z"))}));
+  const std::string archiv =
+      Schreiben("t.arc", Archiv({falsch, Kodiert(2, "..", Bytes("y")), Kodiert(2, "C.TXT", Bytes("z"))}));
   EXPECT_EQ(Aufruf({"x", archiv, (ordner / "z").string()}), kAusgangFehler);
   EXPECT_EQ(fehler.str(), "deplox: CRC-Fehler: A.TXT\ndeplox: Unzulässiger Dateiname im Archiv: ..\n");
   EXPECT_EQ(aus.str(), "Extracting  : A.TXT\nExtracting  : C.TXT\n");
@@ -337,11 +341,13 @@ TEST_F(ArcBefehlTest, FehlendesArchivNurEineMeldung) {
   for (const char* befehl : {"l", "v", "t", "p", "x"}) {
     EXPECT_EQ(Aufruf({befehl, fehlt}), kAusgangFehler) << befehl;
     EXPECT_EQ(aus.str(), "") << befehl;
-    EXPECT_EQ(fehler.str(), "deplox: Kein Zugriff auf Archiv " + fehlt + " (Datei oder Ordner nicht gefunden)\n") << befehl;
+    EXPECT_EQ(fehler.str(), "deplox: Kein Zugriff auf Archiv " + fehlt + " (Datei oder Ordner nicht gefunden)\n")
+        << befehl;
   }
   fs::create_directories(ordner / "ordner.arc");
   EXPECT_EQ(Aufruf({"l", (ordner / "ordner.arc").string()}), kAusgangFehler);
-  EXPECT_EQ(fehler.str(), "deplox: Kein Zugriff auf Archiv " + (ordner / "ordner.arc").string() + " (Ist ein Ordner)\n");
+  EXPECT_EQ(fehler.str(),
+            "deplox: Kein Zugriff auf Archiv " + (ordner / "ordner.arc").string() + " (Ist ein Ordner)\n");
 }
 
 // Member names are DOS names: an existing file that differs only in case is the one replaced.
@@ -403,7 +409,8 @@ TEST(Dateifehler, TexteDerFehlernummern) {
       {EIO, "Datei kann nicht angelegt werden: SUB (Ein-/Ausgabefehler des Datenträgers)"},
       {4711, "Datei kann nicht angelegt werden: SUB (Systemfehler 4711)"},
   };
-  for (const Fall& f : faelle) EXPECT_EQ(DateifehlerText(f.Nummer, "Datei kann nicht angelegt werden", "SUB"), f.Text) << f.Nummer;
+  for (const Fall& f : faelle)
+    EXPECT_EQ(DateifehlerText(f.Nummer, "Datei kann nicht angelegt werden", "SUB"), f.Text) << f.Nummer;
   EXPECT_EQ(DateifehlerText(EIO, "Datei kann nicht geschlossen werden", "A\x1b[2J"),
             "Datei kann nicht geschlossen werden: A\\x1b[2J (Ein-/Ausgabefehler des Datenträgers)");
 }
@@ -420,11 +427,16 @@ TEST_F(ArcBefehlTest, DateifehlerNennenDateiUndGrund) {
   const Fall faelle[] = {
       // A folder where the file should go: a folder is no file to ask about, and creating the file
       // over it fails, asked or not.
-      {{"x", "-o", archiv, z}, "",
-       "deplox: Datei kann nicht angelegt werden: ÜBER.TXT (Eine Datei oder ein Ordner dieses Namens existiert schon)\n"},
-      {{"x", archiv, z}, "o\n",
-       "deplox: Datei kann nicht angelegt werden: ÜBER.TXT (Eine Datei oder ein Ordner dieses Namens existiert schon)\n"},
-      {{"x", archiv, (ordner / "datei" / "z").string()}, "",
+      {{"x", "-o", archiv, z},
+       "",
+       "deplox: Datei kann nicht angelegt werden: ÜBER.TXT (Eine Datei oder ein Ordner dieses Namens existiert "
+       "schon)\n"},
+      {{"x", archiv, z},
+       "o\n",
+       "deplox: Datei kann nicht angelegt werden: ÜBER.TXT (Eine Datei oder ein Ordner dieses Namens existiert "
+       "schon)\n"},
+      {{"x", archiv, (ordner / "datei" / "z").string()},
+       "",
        "deplox: Zielordner kann nicht angelegt werden: " + (ordner / "datei" / "z").string() +
            " (Ein Teil des Pfades ist kein Ordner)\n"},
   };
@@ -434,7 +446,9 @@ TEST_F(ArcBefehlTest, DateifehlerNennenDateiUndGrund) {
     EXPECT_THAT(fehler.str(), ::testing::EndsWith(f.Meldung));
   }
   EXPECT_EQ(Aufruf({"x", archiv, (ordner / "datei").string()}), kAusgangFehler);
-  EXPECT_THAT(fehler.str(), ::testing::StartsWith("deplox: Zielordner kann nicht angelegt werden: " + (ordner / "datei").string() + " ("));
+  EXPECT_THAT(
+      fehler.str(),
+      ::testing::StartsWith("deplox: Zielordner kann nicht angelegt werden: " + (ordner / "datei").string() + " ("));
 }
 
 // The unit reports a single blank; the command line says what it stands for.
@@ -446,17 +460,21 @@ TEST_F(ArcBefehlTest, LeereMeldungNenntMitgliedUndMethode) {
   breite.Gespeichert[0] = 13;
   const std::string archiv = Schreiben("t.arc", Archiv({unbekannt, breite}));
   EXPECT_EQ(Aufruf({"x", archiv, (ordner / "z").string()}), kAusgangFehler);
-  EXPECT_EQ(fehler.str(), "deplox: Unbekannte Methode 10: X.DAT\ndeplox: Falsche Codebreite bei Methode 8: B.TXT (mit 12 Bit gelesen)\n");
+  EXPECT_EQ(
+      fehler.str(),
+      "deplox: Unbekannte Methode 10: X.DAT\ndeplox: Falsche Codebreite bei Methode 8: B.TXT (mit 12 Bit gelesen)\n");
   EXPECT_EQ(Lesen(ordner / "z" / "B.TXT"), text);
   EXPECT_EQ(Aufruf({"t", archiv}), kAusgangFehler);
   EXPECT_EQ(aus.str(), "X.DAT: Unbekannte Methode 10\nB.TXT: Falsche Codebreite bei Methode 8 (mit 12 Bit gelesen)\n");
 
   // The crunch decoder's "Stack overflow" (a fuzz find, in funde_test.cpp) is said in German.
-  const std::string schleife = Schreiben("s.arc", AusHex(
-      "1a07410000000000000000000000000000080000000000000000009a009b009c0000000000000000000039ff00ff3400000000000000"
-      "00000000000000003ff5000000000000002ed70000000000000000ffc70000000000000000000033ff00ff000000000023ff00ff0000"
-      "0000000000000000fc7f0000000000000000b3ff00ff0000000000000000d3ff00ff000000009cff960000000000000000000000009c"
-      "f5"));
+  const std::string schleife = Schreiben(
+      "s.arc",
+      AusHex(
+          "1a07410000000000000000000000000000080000000000000000009a009b009c0000000000000000000039ff00ff3400000000000000"
+          "00000000000000003ff5000000000000002ed70000000000000000ffc70000000000000000000033ff00ff000000000023ff00ff0000"
+          "0000000000000000fc7f0000000000000000b3ff00ff0000000000000000d3ff00ff000000009cff960000000000000000000000009c"
+          "f5"));
   EXPECT_EQ(Aufruf({"t", schleife}), kAusgangFehler);
   EXPECT_EQ(aus.str(), "A: Stapelüberlauf beim Entpacken (Daten beschädigt); CRC-Fehler\n");
   EXPECT_EQ(Aufruf({"x", schleife, (ordner / "s").string()}), kAusgangFehler);
@@ -470,14 +488,16 @@ TEST(Meldungen, PlatzNenntOrdnerOderMitgliedUndZahlen) {
   const std::string zuwenig = "Zuwenig Speicher";
   EXPECT_EQ(MeldungsText({voll, &b, 7, 5}, "dc"), "Speichermedium ist voll: B.TXT (7 Bytes nötig, 5 frei)");
   EXPECT_EQ(MeldungsText({zuwenig, nullptr, 12, 5}, "dc"), "Zuwenig Speicher: dc (12 Bytes nötig, 5 frei)");
-  EXPECT_EQ(MeldungsText({zuwenig, nullptr, 12, -1}, "dc"), "Zuwenig Speicher: dc (12 Bytes nötig, freier Platz unbekannt)");
+  EXPECT_EQ(MeldungsText({zuwenig, nullptr, 12, -1}, "dc"),
+            "Zuwenig Speicher: dc (12 Bytes nötig, freier Platz unbekannt)");
   const std::string crc = "CRC-Fehler";
   EXPECT_EQ(MeldungsText({crc, &b}, "dc"), "CRC-Fehler");
 }
 
 TEST_F(ArcBefehlTest, SteuerzeichenInNamenWerdenMaskiert) {
-  const std::string archiv = Schreiben("t.arc", Archiv({Kodiert(2, "\x1b[2JA.TXT", Bytes("a")), Kodiert(2, "\rB\x07.TXT", Bytes("b")),
-                                                        Kodiert(2, "\x1b/X", Bytes("c"))}));
+  const std::string archiv =
+      Schreiben("t.arc", Archiv({Kodiert(2, "\x1b[2JA.TXT", Bytes("a")), Kodiert(2, "\rB\x07.TXT", Bytes("b")),
+                                 Kodiert(2, "\x1b/X", Bytes("c"))}));
   EXPECT_EQ(Aufruf({"x", archiv, (ordner / "z").string()}), kAusgangFehler);
   EXPECT_EQ(aus.str(), "Extracting  : \\x1b[2JA.TXT\nExtracting  : \\rB\\x07.TXT\n");
   EXPECT_EQ(fehler.str(), "deplox: Unzulässiger Dateiname im Archiv: \\x1b/X\n");
@@ -497,7 +517,9 @@ TEST_F(ArcBefehlTest, SteuerzeichenInNamenWerdenMaskiert) {
 }
 
 TEST_F(ArcBefehlTest, UnmoeglicheDosZeitBleibtUnangewendet) {
-  const auto datum = [](int jahr, int monat, int tag) { return static_cast<std::uint16_t>(((jahr - 1980) << 9) | (monat << 5) | tag); };
+  const auto datum = [](int jahr, int monat, int tag) {
+    return static_cast<std::uint16_t>(((jahr - 1980) << 9) | (monat << 5) | tag);
+  };
   const auto zeit = [](int stunde, int minute, int sekunde) {
     return static_cast<std::uint16_t>((stunde << 11) | (minute << 5) | (sekunde / 2));
   };
@@ -548,17 +570,23 @@ TEST_F(ArcBefehlTest, ListeHaeltSpaltenBeiJederGroesseAuseinander) {
     zeilen.emplace_back(std::istream_iterator<std::string>(woerter), std::istream_iterator<std::string>());
   }
   ASSERT_EQ(zeilen.size(), 6u);
-  EXPECT_EQ(zeilen[1], (std::vector<std::string>{"R.TXT", "2", "gespeichert", "4", "4294967295", "0%", "00.00.1980", "00:00:00",
-                                                 CrcText(Bytes("1234"))}));
-  EXPECT_EQ(zeilen[4], (std::vector<std::string>{"L.TXT", "2", "gespeichert", "4294967295", "1", "429496729500%", "00.00.1980",
-                                                 "00:00:00", CrcText(Bytes("x"))}));
+  EXPECT_EQ(zeilen[1], (std::vector<std::string>{"R.TXT", "2", "gespeichert", "4", "4294967295", "0%", "00.00.1980",
+                                                 "00:00:00", CrcText(Bytes("1234"))}));
+  EXPECT_EQ(zeilen[4], (std::vector<std::string>{"L.TXT", "2", "gespeichert", "4294967295", "1", "429496729500%",
+                                                 "00.00.1980", "00:00:00", CrcText(Bytes("x"))}));
   EXPECT_EQ(zeilen[5], (std::vector<std::string>{"Summe:", "4", "Dateien", "4294967307", "12884901886", "33%"}));
 }
 
 TEST_F(ArcBefehlTest, FalscheAufrufeUndHilfe) {
-  for (const std::vector<std::string>& falsch :
-       std::vector<std::vector<std::string>>{{}, {"q", "a.arc"}, {"x"}, {"v", "a", "b"}, {"d", "a"}, {"a", "a"},
-                                             {"x", "-q", "a"}, {"l", "-o", "a"}, {"x", "a", "--squash"}}) {
+  for (const std::vector<std::string>& falsch : std::vector<std::vector<std::string>>{{},
+                                                                                      {"q", "a.arc"},
+                                                                                      {"x"},
+                                                                                      {"v", "a", "b"},
+                                                                                      {"d", "a"},
+                                                                                      {"a", "a"},
+                                                                                      {"x", "-q", "a"},
+                                                                                      {"l", "-o", "a"},
+                                                                                      {"x", "a", "--squash"}}) {
     EXPECT_EQ(Aufruf(falsch), kAusgangAufruf);
     EXPECT_THAT(fehler.str(), HasSubstr("deplox arc --help"));
   }

@@ -53,12 +53,14 @@ class TStoerDos : public plattform::TDosDateisystem {
     pfade_[d] = host.string();
     return d;
   }
-  plattform::TDosDatei HostErsetzen(const fs::path& host, std::string_view name, plattform::TDosDatei vorlage) override {
+  plattform::TDosDatei HostErsetzen(const fs::path& host, std::string_view name,
+                                    plattform::TDosDatei vorlage) override {
     const auto d = TDosDateisystem::HostErsetzen(host, name, vorlage);
     pfade_[d] = host.string();
     return d;
   }
-  plattform::TUebertragen Uebertragen(plattform::TDosDatei quelle, plattform::TDosDatei ziel, std::size_t anzahl) override {
+  plattform::TUebertragen Uebertragen(plattform::TDosDatei quelle, plattform::TDosDatei ziel,
+                                      std::size_t anzahl) override {
     return UebertragenMitPuffer(quelle, ziel, anzahl);
   }
   std::size_t Lesen(plattform::TDosDatei d, std::uint8_t* ziel, std::size_t anzahl) override {
@@ -67,7 +69,8 @@ class TStoerDos : public plattform::TDosDateisystem {
     return TDosDateisystem::Lesen(d, ziel, anzahl);
   }
   std::size_t Schreiben(plattform::TDosDatei d, const std::uint8_t* daten, std::size_t anzahl) override {
-    if (VollBei.empty() || pfade_[d].find(VollBei) == std::string::npos) return TDosDateisystem::Schreiben(d, daten, anzahl);
+    if (VollBei.empty() || pfade_[d].find(VollBei) == std::string::npos)
+      return TDosDateisystem::Schreiben(d, daten, anzahl);
     const std::size_t n = std::min(anzahl, Platz);
     Platz -= n;
     return n == 0 ? 0 : TDosDateisystem::Schreiben(d, daten, n);
@@ -83,7 +86,8 @@ class ArcSchreibbefehle : public ::testing::Test {
  protected:
   fs::path Schreiben(const std::string& name, const TBytes& daten) {
     fs::path p = ordner / name;
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(daten.data()), static_cast<std::streamsize>(daten.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(daten.data()), static_cast<std::streamsize>(daten.size()));
     return p;
   }
   static TBytes Lesen(const fs::path& p) {
@@ -151,7 +155,9 @@ TEST_F(ArcSchreibbefehle, AktualisierenUndAuffrischenNachDerDateizeit) {
     const char* Ausgabe;
   };
   const Fall faelle[] = {
-      {"u", {"ALT.TXT=alt", "NEU.TXT=neu", "NEUER.TXT=neuer jetzt"}, "Hinzugefügt: NEU.TXT (gespeichert, 100%)\nErsetzt:     NEUER.TXT (gespeichert, 100%)\n"},
+      {"u",
+       {"ALT.TXT=alt", "NEU.TXT=neu", "NEUER.TXT=neuer jetzt"},
+       "Hinzugefügt: NEU.TXT (gespeichert, 100%)\nErsetzt:     NEUER.TXT (gespeichert, 100%)\n"},
       {"f", {"ALT.TXT=alt", "NEUER.TXT=neuer jetzt"}, "Ersetzt:     NEUER.TXT (gespeichert, 100%)\n"},
   };
   for (const Fall& f : faelle) {
@@ -167,7 +173,8 @@ TEST_F(ArcSchreibbefehle, AktualisierenUndAuffrischenNachDerDateizeit) {
     const fs::path neu = Schreiben("neu.txt", Bytes("neu"));
     Zeit(alt, -2);
     Zeit(neuer, 2);
-    EXPECT_EQ(Aufruf({f.Befehl, archiv.string(), alt.string(), neuer.string(), neu.string()}), kAusgangOk) << fehler.str();
+    EXPECT_EQ(Aufruf({f.Befehl, archiv.string(), alt.string(), neuer.string(), neu.string()}), kAusgangOk)
+        << fehler.str();
     EXPECT_EQ(aus.str(), f.Ausgabe) << f.Befehl;
     EXPECT_EQ(Inhalt(archiv), f.Ergebnis) << f.Befehl;
   }
@@ -216,12 +223,25 @@ TEST_F(ArcSchreibbefehle, FehlschlagLaesstDasAlteArchivByteFuerByte) {
   const std::string a2 = archiv.string();
   const Fall faelle[] = {
       {"volles Medium", a2, 5000, "", {"a", a2, b.string()}, "Kein Speicherplatz mehr auf dem Datenträger"},
-      {"volles Medium bei der Sicherung", (ordner / "test.BAK").string(), 100, "", {"a", a2, b.string(), "--sicherung"},
+      {"volles Medium bei der Sicherung",
+       (ordner / "test.BAK").string(),
+       100,
+       "",
+       {"a", a2, b.string(), "--sicherung"},
        "test.BAK (Kein Speicherplatz"},
-      {"unlesbare Datei", "", 0, "b.txt", {"a", a2, b.string()},
+      {"unlesbare Datei",
+       "",
+       0,
+       "b.txt",
+       {"a", a2, b.string()},
        "Datei kann nicht gelesen werden: " + b.string() + " (Ein-/Ausgabefehler des Datenträgers)"},
       {"unlesbares Archiv", "", 0, "test.arc", {"a", a2, b.string()}, "Datei kann nicht gelesen werden: " + a2},
-      {"fehlende Datei", "", 0, "", {"a", a2, (ordner / "fehlt.txt").string()}, "fehlt.txt (Datei oder Ordner nicht gefunden)"},
+      {"fehlende Datei",
+       "",
+       0,
+       "",
+       {"a", a2, (ordner / "fehlt.txt").string()},
+       "fehlt.txt (Datei oder Ordner nicht gefunden)"},
       {"Ordner statt Datei", "", 0, "", {"a", a2, ordner.string()}, "(Ist ein Ordner)"},
       {"Name zu lang", "", 0, "", {"a", a2, b.string(), lang.string()}, "Name passt nicht ins Archiv"},
       {"das Archiv selbst", "", 0, "", {"a", a2, a2}, "Das Archiv kann sich nicht selbst aufnehmen"},
@@ -242,12 +262,11 @@ TEST_F(ArcSchreibbefehle, BeschaedigtesArchivBleibtUnveraendert) {
   const fs::path a = Schreiben("a.txt", Bytes("aaaa"));
   const TBytes gut = Archiv({Kodiert(2, "A.TXT", Bytes("alt")), Kodiert(8, "T.TXT", Text(3000))});
   TBytes kaputt = gut;
-  kaputt[32] = 0x55;  // no marker where the second header begins
+  kaputt[32] = 0x55;                                   // no marker where the second header begins
   TBytes abgeschnitten(gut.begin(), gut.end() - 100);  // the last member ends past the file
   for (const TBytes& archivbytes : {kaputt, abgeschnitten}) {
-    for (const std::vector<std::string>& argumente :
-         std::vector<std::vector<std::string>>{{"a", archiv.string(), a.string()}, {"d", archiv.string(), "A.TXT"},
-                                               {"c", archiv.string()}}) {
+    for (const std::vector<std::string>& argumente : std::vector<std::vector<std::string>>{
+             {"a", archiv.string(), a.string()}, {"d", archiv.string(), "A.TXT"}, {"c", archiv.string()}}) {
       Schreiben("test.arc", archivbytes);
       EXPECT_EQ(Aufruf(argumente), kAusgangFehler) << argumente[0];
       EXPECT_THAT(fehler.str(), HasSubstr("Das Archiv ist beschädigt und bleibt unverändert")) << argumente[0];
@@ -275,7 +294,8 @@ TEST_F(ArcSchreibbefehle, LoeschenUmwandelnUndSicherung) {
 
   // The stored text becomes crunched, the crunched one squashed; names, dates and contents stay.
   EXPECT_EQ(Aufruf({"c", archiv.string(), "--squash"}), kAusgangOk) << fehler.str();
-  EXPECT_EQ(aus.str(), "Umgewandelt: a.txt (gespeichert → gesquasht, 23%)\nUmgewandelt: C.TXT (gecruncht → gesquasht, 19%)\n");
+  EXPECT_EQ(aus.str(),
+            "Umgewandelt: a.txt (gespeichert → gesquasht, 23%)\nUmgewandelt: C.TXT (gecruncht → gesquasht, 19%)\n");
   TLauf lauf;
   lauf.Fs.Dateien[kArchiv] = Lesen(archiv);
   const std::vector<TArcMitglied> m = ArcInhalt(kArchiv, lauf.Fs).Mitglieder;
@@ -307,7 +327,8 @@ TEST_F(ArcSchreibbefehle, UmwandelnBehaeltMitgliederDieAufDemHostEinNameWaeren) 
   fs::create_directories(zwei);
   Schreiben("zwei/a.txt", Bytes("klein"));
   Schreiben("zwei/A.TXT", Bytes("GROSS, und l\xE4nger"));
-  ASSERT_EQ(std::system(("cd '" + zwei.string() + "' && arc a t.arc a.txt A.TXT </dev/null >/dev/null 2>&1").c_str()), 0);
+  ASSERT_EQ(std::system(("cd '" + zwei.string() + "' && arc a t.arc a.txt A.TXT </dev/null >/dev/null 2>&1").c_str()),
+            0);
   EXPECT_EQ(Aufruf({"c", (zwei / "t.arc").string()}), kAusgangOk) << fehler.str();
   EXPECT_THAT(Inhalt(zwei / "t.arc"), ElementsAre("A.TXT=GROSS, und l\xE4nger", "a.txt=klein"));
   const fs::path arcX = ordner / "arc_x";
@@ -357,7 +378,8 @@ TEST_F(ArcSchreibbefehle, SicherungEinesBakArchivsWirdAbgelehnt) {
   const TBytes vorher = Lesen(bak);
   const fs::path b = Schreiben("b.txt", Bytes("b"));
   EXPECT_EQ(Aufruf({"a", bak.string(), b.string(), "--sicherung"}), kAusgangFehler);
-  EXPECT_EQ(fehler.str(), "deplox: Die Sicherung von " + bak.string() + " hieße wie das Archiv selbst (ALT.BAK); es bleibt unverändert.\n");
+  EXPECT_EQ(fehler.str(), "deplox: Die Sicherung von " + bak.string() +
+                              " hieße wie das Archiv selbst (ALT.BAK); es bleibt unverändert.\n");
   EXPECT_EQ(Lesen(bak), vorher);
   // Under another case it is another file.
   const fs::path klein = ordner / "neu.bak";

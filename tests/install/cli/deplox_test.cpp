@@ -28,15 +28,17 @@ TEST(Deplox, StandardausgabeDieNichtAnkommt) {
   testhilfe::TTempOrdner ordner;
   const std::string archiv = (ordner.Pfad() / "t.arc").string();
   const TBytes inhalt = Archiv({Kodiert(2, "A.TXT", Bytes("Inhalt von A"))});
-  std::ofstream(archiv, std::ios::binary).write(reinterpret_cast<const char*>(inhalt.data()),
-                                                static_cast<std::streamsize>(inhalt.size()));
+  std::ofstream(archiv, std::ios::binary)
+      .write(reinterpret_cast<const char*>(inhalt.data()), static_cast<std::streamsize>(inhalt.size()));
   TLaufArt voll, geschlossen;
   voll.AusgabeNach = "/dev/full";
   geschlossen.AusgabeGeschlossen = true;
   for (const TLaufArt& art : {voll, geschlossen}) {
-    for (const std::vector<std::string>& befehl : std::vector<std::vector<std::string>>{
-             {"arc", "l", archiv}, {"arc", "t", archiv}, {"arc", "x", "-o", archiv, (ordner.Pfad() / "z").string()},
-             {"--help"}}) {
+    for (const std::vector<std::string>& befehl :
+         std::vector<std::vector<std::string>>{{"arc", "l", archiv},
+                                               {"arc", "t", archiv},
+                                               {"arc", "x", "-o", archiv, (ordner.Pfad() / "z").string()},
+                                               {"--help"}}) {
       const auto lauf = Ausfuehren(kDeplox, befehl, "", art);
       EXPECT_EQ(lauf.Rueckgabe, 2) << befehl[0] << " " << befehl.back();
       EXPECT_EQ(lauf.Fehler, "deplox: Kann nicht nach der Standardausgabe schreiben\n");
@@ -68,7 +70,8 @@ TEST(Deplox, HilfeFuelltIhreZeilen) {
   std::size_t prosa = 0;
   for (const auto& absatz : absaetze) {
     // Prose: the lines of a paragraph that begins neither indented nor as the call's synopsis.
-    if (absatz.size() < 2 || absatz[0][0] == ' ' || absatz[0].rfind("Aufruf:", 0) == 0 || absatz[0].back() == ':') continue;
+    if (absatz.size() < 2 || absatz[0][0] == ' ' || absatz[0].rfind("Aufruf:", 0) == 0 || absatz[0].back() == ':')
+      continue;
     ++prosa;
     for (std::size_t i = 0; i < absatz.size(); ++i) {
       EXPECT_LE(zeichen(absatz[i]), kBreite) << absatz[i];
@@ -99,12 +102,12 @@ TEST(Deplox, FalscherAufrufNenntEinenAufrufDerGeht) {
   }
 }
 
-
 // A text of `laenge` bytes that LZW packs, different for each `saat`.
 std::string Zeilen(std::size_t laenge, int saat) {
   std::string t;
   for (int i = 0; t.size() < laenge; ++i)
-    t += "Zeile " + std::to_string(static_cast<long>(i) * 7919 % 100003 + saat) + ": Lohnsteuer " + std::to_string(saat) + "\r\n";
+    t += "Zeile " + std::to_string(static_cast<long>(i) * 7919 % 100003 + saat) + ": Lohnsteuer " +
+         std::to_string(saat) + "\r\n";
   t.resize(laenge);
   return t;
 }
@@ -142,8 +145,10 @@ TEST(DeploxArc, ZweiAenderungenZugleichVerlierenNichts) {
       const std::string fehler1 = (ordner.Pfad() / "fehler1").string();
       const std::string fehler2 = (ordner.Pfad() / "fehler2").string();
       const std::string ausgabe = (ordner.Pfad() / "ausgabe").string();
-      TLaufenderProzess erster("/bin/sh", ImHintergrund({"arc", befehl, archiv, dateien[0].first}, ausgabe + "1", fehler1));
-      TLaufenderProzess zweiter("/bin/sh", ImHintergrund({"arc", befehl, archiv, dateien[1].first}, ausgabe + "2", fehler2));
+      TLaufenderProzess erster("/bin/sh",
+                               ImHintergrund({"arc", befehl, archiv, dateien[0].first}, ausgabe + "1", fehler1));
+      TLaufenderProzess zweiter("/bin/sh",
+                                ImHintergrund({"arc", befehl, archiv, dateien[1].first}, ausgabe + "2", fehler2));
       erster.EingabeSchliessen();
       zweiter.EingabeSchliessen();
       EXPECT_EQ(erster.Warten(), 0) << testhilfe::DateiLesen(fehler1);

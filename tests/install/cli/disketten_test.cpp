@@ -75,8 +75,8 @@ TEST_F(Disketten, InstallierenMenueUndDasInstallierteSalrix) {
   EXPECT_THAT(lauf.Ausgabe, HasSubstr("Entpacke Archivdatei BEISPIEL.ARC nach: C:\\SALRIX\\DATEN\n"));
 
   const fs::path programm = ordner_.Pfad() / "c" / "SALRIX";
-  for (const char* datei : {"salrix", "salrix-fenster.so", "salrix-kurve.so", "qt-drucker.so", "salrix.svg", "LIESMICH.TXT",
-                            "DATEN/SALRIX.INI", "DATEN/BEISPIEL.CSV"})
+  for (const char* datei : {"salrix", "salrix-fenster.so", "salrix-kurve.so", "qt-drucker.so", "salrix.svg",
+                            "LIESMICH.TXT", "DATEN/SALRIX.INI", "DATEN/BEISPIEL.CSV"})
     EXPECT_TRUE(fs::is_regular_file(programm / datei)) << datei;
   for (const char* fremd : {"INSTALL.INI", "WILLKOMM.TXT", "DISKETTE.2", "BEISPIEL.ARC", "DATEN/DISKETTE.2"})
     EXPECT_FALSE(fs::exists(programm / fremd)) << fremd;
@@ -101,8 +101,9 @@ TEST_F(Disketten, InstallierenMenueUndDasInstallierteSalrix) {
   // The installed program runs from its folder, as the menu item starts it, and so does the
   // sample batch in the data folder.
   testhilfe::TLaufArt imOrdner;
-  const testhilfe::TLauf abrechnung =
-      testhilfe::Ausfuehren("/bin/sh", {"-c", "cd '" + programm.string() + "' && ./salrix abrechnung --steuerklasse 3 --brutto 5200"}, "", imOrdner);
+  const testhilfe::TLauf abrechnung = testhilfe::Ausfuehren(
+      "/bin/sh", {"-c", "cd '" + programm.string() + "' && ./salrix abrechnung --steuerklasse 3 --brutto 5200"}, "",
+      imOrdner);
   EXPECT_EQ(abrechnung.Rueckgabe, 0) << abrechnung.Fehler;
   EXPECT_THAT(abrechnung.Ausgabe, HasSubstr("Lohnsteuer"));
   EXPECT_THAT(abrechnung.Ausgabe, HasSubstr("5200.00"));
@@ -128,15 +129,17 @@ TEST_F(Disketten, InstallierenMenueUndDasInstallierteSalrix) {
 TEST_F(Disketten, AusOrdnernOhneWechsel) {
   const fs::path t = ordner_.Pfad();
   testhilfe::TLaufArt art;
-  art.Umgebung = {"DEPLOX_LAUFWERKE=A=" + (t / "DISK1").string() + "|" + (t / "DISK2").string() + ";C=" + (t / "c").string(),
-                  "XDG_DATA_HOME=" + (t / "daten").string(), "XDG_CONFIG_HOME=" + (t / "konfig").string(),
-                  "HOME=" + t.string(), "DEPLOX_WINDOWS_VERSION"};
+  art.Umgebung = {
+      "DEPLOX_LAUFWERKE=A=" + (t / "DISK1").string() + "|" + (t / "DISK2").string() + ";C=" + (t / "c").string(),
+      "XDG_DATA_HOME=" + (t / "daten").string(), "XDG_CONFIG_HOME=" + (t / "konfig").string(), "HOME=" + t.string(),
+      "DEPLOX_WINDOWS_VERSION"};
   const testhilfe::TLauf lauf = testhilfe::Ausfuehren(DEPLOX_PROGRAMM, {"--unbeaufsichtigt", "PATH=A:\\"}, "", art);
   ASSERT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
   EXPECT_THAT(lauf.Fehler, Not(HasSubstr("Diskette"))) << "no disk asked for, though no input would answer";
   EXPECT_TRUE(fs::is_regular_file(t / "c" / "SALRIX" / "DATEN" / "BEISPIEL.CSV")) << "the archive of disk 2";
-  EXPECT_THAT(lauf.Ausgabe, HasSubstr("\nProgramm SALRIX Nettolohnrechner installiert: " +
-                                      (t / "c" / "SALRIX" / "salrix").string() + "\n"));
+  EXPECT_THAT(
+      lauf.Ausgabe,
+      HasSubstr("\nProgramm SALRIX Nettolohnrechner installiert: " + (t / "c" / "SALRIX" / "salrix").string() + "\n"));
 }
 
 // The set installed, listed, one installed file changed, and removed again: the changed file
@@ -146,8 +149,8 @@ TEST_F(Disketten, ListeUndEntfernen) {
   const fs::path programm = ordner_.Pfad() / "c" / "SALRIX";
   const testhilfe::TLauf liste = Deplox({"--liste"});
   EXPECT_EQ(liste.Rueckgabe, 0);
-  EXPECT_THAT(liste.Ausgabe, ::testing::MatchesRegex("SALRIX\tSALRIX Nettolohnrechner\t[-0-9]+ [:0-9]+\t" +
-                                                     programm.string() + "\n"));
+  EXPECT_THAT(liste.Ausgabe,
+              ::testing::MatchesRegex("SALRIX\tSALRIX Nettolohnrechner\t[-0-9]+ [:0-9]+\t" + programm.string() + "\n"));
 
   // Every file and menu file the record names goes but the changed one.
   const std::string protokoll = Lesen(ordner_.Pfad() / "daten" / "deplox" / "installationen" / "SALRIX.ini");
@@ -162,11 +165,11 @@ TEST_F(Disketten, ListeUndEntfernen) {
   std::ofstream(programm / "DATEN" / "SALRIX.INI", std::ios::app) << "[Eigenes]\r\nA=1\r\n";
   const testhilfe::TLauf lauf = Deplox({"--entfernen", "SALRIX", "--ja"});
   EXPECT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
-  EXPECT_EQ(lauf.Ausgabe,
-            "Geändert, bleibt: C:\\SALRIX\\DATEN\\SALRIX.INI\n"
-            "Nicht leer, bleibt: C:\\SALRIX\\DATEN\n"
-            "Nicht leer, bleibt: C:\\SALRIX\n" +
-                std::to_string(entfernt) + " Dateien entfernt, 1 geändert und behalten, 0 Ordner entfernt\n");
+  EXPECT_EQ(lauf.Ausgabe, "Geändert, bleibt: C:\\SALRIX\\DATEN\\SALRIX.INI\n"
+                          "Nicht leer, bleibt: C:\\SALRIX\\DATEN\n"
+                          "Nicht leer, bleibt: C:\\SALRIX\n" +
+                              std::to_string(entfernt) +
+                              " Dateien entfernt, 1 geändert und behalten, 0 Ordner entfernt\n");
   EXPECT_EQ(lauf.Fehler, "");
   std::vector<std::string> uebrig;
   for (const auto& e : fs::recursive_directory_iterator(ordner_.Pfad() / "c")) uebrig.push_back(e.path().string());

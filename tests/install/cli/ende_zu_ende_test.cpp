@@ -66,9 +66,8 @@ struct TAblauf {
 TAblauf Starten(const std::vector<std::string>& argumente, std::vector<std::string> umgebung,
                 const std::function<void()>& beimWarten) {
   for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "DEPLOX_LAUFWERKE", "DEPLOX_WINDOWS_VERSION"}) {
-    const bool gesetzt = std::any_of(umgebung.begin(), umgebung.end(), [&](const std::string& u) {
-      return u.rfind(std::string(name) + "=", 0) == 0;
-    });
+    const bool gesetzt = std::any_of(umgebung.begin(), umgebung.end(),
+                                     [&](const std::string& u) { return u.rfind(std::string(name) + "=", 0) == 0; });
     if (!gesetzt) umgebung.emplace_back(name);
   }
   TAblauf a;
@@ -118,7 +117,8 @@ class EndeZuEnde : public ::testing::Test {
     original_["DATEN/MUSTER.CSV"] = Text(20000);
 
     for (const char* n : {"SALRIX.EXE", "LIESMICH.TXT"}) Schreiben(diskette1_ / n, original_[n]);
-    Archivieren(diskette1_ / "PROGRAMM.ARC", {{"BIBLIO.DLL", original_["BIBLIO.DLL"]}, {"TABELLE.TXT", original_["TABELLE.TXT"]}});
+    Archivieren(diskette1_ / "PROGRAMM.ARC",
+                {{"BIBLIO.DLL", original_["BIBLIO.DLL"]}, {"TABELLE.TXT", original_["TABELLE.TXT"]}});
     Schreiben(diskette2_ / "DISK2.ID", "");
     Schreiben(diskette2_ / "SALRIX.HLP", original_["SALRIX.HLP"]);
     Schreiben(diskette2_ / "VORLAGE.CSV", original_["DATEN/VORLAGE.CSV"]);
@@ -135,8 +135,8 @@ class EndeZuEnde : public ::testing::Test {
       Schreiben(werkstatt / name, inhalt);
       namen += " " + name;
     }
-    const std::string befehl = "cd '" + werkstatt.string() + "' && timeout 60 arc a ARCHIV.ARC" + namen +
-                               " </dev/null >/dev/null 2>&1";
+    const std::string befehl =
+        "cd '" + werkstatt.string() + "' && timeout 60 arc a ARCHIV.ARC" + namen + " </dev/null >/dev/null 2>&1";
     ASSERT_EQ(std::system(befehl.c_str()), 0);
     fs::create_directories(archiv.parent_path());
     fs::copy_file(werkstatt / "ARCHIV.ARC", archiv, fs::copy_options::overwrite_existing);
@@ -207,9 +207,11 @@ TEST_F(EndeZuEnde, OhneZweiteDisketteBrichtDieEingabeAb) {
 TEST_F(EndeZuEnde, ZielordnerWieGemeint) {
   Einlegen(diskette1_);
   const fs::path t = ordner_.Pfad();
-  const std::string nur = " das Hauptverzeichnis eines Laufwerks; dorthin installiert deplox nur mit --hauptverzeichnis";
-  const std::string nicht = " ist kein vollständiger Pfad; erwartet wird ein Laufwerk mit Pfad (C:\\SALRIX) oder ein Pfad "
-                            "des Systems, der mit / beginnt";
+  const std::string nur =
+      " das Hauptverzeichnis eines Laufwerks; dorthin installiert deplox nur mit --hauptverzeichnis";
+  const std::string nicht =
+      " ist kein vollständiger Pfad; erwartet wird ein Laufwerk mit Pfad (C:\\SALRIX) oder ein Pfad "
+      "des Systems, der mit / beginnt";
   const struct {
     std::string ziel;
     std::string meldung;
@@ -218,8 +220,8 @@ TEST_F(EndeZuEnde, ZielordnerWieGemeint) {
       {"\\\\server\\share", "--ziel: \\\\server\\share" + nicht},
       {"C:\\", "--ziel: C:\\ ist" + nur},
       {"/", "--ziel: Z:\\ ist" + nur},
-      {"C:\\" + std::string(120, 'X'), "--ziel: der Pfad ist 123 Zeichen lang, möglich sind höchstens 100: C:\\" +
-                                             std::string(120, 'X')},
+      {"C:\\" + std::string(120, 'X'),
+       "--ziel: der Pfad ist 123 Zeichen lang, möglich sind höchstens 100: C:\\" + std::string(120, 'X')},
   };
   for (const auto& f : faelle) {
     const TAblauf a = Starten({"--unbeaufsichtigt", "PATH=" + laufwerk_.string(), "--ziel", f.ziel},
@@ -237,7 +239,8 @@ TEST(DeploxAufruf, HilfeUndFalscheAufrufe) {
   const auto lauf = [](const std::vector<std::string>& argumente) { return Starten(argumente, {}, [] {}); };
   const TAblauf hilfe = lauf({"--help"});
   EXPECT_EQ(hilfe.Lauf.Rueckgabe, 0);
-  EXPECT_THAT(hilfe.Lauf.Ausgabe, HasSubstr("deplox --unbeaufsichtigt [PATH=ORDNER] [--ziel DOSPFAD] [--daten DOSPFAD]"));
+  EXPECT_THAT(hilfe.Lauf.Ausgabe,
+              HasSubstr("deplox --unbeaufsichtigt [PATH=ORDNER] [--ziel DOSPFAD] [--daten DOSPFAD]"));
   EXPECT_THAT(hilfe.Lauf.Ausgabe, HasSubstr("Rückgabewert: 0 alles installiert, 1"));
   struct Fall {
     std::vector<std::string> argumente;

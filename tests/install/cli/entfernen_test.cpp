@@ -19,9 +19,9 @@ namespace deplox::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testhilfe::TLauf;
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
-using testhilfe::TLauf;
 
 void Schreiben(const fs::path& p, const std::string& inhalt) {
   fs::create_directories(p.parent_path());
@@ -52,8 +52,12 @@ class Entfernen : public ::testing::Test {
     const fs::path t = ordner_.Pfad();
     testhilfe::TLaufArt art;
     art.Umgebung = {"DEPLOX_LAUFWERKE=A=" + (t / "a").string() + ";C=" + (t / "c").string(),
-                    "XDG_DATA_HOME=" + (t / "daten").string(), "XDG_CONFIG_HOME=" + (t / "konfig").string(),
-                    "HOME=" + t.string(), "DISPLAY", "WAYLAND_DISPLAY", "DEPLOX_WINDOWS_VERSION"};
+                    "XDG_DATA_HOME=" + (t / "daten").string(),
+                    "XDG_CONFIG_HOME=" + (t / "konfig").string(),
+                    "HOME=" + t.string(),
+                    "DISPLAY",
+                    "WAYLAND_DISPLAY",
+                    "DEPLOX_WINDOWS_VERSION"};
     return art;
   }
 
@@ -68,8 +72,9 @@ class Entfernen : public ::testing::Test {
 
   std::vector<std::string> Menuedateien() const {
     std::vector<std::string> namen;
-    for (const fs::path& ordner : {ordner_.Pfad() / "daten" / "applications", ordner_.Pfad() / "daten" / "desktop-directories",
-                                   ordner_.Pfad() / "konfig" / "menus" / "applications-merged"})
+    for (const fs::path& ordner :
+         {ordner_.Pfad() / "daten" / "applications", ordner_.Pfad() / "daten" / "desktop-directories",
+          ordner_.Pfad() / "konfig" / "menus" / "applications-merged"})
       if (fs::exists(ordner))
         for (const auto& e : fs::directory_iterator(ordner)) namen.push_back(e.path().filename().string());
     std::sort(namen.begin(), namen.end());
@@ -104,10 +109,9 @@ TEST_F(Entfernen, ListeFrageUndEntfernen) {
   const TLauf ja = Deplox({"--entfernen=LOHN"}, "vielleicht\nja\n");
   EXPECT_EQ(ja.Rueckgabe, 0) << ja.Fehler;
   EXPECT_EQ(ja.Fehler, frage + frage);
-  EXPECT_EQ(ja.Ausgabe,
-            "Geändert, bleibt: C:\\LOHN\\LIESMICH.TXT\n"
-            "Nicht leer, bleibt: C:\\LOHN\n"
-            "6 Dateien entfernt, 1 geändert und behalten, 1 Ordner entfernt\n");
+  EXPECT_EQ(ja.Ausgabe, "Geändert, bleibt: C:\\LOHN\\LIESMICH.TXT\n"
+                        "Nicht leer, bleibt: C:\\LOHN\n"
+                        "6 Dateien entfernt, 1 geändert und behalten, 1 Ordner entfernt\n");
   EXPECT_EQ(fs::directory_iterator(programm_)->path().filename(), "LIESMICH.TXT");
   EXPECT_EQ(std::distance(fs::directory_iterator(programm_), fs::directory_iterator()), 1);
   EXPECT_EQ(Menuedateien(), std::vector<std::string>());
@@ -118,7 +122,8 @@ TEST_F(Entfernen, ListeFrageUndEntfernen) {
   EXPECT_EQ(liste.Ausgabe, "");
   const TLauf nochmal = Deplox({"--entfernen", "LOHN", "--ja"});
   EXPECT_EQ(nochmal.Rueckgabe, 2);
-  EXPECT_EQ(nochmal.Fehler, "deplox: Keine Installation der Gruppe LOHN verzeichnet; deplox --liste zeigt die verzeichneten.\n");
+  EXPECT_EQ(nochmal.Fehler,
+            "deplox: Keine Installation der Gruppe LOHN verzeichnet; deplox --liste zeigt die verzeichneten.\n");
 }
 
 // Two programs installed into one group: one record, one line each, and both go together.
@@ -127,11 +132,12 @@ TEST_F(Entfernen, ZweiInstallationenEinerGruppe) {
   Schreiben(ordner_.Pfad() / "a" / "INSTALL.INI", Skript("Lohntabelle", "C:\\TABELLE"));
   Installieren();
   const TLauf liste = Deplox({"--liste"});
-  EXPECT_THAT(liste.Ausgabe, MatchesRegex("LOHN\tLohnprogramm\t[^\t]*\t" + programm_.string() + "\n" +
-                                          "LOHN\tLohntabelle\t[^\t]*\t" + (ordner_.Pfad() / "c" / "TABELLE").string() + "\n"));
-  EXPECT_EQ(Menuedateien(), (std::vector<std::string>{"deplox-LOHN-LOHN_entfernen.desktop", "deplox-LOHN-Lohnprogramm.desktop",
-                                                      "deplox-LOHN-Lohntabelle.desktop", "deplox-LOHN.directory",
-                                                      "deplox-LOHN.menu"}));
+  EXPECT_THAT(liste.Ausgabe,
+              MatchesRegex("LOHN\tLohnprogramm\t[^\t]*\t" + programm_.string() + "\n" + "LOHN\tLohntabelle\t[^\t]*\t" +
+                           (ordner_.Pfad() / "c" / "TABELLE").string() + "\n"));
+  EXPECT_EQ(Menuedateien(),
+            (std::vector<std::string>{"deplox-LOHN-LOHN_entfernen.desktop", "deplox-LOHN-Lohnprogramm.desktop",
+                                      "deplox-LOHN-Lohntabelle.desktop", "deplox-LOHN.directory", "deplox-LOHN.menu"}));
 
   const TLauf weg = Deplox({"--entfernen", "LOHN"}, "j\n");
   EXPECT_EQ(weg.Rueckgabe, 0) << weg.Fehler;
@@ -154,16 +160,19 @@ TEST_F(Entfernen, FeindlichesUndUnlesbaresProtokoll) {
     std::ofstream p(protokoll_, std::ios::app);
     p << "\n[Datei]\nDos=C:\\LOHN\\PASSWD\nHost=/etc/passwd\nGroesse=1\n"
          "SHA-256=2d711642b726b04401627ca9fbac32f5c8530fb1903cc4db02258717921a4881\n"
-         "\n[Datei]\nDos=\nHost=" << bashrc.string() << "\nGroesse=17\n"
+         "\n[Datei]\nDos=\nHost="
+      << bashrc.string() << "\nGroesse=17\n"
       << "SHA-256=" << plattform::Sha256Text(plattform::Sha256("alias ls='ls -l'\n")) << "\n";
   }
   const std::string bashrcVorher = testhilfe::DateiLesen(bashrc.string());
   const TLauf lauf = Deplox({"--entfernen", "LOHN", "--ja"});
   EXPECT_EQ(lauf.Rueckgabe, 1);
-  EXPECT_EQ(lauf.Fehler,
-            "deplox: Liegt außerhalb der Ordner der Installation, bleibt unberührt: /etc/passwd\n"
-            "deplox: Liegt außerhalb der Ordner der Installation, bleibt unberührt: " + bashrc.string() + "\n"
-            "deplox: Das Installationsprotokoll bleibt: " + protokoll_.string() + "\n");
+  EXPECT_EQ(lauf.Fehler, "deplox: Liegt außerhalb der Ordner der Installation, bleibt unberührt: /etc/passwd\n"
+                         "deplox: Liegt außerhalb der Ordner der Installation, bleibt unberührt: " +
+                             bashrc.string() +
+                             "\n"
+                             "deplox: Das Installationsprotokoll bleibt: " +
+                             protokoll_.string() + "\n");
   EXPECT_EQ(lauf.Ausgabe, "7 Dateien entfernt, 0 geändert und behalten, 2 Ordner entfernt\n");
   EXPECT_EQ(testhilfe::DateiLesen(bashrc.string()), bashrcVorher);
   EXPECT_TRUE(fs::exists(protokoll_));
@@ -172,8 +181,9 @@ TEST_F(Entfernen, FeindlichesUndUnlesbaresProtokoll) {
   Schreiben(protokoll_, "[Gruppe]\nName=LOHN\n[Datei]\nHost=" + (programm_ / "LOHN.EXE").string() + "\n");
   const TLauf kaputt = Deplox({"--entfernen", "LOHN", "--ja"});
   EXPECT_EQ(kaputt.Rueckgabe, 2);
-  EXPECT_EQ(kaputt.Fehler, "deplox: Das Installationsprotokoll " + protokoll_.string() +
-                               " kann nicht gelesen werden: Zeile 3: [Datei] ohne Groesse\nEs wurde nichts entfernt.\n");
+  EXPECT_EQ(kaputt.Fehler,
+            "deplox: Das Installationsprotokoll " + protokoll_.string() +
+                " kann nicht gelesen werden: Zeile 3: [Datei] ohne Groesse\nEs wurde nichts entfernt.\n");
   EXPECT_TRUE(fs::exists(programm_ / "LOHN.EXE"));
   EXPECT_EQ(Menuedateien().size(), 4u);
   const TLauf liste = Deplox({"--liste"});
@@ -214,8 +224,9 @@ TEST_F(Entfernen, SystemVerweigertDasEntfernen) {
     GTEST_SKIP() << "Keine eigene Einhängung möglich.";
   const TLauf lauf = testhilfe::Ausfuehren(
       "/usr/bin/unshare",
-      {"-rm", "sh", "-c", "d=$1; shift; mount --bind \"$d\" \"$d\" && mount -o remount,bind,ro \"$d\" || exit 77; exec \"$@\"",
-       "sh", (ordner_.Pfad() / "c").string(), DEPLOX_PROGRAMM, "--entfernen", "LOHN", "--ja"},
+      {"-rm", "sh", "-c",
+       "d=$1; shift; mount --bind \"$d\" \"$d\" && mount -o remount,bind,ro \"$d\" || exit 77; exec \"$@\"", "sh",
+       (ordner_.Pfad() / "c").string(), DEPLOX_PROGRAMM, "--entfernen", "LOHN", "--ja"},
       "", Art());
   if (lauf.Rueckgabe == 77) GTEST_SKIP() << "Nicht schreibgeschützt einhängbar: " << lauf.Fehler;
   EXPECT_EQ(lauf.Rueckgabe, 1);
@@ -225,7 +236,8 @@ TEST_F(Entfernen, SystemVerweigertDasEntfernen) {
             "deplox: Kann nicht entfernt werden: C:\\LOHN\\DATEN\\BEISPIEL.DAT (Datenträger ist schreibgeschützt)\n"
             "deplox: Kann nicht entfernt werden: C:\\LOHN\\DATEN (Datenträger ist schreibgeschützt)\n"
             "deplox: Kann nicht entfernt werden: C:\\LOHN (Datenträger ist schreibgeschützt)\n"
-            "deplox: Das Installationsprotokoll bleibt: " + protokoll_.string() + "\n");
+            "deplox: Das Installationsprotokoll bleibt: " +
+                protokoll_.string() + "\n");
   EXPECT_EQ(lauf.Ausgabe, "4 Dateien entfernt, 0 geändert und behalten, 0 Ordner entfernt\n") << "the menu files";
   EXPECT_EQ(testhilfe::DateiLesen((programm_ / "LOHN.EXE").string()), "programm");
   EXPECT_TRUE(fs::exists(protokoll_));

@@ -13,7 +13,8 @@ namespace {
 using plattform::TKnopf;
 using plattform::TMeldungsart;
 
-const std::string kFrage = "SALRIX Nettolohnrechner und seine Dateien entfernen?\r\n\r\n/home/u/.local/share/deplox/c/SALRIX";
+const std::string kFrage =
+    "SALRIX Nettolohnrechner und seine Dateien entfernen?\r\n\r\n/home/u/.local/share/deplox/c/SALRIX";
 
 TEST(EntfernenFragen, JaEntferntUndZeigtDenBericht) {
   testhilfe::TDialogSkript skript;
@@ -21,7 +22,8 @@ TEST(EntfernenFragen, JaEntferntUndZeigtDenBericht) {
   int entfernt = 0;
   EXPECT_TRUE(EntfernenFragen(kFrage, [&] {
     ++entfernt;
-    return std::string("Geändert, bleibt: C:\\SALRIX\\SALRIX.INI\r\n\r\n5 Dateien entfernt, 1 geändert und behalten, 1 Ordner entfernt");
+    return std::string("Geändert, bleibt: C:\\SALRIX\\SALRIX.INI\r\n\r\n5 Dateien entfernt, 1 geändert und behalten, 1 "
+                       "Ordner entfernt");
   }));
   EXPECT_EQ(entfernt, 1);
   ASSERT_EQ(skript.Meldungen().size(), 2u);

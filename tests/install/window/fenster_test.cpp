@@ -1,5 +1,7 @@
 #include "tests/install/window/fenster_test.h"
 
+#include <gmock/gmock.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFrame>
@@ -7,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <algorithm>
-#include <gmock/gmock.h>
 
 #include "install/aufzeichnung.h"
 #include "install/programm_ende.h"
@@ -43,7 +44,8 @@ TEST_F(Fenster, WaehlbareOrdnerOhneDatenordner) {
   EXPECT_EQ(plattform::Hinweis(f.Edit1),
             QStringLiteral("Bitte geben Sie hier den Pfad ein, wo sich die Installationsdateien befinden"));
   EXPECT_EQ(plattform::Hinweis(f.Label6), plattform::Hinweis(f.Edit1));
-  EXPECT_EQ(plattform::Hinweis(f.BitBtn1), QStringLiteral("Hiermit können Sie die Installation abbrechen bzw. beenden"));
+  EXPECT_EQ(plattform::Hinweis(f.BitBtn1),
+            QStringLiteral("Hiermit können Sie die Installation abbrechen bzw. beenden"));
   EXPECT_EQ(plattform::Hinweis(f.BitBtn2), QStringLiteral("Hiermit starten Sie die Installation!"));
   // No data folder: its field and caption stay hidden, and the run gets none.
   EXPECT_TRUE(f.Edit3->isHidden());
@@ -62,8 +64,8 @@ TEST_F(Fenster, WoDieOrdnerAufDemRechnerLiegen) {
   DateiSchreiben(a_ / "salrix", "p");
   TForm1& f = Oeffnen();
   const auto zeilen = [&f] { return f.LabelHostort->text().toStdString(); };
-  EXPECT_EQ(zeilen(), "C:\\SALRIX = " + (c_ / "SALRIX").string() + "\nC:\\SALRIX\\DATEN = " +
-                          (c_ / "SALRIX" / "DATEN").string())
+  EXPECT_EQ(zeilen(),
+            "C:\\SALRIX = " + (c_ / "SALRIX").string() + "\nC:\\SALRIX\\DATEN = " + (c_ / "SALRIX" / "DATEN").string())
       << "the data folder below the program folder";
 
   const std::string host = (c_ / "Lohn Programme").string();
@@ -216,7 +218,8 @@ TEST_F(Fenster, TitelteileStossenAneinanderUndNichtsWirdAbgeschnitten) {
   EXPECT_EQ(f.Label13->x(), f.Label1->x() + f.Label1->width());
   EXPECT_EQ(f.Label20->x(), f.Label13->x() + f.Label13->width());
   EXPECT_EQ(f.Label21->x(), f.Label20->x() + f.Label20->width());
-  EXPECT_EQ((f.Label1->text() + f.Label13->text() + f.Label20->text() + f.Label21->text()), QStringLiteral("Deplox Installer"));
+  EXPECT_EQ((f.Label1->text() + f.Label13->text() + f.Label20->text() + f.Label21->text()),
+            QStringLiteral("Deplox Installer"));
   EXPECT_GE(f.width(), 544);
   EXPECT_GE(f.height(), 480);
   f.Countdown(TInstallationsende::Countdowntext(10));

@@ -2,11 +2,11 @@
 // The installer's real window, offscreen, on a temporary drive map (A: the first disk, C: the
 // hard disk) and a desktop menu of the test's own. Boxes and modal forms are answered by the
 // script, the clock is the test's, the Windows calls are recorded.
+#include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 
@@ -15,10 +15,10 @@
 #include "platform/fenster/dialoge.h"
 #include "platform/progman/progman.h"
 #include "platform/windows/nachrichten.h"
+#include "tests/install/installer_testhilfe.h"
 #include "tests/platform/attrappen/dialog_skript.h"
 #include "tests/platform/attrappen/uhr_attrappe.h"
 #include "tests/platform/attrappen/windows_aufzeichnung.h"
-#include "tests/install/installer_testhilfe.h"
 #include "tests/platform/dde_testserver.h"
 
 namespace deplox::test {

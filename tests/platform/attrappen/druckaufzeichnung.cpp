@@ -87,7 +87,9 @@ void TDruckaufzeichnung::Abbrechen() {
   Aufzeichnen(TArt::Abbrechen);
 }
 
-void TDruckaufzeichnung::TextAus(int x, int y, std::string_view text) { Aufzeichnen(TArt::Text, x, y, std::string(text)); }
+void TDruckaufzeichnung::TextAus(int x, int y, std::string_view text) {
+  Aufzeichnen(TArt::Text, x, y, std::string(text));
+}
 
 void TDruckaufzeichnung::Bewegen(int x, int y) { Aufzeichnen(TArt::Bewegen, x, y); }
 

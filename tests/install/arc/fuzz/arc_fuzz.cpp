@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   for (const auto& m : inhalt.Mitglieder) {
     if (m.Methode < 2 || m.Methode > 9 || m.Position > groesse) continue;
     const std::size_t n = std::min<std::size_t>(m.Eintrag.Groesse, groesse - m.Position);
-    folge.push_back({m.Methode, TBytes(daten + m.Position, daten + m.Position + n), std::min(m.Eintrag.Laenge, 1u << 20)});
+    folge.push_back(
+        {m.Methode, TBytes(daten + m.Position, daten + m.Position + n), std::min(m.Eintrag.Laenge, 1u << 20)});
   }
   if (!folge.empty() && deplox::test::FolgeDekodieren(folge, false) != deplox::test::FolgeDekodieren(folge, true))
     std::abort();

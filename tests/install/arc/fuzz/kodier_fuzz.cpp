@@ -47,8 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   for (std::size_t anfang = 0; dateien.size() < 3;) {
     const std::size_t ende = std::min(rest.find("|||", anfang), rest.size());
     TBytes d;
-    for (std::size_t i = 0; i < mal; ++i) d.insert(d.end(), rest.begin() + static_cast<std::ptrdiff_t>(anfang),
-                                                   rest.begin() + static_cast<std::ptrdiff_t>(ende));
+    for (std::size_t i = 0; i < mal; ++i)
+      d.insert(d.end(), rest.begin() + static_cast<std::ptrdiff_t>(anfang),
+               rest.begin() + static_cast<std::ptrdiff_t>(ende));
     dateien.push_back(std::move(d));
     if (ende == rest.size()) break;
     anfang = ende + 3;
