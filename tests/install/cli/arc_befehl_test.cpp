@@ -237,7 +237,9 @@ TEST_F(ArcBefehlTest, HostMitEinerDateiUnterZweiNamen) {
     THostDateisystem dateisystem("T.ARC", (ordner / "t.arc").string(), ziel.string(), false);
     std::vector<std::string> gemeldet;
     dateisystem.DoppelteNamen(ueberschreiben, [&](const std::string& mitglied, const std::string& datei, bool ersetzt) {
-      gemeldet.push_back(mitglied + " " + datei + (ersetzt ? " ersetzt" : ""));
+      std::string zeile = mitglied;
+      zeile.append(" ").append(datei).append(ersetzt ? " ersetzt" : "");
+      gemeldet.push_back(zeile);
     });
     const auto schreiben = [&](const std::string& pfad, const std::string& inhalt) {
       const TDateiNummer d = dateisystem.Anlegen(pfad);
